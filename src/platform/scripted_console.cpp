@@ -1,0 +1,121 @@
+#include "platform/scripted_console.h"
+
+#include <cstdio>
+
+namespace qelvor {
+
+ScriptedConsole& ScriptedConsole::Key(std::string key) {
+  script_.push_back(Event{Kind::Key, std::move(key)});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
+  for (char c : text) Key(std::string(1, c));
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::MoveMouse(int row, int column) {
+  script_.push_back(Event{Kind::Move, "", row, column});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Click(int row, int column, bool right) {
+  script_.push_back(Event{right ? Kind::RightClick : Kind::Click, "", row, column});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::HoldLeft(int row, int column) {
+  script_.push_back(Event{Kind::Hold, "", row, column});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::ReleaseLeft() {
+  script_.push_back(Event{Kind::Release, ""});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::KeyDuringPause(std::string key) {
+  Event e{Kind::Key, std::move(key)};
+  e.duringPause = true;
+  script_.push_back(std::move(e));
+  return *this;
+}
+
+void ScriptedConsole::WaitForInput(std::chrono::microseconds timeout) {
+  blocking_ = timeout.count() < 0;
+  if (!blocking_) return;
+  // Only entries marked for a pause left: a blocking wait would never end.
+  bool anyForWait = false;
+  for (const Event& e : script_)
+    if (!e.duringPause) anyForWait = true;
+  if (!anyForWait) throw ScriptExhausted{};
+}
+
+std::string ScriptedConsole::ReadKey() {
+  while (!script_.empty()) {
+    Event& e = script_.front();
+    if (e.duringPause) {
+      if (blocking_) return "";  // belongs to a pause, not to this wait
+      std::string key = e.key;
+      script_.pop_front();
+      return key;
+    }
+    if (!blocking_) return "";
+    const Event event = e;
+    script_.pop_front();
+    switch (event.kind) {
+      case Kind::Key:
+        blocking_ = false;
+        return event.key;
+      case Kind::Move:
+        row_ = event.row;
+        column_ = event.column;
+        continue;
+      case Kind::Click:
+      case Kind::RightClick:
+        row_ = event.row;
+        column_ = event.column;
+        if (event.kind == Kind::Click) {
+          leftLatched_ = true;
+          ++leftPresses_;
+        } else {
+          rightLatched_ = true;
+          ++rightPresses_;
+        }
+        blocking_ = false;
+        return "";
+      case Kind::Hold:
+        row_ = event.row;
+        column_ = event.column;
+        leftHeld_ = true;
+        ++leftPresses_;
+        blocking_ = false;
+        return "";
+      case Kind::Release:
+        leftHeld_ = false;
+        continue;
+    }
+  }
+  return "";
+}
+
+int ScriptedConsole::MousePresses(bool right) {
+  int& n = right ? rightPresses_ : leftPresses_;
+  const int count = n;
+  n = 0;
+  return count;
+}
+
+MouseButtons ScriptedConsole::MouseButtonState() {
+  MouseButtons b{leftHeld_ || leftLatched_, rightLatched_};
+  leftLatched_ = rightLatched_ = false;
+  return b;
+}
+
+void ScriptedConsole::Tone(int hertz, double ticks) {
+  char text[48];
+  std::snprintf(text, sizeof text, "tone %d %g", hertz, ticks);
+  sounds.emplace_back(text);
+}
+
+}  // namespace qelvor

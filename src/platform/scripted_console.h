@@ -1,0 +1,85 @@
+#pragma once
+// A console driven by a script of keys and mouse actions, for screen tests.
+// Script entries reach only waits that block (a menu, a question); a pause
+// counted in polls sees none of them unless an entry is marked as typed during
+// a pause. When the script is used up and the program blocks for input, the
+// run stops with ScriptExhausted and the test looks at the screen.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace qelvor {
+
+struct ScriptExhausted {};
+
+class ScriptedConsole : public Console {
+ public:
+  explicit ScriptedConsole(bool mouseInstalled = false, bool color = true)
+      : mouseInstalled_(mouseInstalled), color_(color) {}
+
+  // Script building. Keys are in the DOS form (keys:: constants).
+  ScriptedConsole& Key(std::string key);
+  /// Every character of `text` as a key; "\r" is Enter.
+  ScriptedConsole& Type(std::string_view text);
+  /// Text followed by Enter.
+  ScriptedConsole& Line(std::string_view text) { return Type(text).Key(keys::kEnter); }
+  ScriptedConsole& MoveMouse(int row, int column);
+  ScriptedConsole& Click(int row, int column, bool right = false);
+  ScriptedConsole& HoldLeft(int row, int column);
+  ScriptedConsole& ReleaseLeft();
+  /// A key pressed while a pause is running.
+  ScriptedConsole& KeyDuringPause(std::string key);
+
+  bool ScriptDone() const { return script_.empty(); }
+
+  // Console.
+  void WaitForInput(std::chrono::microseconds timeout) override;
+  std::string ReadKey() override;
+  int MouseReset() override { return mouseInstalled_ ? 2 : 0; }
+  void MouseShow(bool visible) override { pointerShown_ = visible; }
+  void MouseSetPosition(int row, int column) override {
+    row_ = row;
+    column_ = column;
+  }
+  int MouseRow() override { return row_; }
+  int MouseColumn() override { return column_; }
+  int MousePresses(bool right) override;
+  MouseButtons MouseButtonState() override;
+  void Beep() override { ++beeps; sounds.push_back("beep"); }
+  void Tone(int hertz, double ticks) override;
+  bool IsColorDisplay() const override { return color_; }
+  void Suspend() override { ++suspends; }
+  void Resume() override { ++resumes; }
+
+  // What the program did.
+  int beeps = 0;
+  std::vector<std::string> sounds;
+  int suspends = 0;
+  int resumes = 0;
+  bool PointerShown() const { return pointerShown_; }
+
+ private:
+  enum class Kind { Key, Move, Click, RightClick, Hold, Release };
+  struct Event {
+    Kind kind;
+    std::string key;
+    int row = 0, column = 0;
+    bool duringPause = false;
+  };
+
+  bool mouseInstalled_;
+  bool color_;
+  std::deque<Event> script_;
+  bool blocking_ = false;
+  int row_ = 0, column_ = 0;
+  bool leftHeld_ = false;
+  bool leftLatched_ = false, rightLatched_ = false;
+  int leftPresses_ = 0, rightPresses_ = 0;
+  bool pointerShown_ = false;
+};
+
+}  // namespace qelvor
