@@ -1,0 +1,59 @@
+#include "shell/configuration.h"
+
+#include "platform/dos_files.h"
+#include "shell/fields.h"
+#include "shell/numbers.h"
+
+namespace qelvor {
+
+Configuration DefaultConfiguration() {
+  Configuration c;
+  c.textColor = 7;
+  c.backgroundColor = 0;
+  c.highlightColor = 15;
+  c.menuTextColor = 7;
+  c.menuBackgroundColor = 0;
+  c.menuHighlightColor = 15;
+  c.frameStyle = 4;
+  c.windowMode = 3;
+  c.mouseFlag = "N";
+  return c;
+}
+
+std::string DataPath(const Configuration& config) {
+  std::string path = config.dataDrive + config.dataDirectory + "\\";
+  return path == "\\" ? std::string() : path;
+}
+
+bool ReadConfigurationFile(DosFiles& files, Configuration& config) {
+  if (!files.FileExists(kConfigurationFile)) return false;
+  FieldReader reader(files.ReadFile(kConfigurationFile));
+  std::int16_t* numbers[] = {&config.textColor,       &config.backgroundColor,
+                             &config.highlightColor,  &config.menuTextColor,
+                             &config.menuBackgroundColor, &config.menuHighlightColor,
+                             &config.frameStyle,      &config.windowMode};
+  for (std::int16_t* field : numbers) *field = numbers::RoundToInt16(reader.ReadNumber());
+  std::string* texts[] = {&config.mouseFlag, &config.dataDrive, &config.dataDirectory,
+                          &config.programDrive, &config.programDirectory};
+  for (std::string* field : texts) *field = reader.ReadText();
+  return true;
+}
+
+std::string ConfigurationLine(const Configuration& config) {
+  FieldWriter writer;
+  for (std::int16_t n : {config.textColor, config.backgroundColor, config.highlightColor,
+                         config.menuTextColor, config.menuBackgroundColor,
+                         config.menuHighlightColor, config.frameStyle, config.windowMode})
+    writer.Number(static_cast<float>(n));
+  for (const std::string* t : {&config.mouseFlag, &config.dataDrive, &config.dataDirectory,
+                               &config.programDrive, &config.programDirectory})
+    writer.Text(*t);
+  writer.EndLine();
+  return writer.Bytes();
+}
+
+void WriteConfigurationFile(DosFiles& files, const Configuration& config) {
+  files.WriteFile(kConfigurationFile, ConfigurationLine(config));
+}
+
+}  // namespace qelvor

@@ -1,0 +1,121 @@
+#include "shell/input.h"
+
+#include <cctype>
+
+#include "shell/windows.h"
+
+namespace qelvor {
+namespace {
+
+constexpr std::chrono::microseconds kForever{-1};
+
+std::string UpperCased(std::string key) {
+  if (key.size() == 1)
+    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  return key;
+}
+
+std::int16_t Flag(bool down) { return down ? std::int16_t{-1} : std::int16_t{0}; }
+
+// One round of the mouse poll: the key, the pointer and the buttons as they
+// are now. The pointer is parked at row 21, column 25 when the wait starts.
+void MousePoll(Shell& shell) {
+  Console& console = shell.console();
+  InputState& in = shell.input;
+  in.leftButton = in.rightButton = 0;
+  in.pointerRow = in.pointerColumn = 0;
+  console.MouseSetPosition(21, 25);
+  for (;;) {
+    console.MouseShow(true);
+    in.key = UpperCased(console.ReadKey());
+    in.pointerRow = static_cast<std::int16_t>(console.MouseRow());
+    in.pointerColumn = static_cast<std::int16_t>(console.MouseColumn());
+    console.MousePresses(false);
+    console.MousePresses(true);
+    const MouseButtons buttons = console.MouseButtonState();
+    in.leftButton = Flag(buttons.left);
+    in.rightButton = Flag(buttons.right);
+    if (!in.key.empty() || in.leftButton != 0 || in.rightButton != 0) break;
+    console.WaitForInput(kForever);
+  }
+  if (in.rightButton != 0) in.key = "\r";
+}
+
+}  // namespace
+
+void WaitKey(Shell& shell) {
+  Console& console = shell.console();
+  InputState& in = shell.input;
+  in = InputState{};
+  const bool mouseWanted = shell.config.mouseFlag == "Y";
+  if (mouseWanted) in.mousePresent = static_cast<std::int16_t>(console.MouseReset());
+  for (;;) {
+    in.key = UpperCased(console.ReadKey());
+    // A key typed ahead is kept (pointer 0) rather than lost to the poll.
+    if (in.mousePresent != 0 && in.key.empty()) MousePoll(shell);
+    if (!in.key.empty() || in.leftButton != 0) break;
+    console.WaitForInput(kForever);
+  }
+  if (mouseWanted) console.MouseShow(false);
+}
+
+void WaitAnyKey(Shell& shell) {
+  Console& console = shell.console();
+  shell.input.key.clear();
+  for (;;) {
+    shell.input.key = console.ReadKey();
+    if (!shell.input.key.empty()) return;
+    console.WaitForInput(kForever);
+  }
+}
+
+void PauseForKey(Shell& shell, int limit) {
+  Console& console = shell.console();
+  shell.input.key.clear();
+  for (int counter = 1; shell.input.key.empty() && counter != limit; ++counter) {
+    console.WaitForInput(kPollDuration);
+    shell.input.key = console.ReadKey();
+  }
+}
+
+void BlankRow(Shell& shell, int row) {
+  shell.TextColors();
+  shell.WriteAt(row, 1, std::string(79, ' '));
+}
+
+void NotifyInvalidKey(Shell& shell) {
+  shell.screen().SetColor(shell.config.highlightColor, shell.config.menuBackgroundColor);
+  shell.WriteAt(22, 25, "Please select from the keys listed");
+  PauseForKey(shell, 2000);
+  shell.MenuHighlightColors();
+  shell.WriteAt(22, 22, std::string(30, '\xCD'));
+  shell.MenuTextColors();
+  shell.WriteAt(22, 46, "[ F1 = Help ]");
+  shell.TextColors();
+}
+
+void PromptContinueOrQuit(Shell& shell) {
+  shell.HighlightColors();
+  // The setup program's prompt stands further right, clear of its window.
+  shell.WriteAt(25, shell.program == ProgramKind::Setup ? 45 : 23,
+                "Press any key to continue or <Q>uit");
+  shell.TextColors();
+  WaitKey(shell);
+}
+
+void ShowAnyKeyLine(Shell& shell) {
+  shell.WriteAt(25, 1, std::string(30, ' ') + "Any Key to Continue");
+}
+
+void ShowNotAvailable(Shell& shell) {
+  shell.screen().Clear();
+  DrawBox(shell, 10, 70, 8, 12);
+  shell.WriteAt(10, 25, "This selection not available");
+  if (shell.program == ProgramKind::WeightBalance) {
+    WaitAnyKey(shell);
+    return;
+  }
+  PromptContinueOrQuit(shell);
+}
+
+}  // namespace qelvor

@@ -1,0 +1,243 @@
+#include "shell/main_menu.h"
+
+#include <cstdio>
+
+#include "platform/failure.h"
+#include "shell/companions.h"
+#include "shell/error_handler.h"
+#include "shell/help_viewer.h"
+#include "shell/input.h"
+#include "shell/sections.h"
+#include "shell/windows.h"
+
+namespace qelvor {
+namespace {
+
+// The product name in block letters, five rows of 8 columns per letter.
+constexpr const char* kBlockLetters[6][5] = {
+    {" ###### ", "##    ##", "##    ##", "##  ## #", " #### ##"},  // Q
+    {"########", "##      ", "######  ", "##      ", "########"},  // E
+    {"##      ", "##      ", "##      ", "##      ", "########"},  // L
+    {"##    ##", "##    ##", "##    ##", " ##  ## ", "   ##   "},  // V
+    {" ###### ", "##    ##", "##    ##", "##    ##", " ###### "},  // O
+    {"####### ", "##    ##", "####### ", "##   ## ", "##    ##"},  // R
+};
+
+std::string BlockRow(int first, int row) {
+  std::string text;
+  for (int letter = first; letter < first + 3; ++letter) {
+    if (letter != first) text += "   ";
+    for (const char* c = kBlockLetters[letter][row]; *c; ++c) text += *c == '#' ? '\xDB' : ' ';
+  }
+  return text;
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n % 100);
+  return text;
+}
+
+void DrawMainMenuWindow(MainProgram& program) {
+  Shell& shell = program.shell;
+  shell.MenuHighlightColors();
+  DrawMenuWindow(shell);
+  shell.MenuTextColors();
+  shell.WriteAt(10, 21, "                 M E N U");
+  const DateTime now = program.io.clock.Now();
+  char year[8];
+  std::snprintf(year, sizeof year, "%04d", now.year % 10000);
+  shell.WriteAt(10, 24, TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + year);
+  shell.WriteAt(10, 50,
+                TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second));
+  static constexpr const char* kItems[] = {
+      "   [1]  Flight <L>og",          "   [2]  <W>ind Corrections",
+      "   [3]  W<e>ather Calculations", "   [4]  Weight and <B>alance",
+      "   [5]  <F>light Plan",          "   [6]  <C>ost Analysis",
+      "   [7]  <D>isk Operations",      "   [8]  <P>rint Operations",
+      "   [9]  E<x>it QELVOR"};
+  for (int i = 0; i < 9; ++i) shell.WriteAt(12 + i, 26, kItems[i]);
+  shell.WriteAt(22, 46, "[ F1 = Help ]");
+  shell.HighlightOnBlack();
+  shell.WriteAt(23, 21, " Select a number: ");
+  shell.TextColors();
+}
+
+enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help, Invalid };
+
+}  // namespace
+
+Choice MainMenuChoice(const InputState& in);
+
+Choice MainMenuChoice(const InputState& in) {
+  struct Row {
+    const char* keys;
+    int row;
+    Choice choice;
+  };
+  // Tested in this order; the first row whose keys hold the key, or whose
+  // screen row is the pointer's, wins.
+  static const Row kTable[] = {
+      {"1L", 12, Choice::FlightLog}, {"2W", 13, Choice::Wind},  {"3E", 14, Choice::Weather},
+      {"4B", 15, Choice::WeightBalance}, {"5F", 16, Choice::FlightPlan}, {"6C", 17, Choice::Cost},
+      {"7D", 18, Choice::Disk},      {"8P", 19, Choice::Print}, {"9X\x1b", 20, Choice::Exit},
+      {"/?", 22, Choice::Help}};
+  for (const Row& r : kTable) {
+    if (in.key.size() == 1 && std::string_view(r.keys).find(in.key[0]) != std::string_view::npos)
+      return r.choice;
+    if (in.pointerRow == r.row) return r.choice;
+  }
+  if (in.key == keys::kF1) return Choice::Help;
+  return Choice::Invalid;
+}
+
+bool ReadConfiguration(MainProgram& program) {
+  MainState& state = program.state;
+  const bool present = ReadConfigurationFile(program.io.files, state.config);
+  if (!present) {
+    Screen& screen = program.shell.screen();
+    screen.Clear();
+    screen.PrintAt(10, 17, "You Must Run QELSETUP.EXE before executing QELVOR");
+    screen.Locate(11, 1);
+    return false;
+  }
+  state.dataPath = DataPath(state.config);
+  return true;
+}
+
+void ShowTitleScreen(MainProgram& program) {
+  Shell& shell = program.shell;
+  shell.HighlightColors();
+  shell.screen().Clear();
+  for (int row = 0; row < 5; ++row) {
+    shell.WriteAt(5 + row, 8, BlockRow(0, row));
+    shell.WriteAt(5 + row, 41, BlockRow(3, row));
+  }
+  shell.TextColors();
+  DrawBox(shell, 15, 65, 15, 23);
+  shell.screen().SetColor(shell.config.menuHighlightColor, shell.config.backgroundColor);
+  shell.WriteAt(17, 24, "Version 3.0");
+  shell.WriteAt(21, 26, "Compiled  September 14, 1989");
+  PauseForKey(shell, 30000);
+}
+
+void ShowWarningScreen(MainProgram& program) {
+  Shell& shell = program.shell;
+  const Configuration& c = shell.config;
+  shell.HighlightColors();
+  shell.screen().Clear();
+  OpenConfiguredWindow(shell, 10, 3, 70, 22);
+  shell.screen().SetColor(c.highlightColor + 16, c.menuBackgroundColor);
+  shell.WriteAt(3, 22, "            W A R N I N G             ");
+  shell.MenuTextColors();
+  static constexpr std::pair<int, const char*> kLines[] = {
+      {4, "This program is designed to assist the pilot in"},
+      {5, "preflight planning.  It is not intended to be used  "},
+      {6, "exclusive of other flight planning aids and methods."},
+      {7, "The database and program have proved accurate but the"},
+      {8, "possibility of error always exists!                   "},
+      {10, "Course and distance calculations in this program"},
+      {11, "are done using the Great Circle Navigation formula."},
+      {12, "Flight log headings and courses should be compared to"},
+      {13, "current charts for aerial navigation to remain free of"},
+      {14, "obstacles and restricted or limited airspace areas."},
+      {15, "Please note that magnetic variations for course "},
+      {16, "corrections are accurate within + or - 2 degrees."}};
+  for (const auto& [row, text] : kLines) shell.WriteAt(row, 14, text);
+  shell.MenuHighlightColors();
+  shell.WriteAt(23, 36, "[ ANY KEY ]");
+  WaitAnyKey(shell);
+}
+
+Next StartMainProgram(MainProgram& program) {
+  program.state.sectionKey = "qlmenu";
+  if (!ReadConfiguration(program)) return Next::Stop;
+  program.shell.screen().Clear();
+  ShowTitleScreen(program);
+  ShowWarningScreen(program);
+  return Next::MainMenuFull;
+}
+
+Next MainMenu(MainProgram& program, bool full) {
+  Shell& shell = program.shell;
+  if (full) {
+    shell.TextColors();
+    shell.screen().Clear();
+    shell.MenuHighlightColors();
+    DrawTitleBox(shell);
+    shell.screen().SetColor(shell.config.menuHighlightColor, shell.config.backgroundColor);
+    const std::string title = "Q E L V O R";
+    shell.WriteAt(3, 16, std::string(19, ' ') + title + std::string(19, ' '));
+    shell.TextColors();
+    shell.WriteAt(5, 32, "  PC VERSION 3.0");
+  }
+  DrawMainMenuWindow(program);
+  for (;;) {
+    WaitKey(shell);
+    switch (MainMenuChoice(shell.input)) {
+      case Choice::FlightLog: return Next::FlightLog;
+      case Choice::Wind:
+      case Choice::Weather:
+      case Choice::FlightPlan:
+      case Choice::Cost:
+      case Choice::Disk: return Next::NotAvailable;
+      case Choice::WeightBalance: return Next::WeightBalance;
+      case Choice::Print: return Next::PrintMenu;
+      case Choice::Exit: return Next::ExitQuestion;
+      case Choice::Help:
+        ShowHelp(shell, 0, 120);
+        return Next::MainMenuWindow;
+      case Choice::Invalid:
+        shell.console().Beep();
+        NotifyInvalidKey(shell);
+        break;
+    }
+  }
+}
+
+Next FlightLogChoice(MainProgram& program) {
+  program.state = MainState{};
+  if (!ReadConfiguration(program)) return Next::Stop;
+  Shell& shell = program.shell;
+  shell.TextColors();
+  shell.screen().Clear();
+  program.state.sectionKey = "fltlog";
+  shell.HighlightColors();
+  shell.WriteAt(25, 2, "<D>= Done, <L>= List Database");
+  shell.WriteAt(25, 65, "<Q>= Quit/Abort");
+  shell.MenuHighlightColors();
+  DrawTitleBox(shell);
+  shell.screen().SetColor(shell.config.menuHighlightColor, shell.config.backgroundColor);
+  shell.WriteAt(3, 21, "               FLIGHT LOG               ");
+  shell.TextColors();
+  shell.WriteAt(6, 1,
+                "      Enter three letter indentifiers: EG ORLANDO = ORL, if VOR type  VORL      ");
+  shell.WriteAt(7, 16, "Enter a two letter state identifier when prompted");
+  shell.screen().NewLine();
+  shell.screen().NewLine();
+  program.state.route.waypointCount = 1;
+  program.state.route.waypointLimit = 10;
+  return Next::WaypointEntry;
+}
+
+Next ResumePointFor(const std::string& sectionKey) {
+  if (sectionKey == "fltlog") return Next::FlightLog;
+  if (sectionKey == "printmenu") return Next::PrintMenu;
+  if (sectionKey == "diskmenu") return Next::DiskMenu;
+  return Next::MainMenuFull;
+}
+
+void RunMainProgram(Platform& platform) {
+  MainProgram program(platform);
+  Next next = Next::Start;
+  while (next != Next::Stop) {
+    try {
+      next = RunSection(program, next);
+    } catch (const Failure& failure) {
+      HandleError(program.shell, failure.errorNumber);
+      next = ResumePointFor(program.state.sectionKey);
+    }
+  }
+}
+
+}  // namespace qelvor
