@@ -1,0 +1,44 @@
+#include "route/great_circle.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qelvor {
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+double Square(double x) { return x * x; }
+
+}  // namespace
+
+CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
+                              double lon2) {
+  const double phi1 = lat1 * kRadiansPerDegree;
+  const double phi2 = lat2 * kRadiansPerDegree;
+  // East-positive longitude difference: the usual formulas are written that
+  // way round, and the log holds longitudes positive west.
+  const double dLambda = (lon1 - lon2) * kRadiansPerDegree;
+  const double dPhi = phi2 - phi1;
+
+  const double sinHalfDLambda = std::sin(dLambda / 2.0);
+  const double haversine =
+      Square(std::sin(dPhi / 2.0)) +
+      std::cos(phi1) * std::cos(phi2) * Square(sinHalfDLambda);
+  const double h = std::fmin(std::fmax(haversine, 0.0), 1.0);
+  const double arc = 2.0 * std::atan2(std::sqrt(h), std::sqrt(1.0 - h));
+
+  // North component cos(phi1) sin(phi2) - sin(phi1) cos(phi2) cos(dLambda),
+  // rewritten so that short legs do not lose it to cancellation.
+  const double east = std::sin(dLambda) * std::cos(phi2);
+  const double north = std::sin(dPhi) + 2.0 * std::sin(phi1) *
+                                            std::cos(phi2) *
+                                            Square(sinHalfDLambda);
+  double course = std::atan2(east, north) / kRadiansPerDegree;
+  if (course <= 0.0) course += 360.0;  // north is 360, never 0
+
+  return {arc * kNauticalMilesPerRadian, course};
+}
+
+}  // namespace qelvor

@@ -1,0 +1,34 @@
+#pragma once
+
+// Great-circle distance and initial course on the sphere of the flight log.
+//
+// Notation
+//   lat1, lon1   departure point; lat2, lon2 destination
+//   lat          decimal degrees, north positive, -90..90
+//   lon          decimal degrees, WEST positive (the log's convention)
+//   arc          central angle between the points, radians
+//   tc12         initial true course from point 1 to point 2, degrees from
+//                north towards east
+
+namespace qelvor {
+
+/// Nautical miles per radian of arc on the log's sphere (one minute of arc
+/// is very nearly one nautical mile).
+inline constexpr double kNauticalMilesPerRadian = 3437.7476;
+
+struct CourseAndDistance {
+  double distanceNm;     // nm, 0..pi * kNauticalMilesPerRadian
+  double trueCourseDeg;  // degrees, (0, 360]: due north 360, due south 180
+};
+
+/// Distance (nm) and initial true course (degrees in (0, 360]) from point 1
+/// to point 2, in double precision. Both forms stay accurate for legs of a
+/// fraction of a mile and along meridians: the arc by the haversine, the
+/// course by atan2 of its east and north components. A destination to the
+/// west gives a course of 180..360, one to the east 0..180. Identical
+/// points give 0 nm and 360; deciding whether that is an error is the
+/// caller's business.
+CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
+                              double lon2);
+
+}  // namespace qelvor

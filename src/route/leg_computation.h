@@ -1,0 +1,39 @@
+#pragma once
+
+// The flight log's leg computation, in two halves: courses and distances
+// from the waypoint positions, then times, fuel, running totals and magnetic
+// courses from the aircraft figures. A recalculation for a chosen ground
+// speed runs the second half alone.
+//
+// Notation
+//   L        number of legs, LegCount() (waypointCount - 1, 0..9)
+//   V        logTrueAirspeed, kt (the ground speed during a recalculation)
+//   D, T     unrounded distance (nm) and true course (degrees) of a leg
+//
+// Both throw Failure{err::kDivisionByZero} where the log has always failed
+// with a division by zero, before the pass goes on.
+
+#include "route/route_tables.h"
+
+namespace qelvor {
+
+/// Courses and distances of legs 1..L, waypointCount being the number of
+/// waypoints. legDistance(i) = floor(D + 0.5) in whole nm and
+/// legTrueCourse(i) = floor(T + 0.5) in whole degrees 1..360 (a course that
+/// rounds to 0 is due north, 360). Two consecutive waypoints at exactly the
+/// same position throw Failure{err::kDivisionByZero}; legs before them have
+/// been written by then. Nothing else is touched.
+void ComputeCoursesAndDistances(RouteTables& tables);
+
+/// Times (minutes), fuel (gallons), running totals and magnetic courses
+/// (whole degrees 0..360) of legs 1..L from legDistance, legTrueCourse,
+/// waypointVar, logTrueAirspeed (kt), logFuelPerHour (gal/h) and
+/// logClimbMinutes (added to legTime(1), even when there are no legs), in
+/// single precision step by step. Sets slot 0 of the cumulative tables to
+/// 0 and finally logTrueAirspeed = enteredTrueAirspeed. A speed of 0 with
+/// at least one leg throws Failure{err::kDivisionByZero}; a figure beyond
+/// the float range throws Failure{err::kOverflow}. groundSpeedText is the
+/// caller's.
+void ComputeTimesAndTotals(RouteTables& tables);
+
+}  // namespace qelvor
