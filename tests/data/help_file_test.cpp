@@ -1,0 +1,49 @@
+// The shipped help file: the viewer reads 40-byte records by number and
+// writes them straight into the menu window, so a short file, a stray
+// separator or a control byte would show up on the screen.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kRecordWidth = 40;
+constexpr std::size_t kRecordCount = 240;
+
+std::string ReadHelpFile() {
+  std::ifstream in(QELVOR_SOURCE_DIR "/data/QELVOR.HLP", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Record n (1-240) of the help file, 40 bytes.
+std::string Record(const std::string& file, std::size_t n) {
+  return file.substr((n - 1) * kRecordWidth, kRecordWidth);
+}
+
+TEST(HelpFile, HoldsTwoHundredFortyRecordsOfPrintableText) {
+  const std::string file = ReadHelpFile();
+  ASSERT_EQ(file.size(), kRecordWidth * kRecordCount);
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(file[i]);
+    ASSERT_TRUE(c >= 0x20 && c <= 0x7E)
+        << "byte " << static_cast<int>(c) << " in record " << i / kRecordWidth + 1
+        << ", column " << i % kRecordWidth + 1;
+  }
+}
+
+TEST(HelpFile, EveryMenuRangeStartsWithText) {
+  const std::string file = ReadHelpFile();
+  ASSERT_EQ(file.size(), kRecordWidth * kRecordCount);
+  // First records of the main, disk, print, weather and weight-and-balance
+  // pages: the first line a user sees when opening each menu's help.
+  for (std::size_t first : {1, 121, 191, 201, 211}) {
+    EXPECT_NE(Record(file, first), std::string(kRecordWidth, ' '))
+        << "record " << first;
+  }
+}
+
+}  // namespace
