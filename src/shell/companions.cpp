@@ -1,0 +1,70 @@
+#include "shell/companions.h"
+
+#include "platform/dos_files.h"
+#include "shell/input.h"
+#include "shell/main_menu.h"
+#include "shell/windows.h"
+
+namespace qelvor {
+
+Next ExitQuestion(MainProgram& program) {
+  Shell& shell = program.shell;
+  shell.HighlightOnBlack();
+  shell.WriteAt(23, 21, "Exit Qelvor <Y>es or <N>o");
+  WaitKey(shell);
+  const InputState& in = shell.input;
+  const bool yes = in.key == "Y" || (in.pointerRow == 23 && in.pointerColumn < 40);
+  if (!yes) return Next::MainMenuWindow;
+  Screen& screen = shell.screen();
+  screen.SetColor(15, 0);
+  screen.Clear();
+  DrawBox(shell, 15, 65, 2, 6);
+  screen.PrintAt(3, 28, "Thank you for using QELVOR ");
+  screen.Locate(8, 1);
+  screen.SetColor(7, 0);
+  return Next::Stop;
+}
+
+Next RunWeightAndBalance(MainProgram& program) {
+  program.io.commands.Run("MOSTRA10");
+  return Next::MainMenuFull;
+}
+
+Next RunSetupProgram(MainProgram& program) {
+  program.io.commands.Run("QELSETUP");
+  if (!ReadConfiguration(program)) return Next::Stop;
+  program.shell.TextColors();
+  program.shell.screen().Clear();
+  return Next::DiskMenu;
+}
+
+Next RunCommandShell(MainProgram& program) {
+  Shell& shell = program.shell;
+  Screen& screen = shell.screen();
+  screen.SetColor(15, 0);
+  screen.Clear();
+  screen.PrintAt(1, 1, "Enter EXIT to Return to QELVOR");
+  screen.NewLine();
+  program.io.commands.InteractiveShell();
+  SelectDrive(shell, shell.config.programDrive);
+  if (ChangeDirectory(shell, shell.config.programDirectory) != 0) {
+    screen.NewLine();
+    screen.PrintLine("BAD DIRECTORY" + shell.config.programDirectory);
+  }
+  shell.TextColors();
+  screen.Clear();
+  shell.MenuHighlightColors();
+  DrawMenuWindow(shell);
+  return Next::DiskMenu;
+}
+
+void SelectDrive(Shell& shell, const std::string& drive) {
+  if (drive.empty()) return;
+  shell.io.files.SelectDrive(drive);
+}
+
+int ChangeDirectory(Shell& shell, const std::string& directory) {
+  return shell.io.files.ChangeDirectory(directory) ? 0 : 1;
+}
+
+}  // namespace qelvor

@@ -1,0 +1,46 @@
+#include "shell/sections.h"
+
+#include "shell/companions.h"
+#include "shell/input.h"
+#include "shell/main_menu.h"
+
+namespace qelvor {
+
+Next LogEntryReturnPrompt(MainProgram& program) {
+  Shell& shell = program.shell;
+  BlankRow(shell, 25);
+  shell.HighlightColors();
+  shell.WriteAt(25, 15, "Press <ENTER> for Log Entry or <ESC> for Main Menu");
+  for (;;) {
+    WaitKey(shell);
+    if (IsEnter(shell.input.key)) return Next::ResumeWaypointEntry;
+    if (IsEsc(shell.input.key)) return Next::MainMenuFull;
+    shell.console().Beep();
+  }
+}
+
+Next RunSection(MainProgram& program, Next place) {
+  switch (place) {
+    case Next::Start: return StartMainProgram(program);
+    case Next::MainMenuFull: return MainMenu(program, true);
+    case Next::MainMenuWindow: return MainMenu(program, false);
+    case Next::FlightLog: return FlightLogChoice(program);
+    case Next::WeightBalance: return RunWeightAndBalance(program);
+    case Next::ExitQuestion: return ExitQuestion(program);
+    case Next::NotAvailable:
+      ShowNotAvailable(program.shell);
+      return Next::MainMenuFull;
+    case Next::WaypointEntry:
+    case Next::ResumeWaypointEntry:
+    case Next::FlightLogReport:
+    case Next::PrintMenu:
+    case Next::DiskMenu:
+      // Sections still to come answer like the original's missing ones.
+      ShowNotAvailable(program.shell);
+      return Next::MainMenuFull;
+    case Next::Stop: return Next::Stop;
+  }
+  return Next::MainMenuFull;
+}
+
+}  // namespace qelvor

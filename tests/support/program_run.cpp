@@ -1,0 +1,99 @@
+#include "support/program_run.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+#include "shell/main_menu.h"
+
+namespace qelvor::testing {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "qelvor-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+Configuration TestConfiguration() {
+  Configuration c = DefaultConfiguration();
+  c.textColor = 7;
+  c.backgroundColor = 1;
+  c.highlightColor = 14;
+  c.menuTextColor = 11;
+  c.menuBackgroundColor = 3;
+  c.menuHighlightColor = 15;
+  c.frameStyle = 4;
+  c.windowMode = 2;
+  c.mouseFlag = "N";
+  return c;
+}
+
+std::string SourcePath(const std::string& relative) {
+  return std::string(QELVOR_SOURCE_DIR) + "/" + relative;
+}
+
+std::string ReadHostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteHostFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+ProgramRun::ProgramRun(bool mouse)
+    : console(mouse),
+      files(std::map<char, std::string>{{'C', dir.path()}}, dir.path()),
+      printer(dir.path() + "/LPT1.PRN") {}
+
+void ProgramRun::Write(const std::string& name, const std::string& bytes) {
+  WriteHostFile(dir.path() + "/" + name, bytes);
+}
+
+std::string ProgramRun::Read(const std::string& name) const {
+  return ReadHostFile(dir.path() + "/" + name);
+}
+
+bool ProgramRun::Exists(const std::string& name) const {
+  return fs::exists(dir.path() + "/" + name);
+}
+
+std::string ProgramRun::PrinterBytes() const { return Read("LPT1.PRN"); }
+
+void ProgramRun::WriteConfiguration(const Configuration& config) {
+  Write("QELVOR.PRO", ConfigurationLine(config));
+}
+
+void ProgramRun::InstallHelpFile() {
+  Write("QELVOR.HLP", ReadHostFile(SourcePath("data/QELVOR.HLP")));
+}
+
+bool ProgramRun::RunMain() {
+  try {
+    RunMainProgram(platform);
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+std::string ProgramRun::Text(int row, int column, int length) const {
+  return Cp437ToUtf8(console.screen().Bytes(row, column, column + length - 1));
+}
+
+}  // namespace qelvor::testing

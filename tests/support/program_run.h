@@ -1,0 +1,73 @@
+#pragma once
+// Runs a program in-process on the scripted console, in a temporary
+// directory that is drive C:'s current directory. When the script is used
+// up and the program waits, the run stops and the test looks at the screen,
+// the files and the printer bytes.
+
+#include <string>
+
+#include "platform/command_interpreter.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/scripted_console.h"
+#include "shell/configuration.h"
+
+namespace qelvor::testing {
+
+/// A directory that is removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+/// Distinct colours for every role, so that tests can tell them apart.
+Configuration TestConfiguration();
+
+std::string SourcePath(const std::string& relative);
+std::string ReadHostFile(const std::string& path);
+void WriteHostFile(const std::string& path, const std::string& bytes);
+
+class ProgramRun {
+ public:
+  explicit ProgramRun(bool mouse = false);
+
+  ScriptedConsole console;
+  FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9}};
+  TempDir dir;
+  DosFiles files;
+  PrinterPort printer;
+  RecordingInterpreter commands;
+  Platform platform{console, clock, files, printer, commands};
+
+  /// Files in the working directory, by host name.
+  void Write(const std::string& name, const std::string& bytes);
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+  std::string PrinterBytes() const;
+
+  void WriteConfiguration(const Configuration& config = TestConfiguration());
+  /// The shipped help file in the working directory.
+  void InstallHelpFile();
+
+  /// Runs the main program until it ends (true) or waits on a used-up
+  /// script (false).
+  bool RunMain();
+
+  Screen& screen() { return console.screen(); }
+  std::string Row(int row) const { return console.screen().Row(row); }
+  /// Text of `row` from `column` on, `length` characters.
+  std::string Text(int row, int column, int length) const;
+  std::uint8_t Attr(int row, int column) const { return console.screen().At(row, column).attr; }
+  std::string Dump() const { return console.screen().ToString(); }
+};
+
+}  // namespace qelvor::testing

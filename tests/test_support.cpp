@@ -1,1 +1,0 @@
-// Support shared by the tests lives beside this file.
