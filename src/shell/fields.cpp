@@ -1,0 +1,111 @@
+#include "shell/fields.h"
+
+#include <utility>
+
+#include "platform/failure.h"
+#include "shell/numbers.h"
+
+namespace qelvor {
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+bool IsBlank(char c) { return c == ' '; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+FieldReader::FieldReader(std::string content) : content_(std::move(content)) {
+  const std::size_t end = content_.find(kCtrlZ);
+  if (end != std::string::npos) content_.resize(end);
+}
+
+bool FieldReader::AtEnd() const {
+  if (afterComma_) return false;
+  for (std::size_t i = pos_; i < content_.size(); ++i) {
+    if (!IsBlank(content_[i]) && !IsLineEnd(content_[i])) return false;
+  }
+  return true;
+}
+
+// A field right after a comma may be empty, so only blanks are skipped
+// there; skipping a line end too would take the first field of the next
+// line for it and shift every record after it (a waypoint saved without a
+// frequency, a configuration ending in empty texts).
+void FieldReader::StartField() {
+  if (AtEnd()) throw Failure{err::kInputPastEnd};
+  while (pos_ < content_.size() &&
+         (IsBlank(content_[pos_]) || (!afterComma_ && IsLineEnd(content_[pos_])))) {
+    ++pos_;
+  }
+}
+
+void FieldReader::EndField() {
+  while (pos_ < content_.size() && IsBlank(content_[pos_])) ++pos_;
+  afterComma_ = false;
+  if (pos_ >= content_.size()) return;
+  if (content_[pos_] == ',') {
+    ++pos_;
+    afterComma_ = true;
+  } else if (content_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+  } else if (content_[pos_] == '\n') {
+    ++pos_;
+  }
+  // Anything else (a second number after a blank, text after a closing
+  // quote) starts the next field.
+}
+
+std::string FieldReader::ReadText() {
+  StartField();
+  std::string text;
+  if (pos_ < content_.size() && content_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < content_.size() && content_[pos_] != '"' && !IsLineEnd(content_[pos_])) {
+      text += content_[pos_++];
+    }
+    if (pos_ < content_.size() && content_[pos_] == '"') ++pos_;
+  } else {
+    while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) {
+      text += content_[pos_++];
+    }
+  }
+  EndField();
+  return text;
+}
+
+float FieldReader::ReadNumber() {
+  StartField();
+  const std::size_t begin = pos_;
+  while (pos_ < content_.size() && content_[pos_] != ',' && !IsBlank(content_[pos_]) &&
+         !IsLineEnd(content_[pos_])) {
+    ++pos_;
+  }
+  const std::string_view token(content_.data() + begin, pos_ - begin);
+  const float value = numbers::NumericValue(token);
+  EndField();
+  return value;
+}
+
+void FieldWriter::Separate() {
+  if (!lineStart_) bytes_ += ',';
+  lineStart_ = false;
+}
+
+void FieldWriter::Number(float v) {
+  Separate();
+  bytes_ += numbers::PlainNumber(v);
+}
+
+void FieldWriter::Text(std::string_view t) {
+  Separate();
+  bytes_ += t;
+}
+
+void FieldWriter::EndLine() {
+  bytes_ += "\r\n";
+  lineStart_ = true;
+}
+
+}  // namespace qelvor
