@@ -43,7 +43,10 @@ ScriptedConsole& ScriptedConsole::KeyDuringPause(std::string key) {
 
 void ScriptedConsole::WaitForInput(std::chrono::microseconds timeout) {
   blocking_ = timeout.count() < 0;
-  if (!blocking_) return;
+  if (!blocking_) {
+    ++polls;
+    return;
+  }
   // Only entries marked for a pause left: a blocking wait would never end.
   bool anyForWait = false;
   for (const Event& e : script_)

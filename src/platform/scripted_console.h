@@ -58,6 +58,7 @@ class ScriptedConsole : public Console {
   // What the program did.
   int beeps = 0;
   std::vector<std::string> sounds;
+  int polls = 0;  // waits with a time limit: pauses and their polls
   int suspends = 0;
   int resumes = 0;
   bool PointerShown() const { return pointerShown_; }

@@ -1,0 +1,52 @@
+# Shared by the end-to-end tests: a fresh working directory, the real
+# program in a tmux session of 80 x 25, keys in, screen out.
+set -euo pipefail
+bindir=$1
+repo=$2
+work=$(mktemp -d)
+session="qelvor-e2e-$$"
+export TMUX_TMPDIR="$work"
+cleanup() {
+  tmux kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+prepare_workdir() {
+  mkdir -p "$work/run"
+  cp "$repo/data/QELVOR.PRO" "$work/run/QELVOR.PRO"
+  cp "$repo/data/QELVOR.HLP" "$work/run/QELVOR.HLP"
+}
+
+start_program() {  # start_program PROGRAM
+  tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+    "cd '$work/run' && QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$repo/data/waypoints' \
+     QELVOR_PRINTER='$work/run/LPT1.PRN' TERM=xterm-256color '$bindir/$1'; \
+     echo \"[exit \$?]\"; sleep 30"
+}
+
+screen() { tmux capture-pane -p -t "$session"; }
+keys() { tmux send-keys -t "$session" "$@"; }
+
+# wait_for TEXT [SECONDS]: until the screen shows TEXT.
+wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  echo "timed out waiting for: $text" >&2
+  screen >&2
+  return 1
+}
+
+expect_row() {  # expect_row ROW TEXT: row ROW (1-based) contains TEXT
+  local row
+  row=$(screen | sed -n "$1p")
+  if [[ "$row" != *"$2"* ]]; then
+    echo "row $1 is: $row" >&2
+    echo "expected: $2" >&2
+    screen >&2
+    return 1
+  fi
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Start to main menu, help and back, an invalid key, exit with the closing
+# screen left on the terminal.
+source "$(dirname "$0")/lib.sh"
+prepare_workdir
+start_program qelvor
+wait_for "Compiled  September 14, 1989"
+keys Space
+wait_for "W A R N I N G"
+expect_row 23 "[ ANY KEY ]"
+keys Space
+wait_for "M E N U"
+expect_row 3 "Q E L V O R"
+expect_row 12 "[1]  Flight <L>og"
+expect_row 20 "[9]  E<x>it QELVOR"
+expect_row 23 " Select a number: "
+keys F1
+wait_for "<PAGE UP> - <PAGE DOWN>  OR  <Q>UIT"
+keys PageDown
+sleep 0.3
+keys Escape
+sleep 0.3
+wait_for "[1]  Flight <L>og"
+keys z
+wait_for "Please select from the keys listed"
+wait_for "[ F1 = Help ]" 10
+keys 9
+wait_for "Exit Qelvor <Y>es or <N>o"
+keys y
+wait_for "[exit 0]"
+expect_row 3 "Thank you for using QELVOR"
+# The shell prompt comes below the closing box.
+screen | sed -n '8,12p' | grep -qF "[exit 0]"
+echo "main menu end-to-end: ok"
