@@ -28,8 +28,10 @@ enum class Next {
   MainMenuFull,
   MainMenuWindow,
   FlightLog,
-  WaypointEntry,
-  ResumeWaypointEntry,
+  WaypointEntry,        // the entry loop, going on at waypointCount
+  ResumeWaypointEntry,  // the entry list first, then the loop
+  LogEntryPrompt,       // end of a listing opened from waypoint entry
+  AirspeedScreen,
   FlightLogReport,
   PrintMenu,
   WeightBalance,

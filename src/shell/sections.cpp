@@ -30,7 +30,9 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::NotAvailable:
       ShowNotAvailable(program.shell);
       return Next::MainMenuFull;
+    case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
     case Next::WaypointEntry:
+    case Next::AirspeedScreen:
     case Next::ResumeWaypointEntry:
     case Next::FlightLogReport:
     case Next::PrintMenu:
