@@ -1,0 +1,70 @@
+// The companion programs, the command shell and the way back from them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dos_files.h"
+#include "shell/companions.h"
+#include "shell/main_menu.h"
+#include "support/program_run.h"
+
+namespace qelvor::testing {
+namespace {
+
+TEST(Companions, SetupProgramRunsThenTheConfigurationIsReadAgain) {
+  ProgramRun run;
+  run.WriteConfiguration();
+  MainProgram program(run.platform);
+  ASSERT_TRUE(ReadConfiguration(program));
+  Configuration changed = TestConfiguration();
+  changed.textColor = 2;
+  run.WriteConfiguration(changed);
+  EXPECT_EQ(RunSetupProgram(program), Next::DiskMenu);
+  EXPECT_EQ(run.commands.commands, std::vector<std::string>{"QELSETUP"});
+  EXPECT_EQ(program.state.config.textColor, 2);
+  EXPECT_EQ(run.Attr(1, 1), MakeAttribute(2, changed.backgroundColor));
+}
+
+TEST(Companions, CommandShellReturnsToTheProgramDirectory) {
+  ProgramRun run;
+  std::filesystem::create_directory(run.dir.path() + "/PROG");
+  std::filesystem::create_directory(run.dir.path() + "/ELSEWHERE");
+  Configuration c = TestConfiguration();
+  c.programDrive = "C:";
+  c.programDirectory = "\\PROG";
+  run.WriteConfiguration(c);
+  MainProgram program(run.platform);
+  ASSERT_TRUE(ReadConfiguration(program));
+  run.files.ChangeDirectory("\\ELSEWHERE");
+  EXPECT_EQ(RunCommandShell(program), Next::DiskMenu);
+  EXPECT_EQ(run.commands.commands, std::vector<std::string>{"<shell>"});
+  EXPECT_EQ(run.files.CurrentDirectory(), "\\PROG");
+  EXPECT_EQ(run.Text(9, 19, 1), "╒");  // the menu window is drawn again
+}
+
+TEST(Companions, BadProgramDirectoryIsReportedAndTheProgramGoesOn) {
+  ProgramRun run;
+  Configuration c = TestConfiguration();
+  c.programDrive = "C:";
+  c.programDirectory = "\\NOWHERE";
+  run.WriteConfiguration(c);
+  MainProgram program(run.platform);
+  ASSERT_TRUE(ReadConfiguration(program));
+  Shell& shell = program.shell;
+  EXPECT_EQ(ChangeDirectory(shell, "\\NOWHERE"), 1);
+  EXPECT_EQ(RunCommandShell(program), Next::DiskMenu);
+  EXPECT_EQ(run.files.CurrentDirectory(), "\\");
+}
+
+TEST(Companions, WeightAndBalanceRunsByNameAndTheMenuIsRedrawnInFull) {
+  ProgramRun run;
+  run.WriteConfiguration();
+  run.console.Key(" ").Key("b");
+  EXPECT_FALSE(run.RunMain());
+  EXPECT_EQ(run.commands.commands, std::vector<std::string>{"MOSTRA10"});
+  EXPECT_EQ(run.Text(5, 32, 16), "  PC VERSION 3.0");
+}
+
+}  // namespace
+}  // namespace qelvor::testing
