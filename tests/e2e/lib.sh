@@ -20,9 +20,10 @@ prepare_workdir() {
 
 start_program() {  # start_program PROGRAM
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work/run' && QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$repo/data/waypoints' \
+    "cd '$work/run' && stty -g > '$work/stty.before'; \
+     QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$repo/data/waypoints' \
      QELVOR_PRINTER='$work/run/LPT1.PRN' TERM=xterm-256color '$bindir/$1'; \
-     echo \"[exit \$?]\"; sleep 30"
+     echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
 }
 
 screen() { tmux capture-pane -p -t "$session"; }
@@ -50,3 +51,18 @@ expect_row() {  # expect_row ROW TEXT: row ROW (1-based) contains TEXT
     return 1
   fi
 }
+
+# The terminal settings after the program are those from before it.
+expect_terminal_restored() {
+  local i
+  for ((i = 0; i < 100; i++)); do [ -s "$work/stty.after" ] && break; sleep 0.05; done
+  if ! cmp -s "$work/stty.before" "$work/stty.after"; then
+    echo "terminal settings not restored" >&2
+    return 1
+  fi
+}
+
+program_pid() { pgrep -f "^$bindir/$1\$" | head -1; }
+
+# CPU ticks (user + system) the process has used so far.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -14,6 +14,15 @@ expect_row 3 "Q E L V O R"
 expect_row 12 "[1]  Flight <L>og"
 expect_row 20 "[9]  E<x>it QELVOR"
 expect_row 23 " Select a number: "
+# Waiting at the menu costs no CPU: under 5 ticks (50 ms) in two seconds.
+pid=$(program_pid qelvor)
+before=$(cpu_ticks "$pid")
+sleep 2
+after=$(cpu_ticks "$pid")
+if (( after - before > 5 )); then
+  echo "menu wait used $((after - before)) CPU ticks in 2 s" >&2
+  exit 1
+fi
 keys F1
 wait_for "<PAGE UP> - <PAGE DOWN>  OR  <Q>UIT"
 keys PageDown
@@ -31,4 +40,5 @@ wait_for "[exit 0]"
 expect_row 3 "Thank you for using QELVOR"
 # The shell prompt comes below the closing box.
 screen | sed -n '8,12p' | grep -qF "[exit 0]"
+expect_terminal_restored
 echo "main menu end-to-end: ok"
