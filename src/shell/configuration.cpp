@@ -39,6 +39,16 @@ bool ReadConfigurationFile(DosFiles& files, Configuration& config) {
   return true;
 }
 
+Configuration ReadSetupConfiguration(DosFiles& files) {
+  Configuration config;
+  if (!ReadConfigurationFile(files, config)) config = DefaultConfiguration();
+  return config;
+}
+
+std::int16_t FileExists(const DosFiles& files, const std::string& path) {
+  return files.FileExists(path) ? std::int16_t{-1} : std::int16_t{0};
+}
+
 std::string ConfigurationLine(const Configuration& config) {
   FieldWriter writer;
   for (std::int16_t n : {config.textColor, config.backgroundColor, config.highlightColor,

@@ -29,10 +29,16 @@ TEST(Configuration, WriteThenReadGivesTheSameRecord) {
   EXPECT_EQ(ConfigurationLine(back), ConfigurationLine(c));
 }
 
-TEST(Configuration, MissingFileIsReported) {
+TEST(Configuration, MissingFileIsReportedAndTheSetupReaderUsesDefaults) {
   ProgramRun run;
   Configuration c;
   EXPECT_FALSE(ReadConfigurationFile(run.files, c));
+  EXPECT_EQ(FileExists(run.files, "QELVOR.PRO"), 0);
+  EXPECT_EQ(ConfigurationLine(ReadSetupConfiguration(run.files)),
+            ConfigurationLine(DefaultConfiguration()));
+  run.WriteConfiguration();
+  EXPECT_EQ(FileExists(run.files, "qelvor.pro"), -1);
+  EXPECT_EQ(ReadSetupConfiguration(run.files).backgroundColor, TestConfiguration().backgroundColor);
 }
 
 TEST(Configuration, ShortFileFailsAtTheEndKeepingWhatWasRead) {
