@@ -22,9 +22,11 @@ std::string_view TextBeforeEof(std::string_view bytes);
 /// directories; a path without a drive uses the current drive, a path that
 /// does not start at the root uses that drive's current directory; "." and
 /// ".." work and never climb above the root. Each name is looked up ignoring
-/// case (an existing "fl.fil" is FL.FIL); a file or directory made here gets
-/// the name in upper case, as DOS would write it. DOS 8.3 lengths are not
-/// enforced: the host takes longer names.
+/// case (an existing "fl.fil" is FL.FIL; should the host hold both fl.fil
+/// and FL.FIL, the name as typed wins, then its upper-case form); a file or
+/// directory made here gets the name in upper case, as DOS would write it.
+/// Case is folded for ASCII letters only. DOS 8.3 lengths are not enforced:
+/// the host takes longer names.
 ///
 /// Every failure throws Failure with the number the users see:
 /// 53 file not found, 76 a directory of the path not found, 64 a name DOS
@@ -94,7 +96,7 @@ class DosFiles {
 
   /// The write through which file contents go; tests replace it.
   void SetWriteFunction(WriteFunction write) { write_ = std::move(write); }
-  const WriteFunction& Write() const { return write_; }
+  const WriteFunction& CurrentWriteFunction() const { return write_; }
 
  private:
   /// Host names below a drive's root, one per directory level.
@@ -137,6 +139,50 @@ class DosFiles {
   std::map<char, Components> current_;
   char drive_ = 'C';
   WriteFunction write_ = SystemWrite();
+};
+
+/// A file of fixed-length records opened for random access (TEMP.FIL 63
+/// bytes, AC.DAT 218, QELVOR.HLP 40). Record n, counted from 1, starts at
+/// byte (n - 1) x recordLength. As DOS did, opening creates a missing file
+/// empty. A file that may not be written (a read-only help file) is opened
+/// for reading only; writing to it then fails with 70.
+///
+/// Bytes that the file does not hold read as NUL: a record past the end,
+/// the missing part of a short last record, the gap left by writing beyond
+/// the end. NUL shows as a blank on the PC screen, so an empty help file
+/// shows blank lines.
+class RecordFile {
+ public:
+  /// recordLength: 1 to 32767 bytes (std::invalid_argument otherwise).
+  RecordFile(DosFiles& files, std::string_view dosPath, int recordLength);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  /// The recordLength bytes of record n, 1 to kMaxRecord (else Failure 63).
+  std::string Read(long n) const;
+
+  /// Writes bytes as record n (1 to kMaxRecord, else Failure 63), cut to
+  /// the record length or padded with NUL. Writing past the end extends
+  /// the file. A failure leaves the file as it was.
+  void Write(long n, std::string_view bytes);
+
+  /// Whole records in the file: its length divided by the record length.
+  long RecordCount() const;
+
+  /// Syncs and closes; throws on failure. The destructor closes quietly.
+  void Close();
+
+  /// The highest record number a random-access file takes.
+  static constexpr long kMaxRecord = 16777215;
+
+ private:
+  off_t OffsetOf(long n) const;
+
+  int fd_ = -1;
+  bool writable_ = true;
+  int recordLength_;
+  WriteFunction write_;
 };
 
 }  // namespace qelvor

@@ -1,4 +1,5 @@
-#include "platform/record_file.h"
+// RecordFile, declared with DosFiles.
+#include "platform/dos_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +13,7 @@
 namespace qelvor {
 
 RecordFile::RecordFile(DosFiles& files, std::string_view dosPath, int recordLength)
-    : recordLength_(recordLength), write_(files.Write()) {
+    : recordLength_(recordLength), write_(files.CurrentWriteFunction()) {
   if (recordLength < 1 || recordLength > 32767) {
     throw std::invalid_argument("record length must be 1 to 32767 bytes");
   }

@@ -11,12 +11,12 @@
 #include "platform/dos_names.h"
 #include "platform/failure.h"
 #include "platform/host_io.h"
-#include "platform/temp_dir.h"
+#include "platform/scratch_dir.h"
 
 namespace qelvor {
 namespace {
 
-using testing::FailureNumber;
+using platform_testing::FailureNumber;
 
 // Drive C: is <tmp>/c, D: is <tmp>/d, E: is mapped to a directory that is
 // not there (a drive without its disk). C:\WPT holds fl.fil in lower case.
@@ -32,8 +32,8 @@ class DosFilesTest : public ::testing::Test {
     return DosFiles({{'C', tmp / "c"}, {'d', tmp / "d"}, {'E', tmp / "missing"}}, tmp / cwd);
   }
 
-  testing::TempDir tmp;
-  testing::WorkingDirectoryGuard cwdGuard;
+  platform_testing::ScratchDir tmp;
+  platform_testing::WorkingDirectoryGuard cwdGuard;
 };
 
 std::string HostCwd() { return std::filesystem::current_path().string(); }
@@ -124,8 +124,8 @@ TEST_F(DosFilesTest, StartsOnTheDeepestDriveHoldingTheHostDirectory) {
   EXPECT_EQ(outside.CurrentDrive(), 'C');
   EXPECT_EQ(outside.CurrentDirectory(), "\\");
 
-  testing::EnvironmentGuard drive("QELVOR_DRIVE_G", (tmp / "d").c_str());
-  testing::EnvironmentGuard c("QELVOR_DRIVE_C", nullptr);
+  platform_testing::EnvironmentGuard drive("QELVOR_DRIVE_G", (tmp / "d").c_str());
+  platform_testing::EnvironmentGuard c("QELVOR_DRIVE_C", nullptr);
   std::filesystem::current_path(tmp / "d/x");
   DosFiles fromEnvironment = DosFiles::FromEnvironment();
   EXPECT_EQ(fromEnvironment.CurrentDrive(), 'G');

@@ -6,20 +6,20 @@
 
 #include "platform/dos_files.h"
 #include "platform/failure.h"
-#include "platform/temp_dir.h"
+#include "platform/scratch_dir.h"
 
 namespace qelvor {
 namespace {
 
-using testing::FailureNumber;
+using platform_testing::FailureNumber;
 
 // The printer heading of a report: bytes that must pass unchanged.
 const std::string kHeading = std::string("\r\n\r\n\x1bx1\r\n\x0e") + "  FLIGHT LOG  \r\n\x1bx0\r\n";
 
 class PrinterTest : public ::testing::Test {
  protected:
-  testing::TempDir tmp;
-  testing::WorkingDirectoryGuard cwdGuard;
+  platform_testing::ScratchDir tmp;
+  platform_testing::WorkingDirectoryGuard cwdGuard;
 };
 
 // Prints bytes in one open-write-close session; the error number or 0.
@@ -80,7 +80,7 @@ TEST_F(PrinterTest, DefaultIsLpt1PrnInTheCurrentDirectory) {
   tmp.MakeDirs("run");
   DosFiles files({{'C', tmp.Path()}}, tmp / "run");
   {
-    testing::EnvironmentGuard unset("QELVOR_PRINTER", nullptr);
+    platform_testing::EnvironmentGuard unset("QELVOR_PRINTER", nullptr);
     EXPECT_EQ(PrinterPort::FromEnvironment(files).Setting(), tmp / "run/LPT1.PRN");
     tmp.Put("run/lpt1.prn", "");
     PrinterPort printer = PrinterPort::FromEnvironment(files);
@@ -88,10 +88,10 @@ TEST_F(PrinterTest, DefaultIsLpt1PrnInTheCurrentDirectory) {
     EXPECT_EQ(tmp.Get("run/lpt1.prn"), kHeading);
   }
   {
-    testing::EnvironmentGuard empty("QELVOR_PRINTER", "");
+    platform_testing::EnvironmentGuard empty("QELVOR_PRINTER", "");
     EXPECT_EQ(PrinterPort::FromEnvironment(files).Setting(), tmp / "run/lpt1.prn");
   }
-  testing::EnvironmentGuard set("QELVOR_PRINTER", "|lp -o raw");
+  platform_testing::EnvironmentGuard set("QELVOR_PRINTER", "|lp -o raw");
   EXPECT_EQ(PrinterPort::FromEnvironment(files).Setting(), "|lp -o raw");
 }
 

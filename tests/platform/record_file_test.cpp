@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,17 +6,17 @@
 #include <cerrno>
 
 #include "platform/failure.h"
-#include "platform/temp_dir.h"
+#include "platform/scratch_dir.h"
 
 namespace qelvor {
 namespace {
 
-using testing::FailureNumber;
+using platform_testing::FailureNumber;
 
 class RecordFileTest : public ::testing::Test {
  protected:
-  testing::TempDir tmp;
-  testing::WorkingDirectoryGuard cwdGuard;
+  platform_testing::ScratchDir tmp;
+  platform_testing::WorkingDirectoryGuard cwdGuard;
   DosFiles files{{{'C', tmp.Path()}}, tmp.Path()};
 };
 

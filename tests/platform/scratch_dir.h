@@ -13,18 +13,18 @@
 
 #include "platform/failure.h"
 
-namespace qelvor::testing {
+namespace qelvor::platform_testing {
 
 /// A fresh directory per test (mkdtemp), removed with everything in it at
 /// the end, write permission given back first where a test took it away.
-class TempDir {
+class ScratchDir {
  public:
-  TempDir() {
+  ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qelvor-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = std::filesystem::canonical(pattern).string();
   }
-  ~TempDir() {
+  ~ScratchDir() {
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(path_, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
@@ -35,8 +35,8 @@ class TempDir {
                                  std::filesystem::perm_options::add, error);
     std::filesystem::remove_all(path_, error);
   }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
 
   const std::string& Path() const { return path_; }
   std::string operator/(std::string_view relative) const {
@@ -113,4 +113,4 @@ int FailureNumber(Call&& call) {
   return 0;
 }
 
-}  // namespace qelvor::testing
+}  // namespace qelvor::platform_testing
