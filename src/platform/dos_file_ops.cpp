@@ -1,0 +1,190 @@
+// The file operations of DosFiles; paths, drives and directories are in
+// dos_files.cpp.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/dos_files.h"
+#include "platform/failure.h"
+
+namespace qelvor {
+namespace {
+
+std::string Join(const std::string& directory, std::string_view name) {
+  std::string path = directory;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+// DOS refuses to change a file with the read-only attribute; the host's
+// counterpart is a file without any write permission bit, which stops root
+// too, or one this process may not write.
+bool IsReadOnly(const struct stat& st, const std::string& path) {
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+void StatOrThrow(const std::string& path, struct stat& st) {
+  if (::stat(path.c_str(), &st) != 0) ThrowForErrno(errno);
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// So that a rename just made survives a power failure; nothing to report
+// when the directory cannot be synced, the data itself already was.
+void SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0) {
+    // The file's own fsync succeeded; the rename is as safe as the host makes it.
+  }
+  ::close(fd);
+}
+
+std::string ParentOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool DosFiles::FileExists(std::string_view dosPath) const {
+  try {
+    const Resolved resolved = ResolveName(dosPath);
+    if (!resolved.exists) return false;
+    // Non-blocking, so that a FIFO of that name cannot hang the test.
+    const int fd = ::open(resolved.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+std::string DosFiles::ReadFile(std::string_view dosPath) const {
+  const Resolved resolved = ResolveName(dosPath);
+  if (!resolved.exists) throw Failure{err::kFileNotFound};
+  const int fd = ::open(resolved.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowForErrno(errno);
+  struct stat st {};
+  int error = ::fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
+  std::string bytes;
+  if (error == 0) error = ReadWhole(fd, bytes);
+  ::close(fd);
+  if (error != 0) ThrowForErrno(error);
+  return bytes;
+}
+
+void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {
+  const Resolved resolved = ResolveName(dosPath);
+  std::string target = resolved.Path();
+  std::string directory = resolved.directory;
+  mode_t mode = NewFileMode();
+  bool keepOwner = false;
+  struct stat st {};
+  if (resolved.exists) {
+    StatOrThrow(target, st);
+    if (S_ISDIR(st.st_mode)) throw Failure{err::kPathAccess};
+    if (IsReadOnly(st, target)) throw Failure{err::kPermissionDenied};
+    mode = st.st_mode & 07777;
+    keepOwner = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
+    // A link keeps pointing at the file it named: replace the file itself.
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+      directory = ParentOf(target);
+    }
+  }
+
+  std::string temp = Join(directory, ".QELVOR-XXXXXX");
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) ThrowForErrno(errno);
+  int error = WriteAllAt(write_, fd, bytes, 0);
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && keepOwner && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    // Only root can give a file away; anyone else keeps a copy of their own.
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    ThrowForErrno(error);
+  }
+  SyncDirectory(directory);
+}
+
+void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {
+  const Resolved resolved = ResolveName(dosPath);
+  const std::string path = resolved.Path();
+  if (resolved.exists) {
+    struct stat st {};
+    StatOrThrow(path, st);
+    if (S_ISDIR(st.st_mode)) throw Failure{err::kPathAccess};
+    if (IsReadOnly(st, path)) throw Failure{err::kPermissionDenied};
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowForErrno(errno);
+  std::string old;
+  int error = ReadWhole(fd, old);
+  if (error != 0) {
+    ::close(fd);
+    ThrowForErrno(error);
+  }
+
+  // Readers stop at the first Ctrl-Z: the new text goes in its place, and
+  // what followed it (unreadable to them) is dropped.
+  const std::string_view readable = TextBeforeEof(old);
+  const off_t cut = static_cast<off_t>(readable.size());
+  std::string added;
+  if (!readable.empty() && readable.back() != '\n' && readable.back() != '\r') added = "\r\n";
+  added += bytes;
+
+  error = WriteAllAt(write_, fd, added, cut);
+  if (error == 0 && ::ftruncate(fd, cut + static_cast<off_t>(added.size())) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error != 0) {
+    // Back to the old bytes: the tail fits the blocks it had, and the
+    // records in front of it were never touched.
+    const std::string_view tail = std::string_view(old).substr(readable.size());
+    if (WriteAllAt(SystemWrite(), fd, tail, cut) == 0 &&
+        ::ftruncate(fd, static_cast<off_t>(old.size())) == 0) {
+      ::fsync(fd);
+    }
+    ::close(fd);
+    if (!resolved.exists) ::unlink(path.c_str());
+    ThrowForErrno(error);
+  }
+  if (::close(fd) != 0) ThrowForErrno(errno);
+}
+
+void DosFiles::DeleteFile(std::string_view dosPath) {
+  const Resolved resolved = ResolveName(dosPath);
+  if (!resolved.exists) throw Failure{err::kFileNotFound};
+  const std::string path = resolved.Path();
+  struct stat st {};
+  StatOrThrow(path, st);
+  // DOS deletes files only; a directory of that name is no file.
+  if (S_ISDIR(st.st_mode)) throw Failure{err::kFileNotFound};
+  if (IsReadOnly(st, path)) throw Failure{err::kPermissionDenied};
+  if (::unlink(path.c_str()) != 0) ThrowForErrno(errno);
+}
+
+void DosFiles::MakeDirectory(std::string_view dosPath) {
+  const Resolved resolved = ResolveName(dosPath);
+  if (resolved.exists) throw Failure{err::kPathAccess};
+  if (::mkdir(resolved.Path().c_str(), 0777) != 0) ThrowForErrno(errno);
+}
+
+}  // namespace qelvor

@@ -1,0 +1,161 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include "platform/dos_files.h"
+#include "platform/failure.h"
+
+extern char** environ;
+
+namespace qelvor {
+namespace {
+
+int WriteErrorNumber(int errnoValue) {
+  return (errnoValue == ENOSPC || errnoValue == EDQUOT) ? err::kOutOfPaper : err::kPrinterFault;
+}
+
+// Starts /bin/sh -c command with its standard input on a new pipe and its
+// output thrown away. Returns the pipe's write end, or -1.
+int SpawnCommand(const std::string& command, pid_t& child) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  ::posix_spawnattr_init(&attributes);
+  // The command gets the ordinary signal set, whatever this program holds.
+  sigset_t none;
+  sigset_t pipeSignal;
+  sigemptyset(&none);
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  ::posix_spawnattr_setsigmask(&attributes, &none);
+  ::posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::string shell = "sh";
+  std::string option = "-c";
+  std::string text = command;
+  char* argv[] = {shell.data(), option.data(), text.data(), nullptr};
+  const int result = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, argv, environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::posix_spawnattr_destroy(&attributes);
+  ::close(fds[0]);
+  if (result != 0) {
+    ::close(fds[1]);
+    return -1;
+  }
+  return fds[1];
+}
+
+// Writes everything with SIGPIPE held, so that a command that stops reading
+// shows as EPIPE instead of ending this program. Returns 0 or the errno.
+int WriteHoldingSigpipe(int fd, std::string_view bytes) {
+  sigset_t pipeSignal;
+  sigset_t previous;
+  sigset_t pending;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+  sigpending(&pending);
+  const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+
+  int error = 0;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (error == EPIPE && !pendingBefore) {
+    const timespec now{0, 0};
+    while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return error;
+}
+
+}  // namespace
+
+PrinterPort::PrinterPort(std::string setting) : setting_(std::move(setting)) {}
+
+PrinterPort::PrinterPort(PrinterPort&& other) noexcept
+    : setting_(std::move(other.setting_)),
+      fd_(std::exchange(other.fd_, -1)),
+      child_(std::exchange(other.child_, -1)) {}
+
+PrinterPort::~PrinterPort() {
+  if (fd_ >= 0) Finish();
+}
+
+PrinterPort PrinterPort::FromEnvironment(const DosFiles& files) {
+  const char* value = std::getenv("QELVOR_PRINTER");
+  if (value != nullptr && *value != '\0') return PrinterPort(value);
+  try {
+    return PrinterPort(files.HostPath("LPT1.PRN"));
+  } catch (const Failure&) {
+    // No usable current directory: the host's, which normally is the same.
+    return PrinterPort("LPT1.PRN");
+  }
+}
+
+void PrinterPort::Open() {
+  if (fd_ >= 0) return;
+  if (!setting_.empty() && setting_.front() == '|') {
+    fd_ = SpawnCommand(setting_.substr(1), child_);
+  } else {
+    fd_ = ::open(setting_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  }
+  if (fd_ < 0) throw Failure{err::kDeviceUnavailable};
+}
+
+void PrinterPort::Write(std::string_view bytes) {
+  Open();
+  const int error = WriteHoldingSigpipe(fd_, bytes);
+  if (error != 0) {
+    Finish();
+    throw Failure{WriteErrorNumber(error)};
+  }
+}
+
+void PrinterPort::Close() {
+  if (fd_ < 0) return;
+  const int number = Finish();
+  if (number != 0) throw Failure{number};
+}
+
+int PrinterPort::Finish() {
+  int number = 0;
+  if (::close(fd_) != 0 && errno != EINTR) number = WriteErrorNumber(errno);
+  fd_ = -1;
+  if (child_ > 0) {
+    int status = 0;
+    pid_t waited;
+    do {
+      waited = ::waitpid(child_, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    child_ = -1;
+    const bool ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!ok && number == 0) number = err::kPrinterFault;
+  }
+  return number;
+}
+
+}  // namespace qelvor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace qelvor {
+
+class DosFiles;
+
+/// The first parallel printer, "LPT1:", as a byte stream. The bytes go out
+/// unchanged to the destination of the setting:
+///   - a host file or device path: opened for appending (created when
+///     missing), so printed reports pile up one after the other;
+///   - "|command": piped to /bin/sh -c command (for example "|lp -o raw").
+///     The setting is the user's own (QELVOR_PRINTER), never outside input,
+///     so running it through the shell is what it is for. The command's
+///     output is discarded: it would land on the program's screen.
+///
+/// Failures throw Failure with the printer numbers the users see:
+///   68 device unavailable: the destination cannot be opened or the
+///      command cannot be started;
+///   27 out of paper: a write fails for lack of space (ENOSPC, EDQUOT);
+///   25 printer fault: any other write failure, a command that stops
+///      reading (EPIPE; SIGPIPE is held off around writes) or ends with a
+///      status other than 0 or by a signal.
+/// 24 (time-out) is not produced: a destination that blocks, blocks.
+/// After a failure the port is closed; the next Write opens it again.
+class PrinterPort {
+ public:
+  /// setting: a path or "|command" as above.
+  explicit PrinterPort(std::string setting);
+  ~PrinterPort();
+  PrinterPort(const PrinterPort&) = delete;
+  PrinterPort& operator=(const PrinterPort&) = delete;
+  PrinterPort(PrinterPort&& other) noexcept;
+  PrinterPort& operator=(PrinterPort&&) = delete;
+
+  /// QELVOR_PRINTER when set and not empty, else the file LPT1.PRN in the
+  /// current DOS directory (an existing lpt1.prn is the same file).
+  static PrinterPort FromEnvironment(const DosFiles& files);
+
+  /// Opens the destination; nothing happens when it is open already.
+  void Open();
+  /// Sends bytes as they are; opens the destination first when needed.
+  void Write(std::string_view bytes);
+  /// Closes the destination and, for a command, waits for it to end.
+  void Close();
+
+  const std::string& Setting() const { return setting_; }
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  /// Closes and reaps without reporting; returns the error number (0 if
+  /// none) that a failure to finish would give.
+  int Finish();
+
+  std::string setting_;
+  int fd_ = -1;
+  pid_t child_ = -1;
+};
+
+}  // namespace qelvor

@@ -1,0 +1,99 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/failure.h"
+#include "platform/scratch_dir.h"
+
+namespace qelvor {
+namespace {
+
+using platform_testing::FailureNumber;
+
+// The printer heading of a report: bytes that must pass unchanged.
+const std::string kHeading = std::string("\r\n\r\n\x1bx1\r\n\x0e") + "  FLIGHT LOG  \r\n\x1bx0\r\n";
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  platform_testing::ScratchDir tmp;
+  platform_testing::WorkingDirectoryGuard cwdGuard;
+};
+
+// Prints bytes in one open-write-close session; the error number or 0.
+int Print(PrinterPort& printer, const std::string& bytes) {
+  return FailureNumber([&] {
+    printer.Open();
+    printer.Write(bytes);
+    printer.Close();
+  });
+}
+
+TEST_F(PrinterTest, FileDestinationCollectsReportsUnchanged) {
+  tmp.Put("printer.out", "EARLIER\r\n");
+  PrinterPort printer(tmp / "printer.out");
+  const std::string withNul = kHeading + std::string("\0\xff", 2);
+  ASSERT_EQ(Print(printer, withNul), 0);
+  ASSERT_EQ(Print(printer, kHeading), 0);
+  EXPECT_EQ(tmp.Get("printer.out"), "EARLIER\r\n" + withNul + kHeading);
+  EXPECT_FALSE(printer.IsOpen());
+}
+
+TEST_F(PrinterTest, CommandDestinationReceivesTheBytes) {
+  PrinterPort printer("|cat > '" + (tmp / "piped.out") + "'");
+  const std::string big(300000, 'L');  // more than a pipe holds at once
+  printer.Write(kHeading);             // Write opens by itself
+  printer.Write(big);
+  printer.Close();
+  EXPECT_EQ(tmp.Get("piped.out"), kHeading + big);
+}
+
+TEST_F(PrinterTest, FailuresGivePrinterNumbers) {
+  struct Case {
+    const char* what;
+    std::string setting;
+    std::string bytes;
+    int expected;
+  };
+  const Case cases[] = {
+      {"missing directory", tmp / "no/such/dir/LPT1.PRN", kHeading, err::kDeviceUnavailable},
+      {"a directory", tmp.Path(), kHeading, err::kDeviceUnavailable},
+      {"empty path", "", kHeading, err::kDeviceUnavailable},
+      {"no room", "/dev/full", kHeading, err::kOutOfPaper},
+      {"command fails", "|cat > /dev/null; exit 3", kHeading, err::kPrinterFault},
+      {"command not found", "|no-such-printer-command-qelvor", kHeading, err::kPrinterFault},
+      // The command is gone long before the megabyte is written: EPIPE,
+      // which must not end the test program with SIGPIPE.
+      {"command stops reading", "|exit 0", std::string(1 << 20, 'x'), err::kPrinterFault},
+      {"command killed", "|kill -9 $$", kHeading, err::kPrinterFault},
+  };
+  for (const Case& c : cases) {
+    PrinterPort printer(c.setting);
+    EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
+    EXPECT_FALSE(printer.IsOpen()) << c.what;
+  }
+}
+
+TEST_F(PrinterTest, DefaultIsLpt1PrnInTheCurrentDirectory) {
+  tmp.MakeDirs("run");
+  DosFiles files({{'C', tmp.Path()}}, tmp / "run");
+  {
+    platform_testing::EnvironmentGuard unset("QELVOR_PRINTER", nullptr);
+    EXPECT_EQ(PrinterPort::FromEnvironment(files).Setting(), tmp / "run/LPT1.PRN");
+    tmp.Put("run/lpt1.prn", "");
+    PrinterPort printer = PrinterPort::FromEnvironment(files);
+    ASSERT_EQ(Print(printer, kHeading), 0);
+    EXPECT_EQ(tmp.Get("run/lpt1.prn"), kHeading);
+  }
+  {
+    platform_testing::EnvironmentGuard empty("QELVOR_PRINTER", "");
+    EXPECT_EQ(PrinterPort::FromEnvironment(files).Setting(), tmp / "run/lpt1.prn");
+  }
+  platform_testing::EnvironmentGuard set("QELVOR_PRINTER", "|lp -o raw");
+  EXPECT_EQ(PrinterPort::FromEnvironment(files).Setting(), "|lp -o raw");
+}
+
+}  // namespace
+}  // namespace qelvor
