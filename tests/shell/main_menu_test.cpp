@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "shell/main_menu.h"
 #include "support/program_run.h"
 
@@ -125,7 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Rows are tested in table order: "5" with the pointer on row 13 is
         // Wind Corrections, which is not there yet.
         ChoiceCase{"5 on row 13", {"5"}, 13, "This selection not available", 10},
-        ChoiceCase{"Enter on row 12", {"\r"}, 12, "FLIGHT LOG", 3}));
+        ChoiceCase{"Enter on row 12", {"\r"}, 12, "FLIGHT LOG", 3}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& param) {
+      std::string name = param.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 TEST_F(MainMenuTest, ClickOnRow15AnyColumnRunsWeightAndBalance) {
   ProgramRun mouse(true);

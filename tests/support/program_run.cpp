@@ -57,9 +57,15 @@ void WriteHostFile(const std::string& path, const std::string& bytes) {
 }
 
 ProgramRun::ProgramRun(bool mouse)
-    : console(mouse),
+    : hostWorkingDirectory(fs::current_path().string()),
+      console(mouse),
       files(std::map<char, std::string>{{'C', dir.path()}}, dir.path()),
       printer(dir.path() + "/LPT1.PRN") {}
+
+ProgramRun::~ProgramRun() {
+  std::error_code ignored;
+  fs::current_path(hostWorkingDirectory, ignored);
+}
 
 void ProgramRun::Write(const std::string& name, const std::string& bytes) {
   WriteHostFile(dir.path() + "/" + name, bytes);

@@ -39,6 +39,13 @@ void WriteHostFile(const std::string& path, const std::string& bytes);
 class ProgramRun {
  public:
   explicit ProgramRun(bool mouse = false);
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // A program that changes directory moves the test process too; the run
+  // puts it back when it ends. Declared first, so it is restored last.
+  std::string hostWorkingDirectory;
 
   ScriptedConsole console;
   FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9}};
