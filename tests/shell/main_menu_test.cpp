@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"x exits", {"x"}, 0, "Exit Qelvor <Y>es or <N>o", 23},
         ChoiceCase{"Esc exits", {"\x1b"}, 0, "Exit Qelvor <Y>es or <N>o", 23},
         ChoiceCase{"F1 help", {keys::kF1}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
-        ChoiceCase{"? help", {"?"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
-        ChoiceCase{"/ help", {"/"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
+        ChoiceCase{"question mark help", {"?"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
+        ChoiceCase{"slash help", {"/"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
         ChoiceCase{"later section", {"2"}, 0, "This selection not available", 10},
         // An unlisted key with the pointer resting on a row picks that row.
         ChoiceCase{"Z on row 19", {"Z"}, 19, "This selection not available", 10},
