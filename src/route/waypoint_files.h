@@ -1,0 +1,76 @@
+#pragma once
+
+// The waypoint database: one text file per state in the data directory,
+// named by the state abbreviation and ".FIL" (FL.FIL), one record of eight
+// comma-separated fields per waypoint:
+//
+//   ident, name, latDeg, latMin, lonDeg, lonMin, variation, frequency
+//
+// Latitude north positive, longitude WEST positive, in degrees and minutes
+// (a southern or western position carries the sign on both parts); the
+// variation in degrees, west positive; the frequency free text. The lookup,
+// the listing and the sort all read a record with ReadWaypointRecord, so
+// they agree on where every field starts.
+
+#include <optional>
+#include <string>
+
+#include "platform/dos_files.h"
+#include "shell/fields.h"
+
+namespace qelvor {
+
+/// One record as the lookup reads it: texts as stored, numbers as read.
+struct WaypointRecord {
+  std::string ident;
+  std::string name;
+  float latDeg = 0;  // whole degrees, north positive
+  float latMin = 0;  // minutes, with the degrees' sign
+  float lonDeg = 0;  // whole degrees, west positive
+  float lonMin = 0;  // minutes, with the degrees' sign
+  float variation = 0;  // degrees, west positive
+  std::string frequency;
+};
+
+/// The eight texts of a waypoint typed on the manual-entry form, in file
+/// order, exactly as typed.
+struct WaypointTexts {
+  std::string ident;
+  std::string name;
+  std::string latDeg;
+  std::string latMin;
+  std::string lonDeg;
+  std::string lonMin;
+  std::string variation;
+  std::string frequency;
+};
+
+/// The DOS name of a state's file: data path + state as typed + ".FIL".
+/// Letter case does not matter to the DOS layer, so "fl" names FL.FIL.
+std::string WaypointFileName(const std::string& dataPath, const std::string& state);
+
+/// The next eight fields of a waypoint file, wherever the line ends fall
+/// (a record spread over lines reads as one). Throws Failure 62 when the
+/// file ends inside a record, Failure 6 for a number too large for a float.
+WaypointRecord ReadWaypointRecord(FieldReader& reader);
+
+/// The first record of the state's file whose identifier field equals
+/// ident exactly (same case, same length: "ORL " with its trailing blank
+/// is not "ORL", nor is "VORL"); nullopt when none does. A missing file
+/// throws Failure 53, a state that makes no file name (empty) Failure 64,
+/// as the DOS layer reports them.
+std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
+                                             const std::string& ident, const std::string& state);
+
+/// Adds the waypoint at the end of the state's file (made when missing) as
+/// one line ended by CR LF. The texts go in as typed, with one exception:
+/// a number field ends at a blank when read, so a number text is written
+/// only up to its first blank; the rest would become a field of its own
+/// and shift every record after it. A trailing Ctrl-Z does not hide the
+/// new record. On a failure (disk full, read-only file: Failure 61, 70)
+/// the file keeps its old bytes. listingCopyOf, the state the listing copy
+/// was made of, is emptied first: that copy no longer matches the file.
+void AppendWaypoint(DosFiles& files, const std::string& dataPath, const std::string& state,
+                    const WaypointTexts& texts, std::string& listingCopyOf);
+
+}  // namespace qelvor
