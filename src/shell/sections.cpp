@@ -1,5 +1,6 @@
 #include "shell/sections.h"
 
+#include "route/waypoint_entry.h"
 #include "shell/companions.h"
 #include "shell/input.h"
 #include "shell/main_menu.h"
@@ -31,9 +32,9 @@ Next RunSection(MainProgram& program, Next place) {
       ShowNotAvailable(program.shell);
       return Next::MainMenuFull;
     case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
-    case Next::WaypointEntry:
+    case Next::WaypointEntry: return WaypointEntry(program);
+    case Next::ResumeWaypointEntry: return ResumeWaypointEntry(program);
     case Next::AirspeedScreen:
-    case Next::ResumeWaypointEntry:
     case Next::FlightLogReport:
     case Next::PrintMenu:
     case Next::DiskMenu:

@@ -1,0 +1,142 @@
+#include "route/manual_entry.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "route/waypoint_entry.h"
+#include "route/waypoint_files.h"
+#include "shell/input.h"
+#include "shell/line_entry.h"
+#include "shell/numbers.h"
+
+namespace qelvor {
+namespace {
+
+// One line of the form: the label from column 1, the value right after it;
+// the entry starts on the value, at the column after the label.
+struct FormLine {
+  int row;
+  const char* label;
+  std::string* value;
+};
+
+using Form = std::array<FormLine, 7>;
+
+Form FormFor(RouteTables& route, int n) {
+  return Form{{
+      {5, "    Type the name of the WAYPOINT: eg Orlando, or <Q>uit | ", &route.waypointName},
+      {7, "    Enter Latitude of waypoint in degrees   | ", &route.latDegText},
+      {8, "    Enter Latitude of waypoint in minutes   | ", &route.latMinText},
+      {10, "    Enter Longitude of waypoint in degrees  | ", &route.lonDegText},
+      {11, "    Enter Longitude of waypoint in minutes  | ", &route.lonMinText},
+      {14, "   Enter the magnetic variation of the waypoint | ", &route.waypointVarText[n]},
+      {16, "    Enter the frequency of the VOR/WAYPOINT     | ", &route.waypointFreq[n]},
+  }};
+}
+
+void ShowForm(Shell& shell, const Form& form) {
+  shell.TextColors();
+  for (const FormLine& line : form) shell.WriteAt(line.row, 1, line.label + *line.value);
+  shell.WriteAt(13, 1, "   (Enter Variation West as a POS # and Variation East as a NEG(-) #)");
+}
+
+// The entries in form order; Enter alone keeps the value shown. False when
+// the name typed is "Q": the waypoint is abandoned.
+bool FillForm(Shell& shell, const Form& form) {
+  shell.HighlightColors();
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const FormLine& line = form[i];
+    shell.screen().Locate(line.row, static_cast<int>(std::strlen(line.label)) + 1);
+    std::string typed = EnterText(shell);
+    const bool quit = i == 0 && (typed == "Q" || typed == "q");
+    if (!typed.empty()) *line.value = std::move(typed);
+    if (quit) return false;
+  }
+  return true;
+}
+
+enum class Answer { Correct, Again, Abandon };
+
+// Keys are tested before the pointer row of each answer, and "N" first, so
+// "Y" with the pointer resting on row 19 reads as "N".
+Answer AskCorrect(Shell& shell) {
+  shell.WriteAt(18, 15, "    Is this correct? TYPE <Y>es");
+  shell.WriteAt(19, 15, "                          <N>o");
+  shell.WriteAt(20, 15, "                          <A>bandon");
+  for (;;) {
+    WaitKey(shell);
+    const InputState& in = shell.input;
+    if (in.key == "N" || in.pointerRow == 19) return Answer::Again;
+    if (in.key == "Y" || in.pointerRow == 18) return Answer::Correct;
+    if (in.key == "A" || in.pointerRow == 20) return Answer::Abandon;
+    shell.console().Beep();
+  }
+}
+
+// Columns 58 and 67 are the "Y" and the "N" of the question.
+void AskToSave(MainProgram& program, int n) {
+  Shell& shell = program.shell;
+  RouteTables& route = program.state.route;
+  shell.screen().Clear();
+  shell.WriteAt(10, 4, "DO YOU WANT TO SAVE THIS WAYPOINT TO THE DATA FILE?  <Y>es or <N>o:");
+  for (;;) {
+    WaitKey(shell);
+    const InputState& in = shell.input;
+    if (in.key == "N" || in.pointerColumn == 67) return;
+    if (in.key == "Y" || in.pointerColumn == 58) break;
+    shell.console().Beep();
+  }
+  shell.screen().Clear();
+  shell.WriteAt(10, 31, "SAVING " + route.waypointIdent[n] + " TO FILE");
+  const WaypointTexts texts{route.waypointIdent[n], route.waypointName,    route.latDegText,
+                            route.latMinText,       route.lonDegText,      route.lonMinText,
+                            route.waypointVarText[n], route.waypointFreq[n]};
+  AppendWaypoint(program.io.files, program.state.dataPath, route.currentState, texts,
+                 program.state.listingCopyOf);
+}
+
+}  // namespace
+
+bool EnterWaypointByHand(MainProgram& program, int n) {
+  Shell& shell = program.shell;
+  Screen& screen = shell.screen();
+  RouteTables& route = program.state.route;
+  screen.Clear();
+  screen.NewLine();
+  shell.console().Tone(100, 6);
+  shell.HighlightColors();
+  shell.WriteAt(2, 33, "NOT IN DATABASE");
+  screen.NewLine();
+  screen.NewLine();
+  shell.TextColors();
+  route.waypointName.clear();
+
+  const Form form = FormFor(route, n);
+  for (;;) {
+    ShowForm(shell, form);
+    if (!FillForm(shell, form)) return false;
+    const Answer answer = AskCorrect(shell);
+    if (answer == Answer::Abandon) return false;
+    if (answer == Answer::Correct) break;
+    // The form again, the values just typed now its defaults.
+    screen.Clear();
+    shell.TextColors();
+    screen.NewLine();
+    screen.NewLine();
+  }
+  AskToSave(program, n);
+
+  // Texts that are not numbers count as 0.
+  const float latDeg = numbers::NumericValue(route.latDegText);
+  const float latMin = numbers::NumericValue(route.latMinText);
+  const float lonDeg = numbers::NumericValue(route.lonDegText);
+  const float lonMin = numbers::NumericValue(route.lonMinText);
+  route.waypointVar[n] = numbers::NumericValue(route.waypointVarText[n]);
+  ShowEntryList(program);
+  route.waypointLat[n] = latDeg + latMin / 60.0f;
+  route.waypointLon[n] = lonDeg + lonMin / 60.0f;
+  return true;
+}
+
+}  // namespace qelvor
