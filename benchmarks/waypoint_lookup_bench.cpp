@@ -18,7 +18,8 @@ constexpr int kRecords = 5000;
 
 // "A000" .. "Z999": four-character identifiers in file order.
 std::string Ident(int i) {
-  return std::string(1, static_cast<char>('A' + i / 1000 % 26)) + std::to_string(1000 + i % 1000).substr(1);
+  return std::string(1, static_cast<char>('A' + i / 1000 % 26)) +
+         std::to_string(1000 + i % 1000).substr(1);
 }
 
 // A state file as large as the biggest states get and then some, with

@@ -3,7 +3,8 @@
 // line ends fall, so one missing comma shifts every record after it; a
 // position with its sign on the degrees only, or a VOR without a frequency,
 // gives a wrong flight log without any message. These tests read every file
-// the way the lookup does and check each record.
+// with the program's own field reader and record reader, check each record,
+// and look waypoints up the way waypoint entry does.
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,26 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_files.h"
+#include "platform/failure.h"
+#include "route/waypoint_files.h"
+#include "shell/fields.h"
+#include "support/program_run.h"
+
+namespace qelvor {
 namespace {
 
-using Record = std::array<std::string, 8>;
+using Fields = std::vector<std::string>;
 
 // Every state, the District of Columbia and the territories (UM: the Minor
 // Outlying Islands).
@@ -31,48 +42,33 @@ constexpr std::array<std::string_view, 57> kStates = {
     "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT",
     "VT", "VA", "WA", "WV", "WI", "WY", "PR", "GU", "VI", "AS", "MP", "UM"};
 
-std::string ReadStateFile(std::string_view state) {
-  std::ifstream in(std::string(QELVOR_SOURCE_DIR "/data/waypoints/") + std::string(state) + ".FIL",
-                   std::ios::binary);
+std::string DatabaseDirectory() { return std::string(QELVOR_SOURCE_DIR) + "/data/waypoints"; }
+
+bool HaveDatabase() { return std::filesystem::is_directory(DatabaseDirectory()); }
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// Records of a state file as the lookup reads them: leading blanks of a
-/// field skipped, a field in double quotes runs to the closing quote, any
-/// other to the next comma or line end; eight fields a record; the file
-/// ends at its end or at a Ctrl-Z.
-std::vector<Record> ReadRecords(std::string_view text) {
-  if (const std::size_t eof = text.find('\x1a'); eof != std::string_view::npos) {
-    text = text.substr(0, eof);
-  }
-  std::size_t pos = 0;
-  auto field = [&] {
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    std::string value;
-    if (pos < text.size() && text[pos] == '"') {
-      const std::size_t close = text.find('"', pos + 1);
-      const std::size_t stop = close == std::string_view::npos ? text.size() : close;
-      value = text.substr(pos + 1, stop - pos - 1);
-      pos = stop + 1;
-      while (pos < text.size() && text[pos] == ' ') ++pos;
-    } else {
-      while (pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') {
-        value += text[pos++];
-      }
-    }
-    if (pos < text.size() && text[pos] == ',') {
-      ++pos;
-    } else {
-      if (pos < text.size() && text[pos] == '\r') ++pos;
-      if (pos < text.size() && text[pos] == '\n') ++pos;
-    }
-    return value;
-  };
-  std::vector<Record> records;
-  while (pos < text.size()) {
-    Record r;
-    for (std::string& f : r) f = field();
-    records.push_back(r);
+/// The fields of one line as the program's reader takes them, every one as
+/// a text, so that a field reads back exactly as it stands in the file.
+Fields LineFields(std::string_view line) {
+  FieldReader reader{std::string(line)};
+  Fields fields;
+  while (!reader.AtEnd()) fields.push_back(reader.ReadText());
+  return fields;
+}
+
+/// Records of a whole file as the lookup reads them; nullopt when the file
+/// ends inside a record.
+std::optional<std::vector<WaypointRecord>> LookupRecords(std::string_view text) {
+  FieldReader reader{std::string(text)};
+  std::vector<WaypointRecord> records;
+  try {
+    while (!reader.AtEnd()) records.push_back(ReadWaypointRecord(reader));
+  } catch (const Failure&) {
+    return std::nullopt;
   }
   return records;
 }
@@ -113,8 +109,9 @@ bool IsVorName(std::string_view name) {
   return false;
 }
 
-double Coordinate(const std::string& degrees, const std::string& minutes) {
-  return std::atof(degrees.c_str()) + std::atof(minutes.c_str()) / 60.0;
+/// Degrees + minutes / 60, the way waypoint entry forms a position.
+double Coordinate(float degrees, float minutes) {
+  return static_cast<double>(degrees + minutes / 60.0f);
 }
 
 /// Latitude north positive, longitude west positive (east of 180 negative),
@@ -149,31 +146,39 @@ std::vector<std::string> Faults(std::string_view text) {
     if (c != '\r' && c != '\n' && (c < 0x20 || c > 0x7E)) return {"byte " + std::to_string(c)};
   }
   if (text.substr(text.size() - 2) != "\r\n") faults.push_back("last line without CR LF");
-  std::vector<std::string_view> lines;
+  std::vector<Fields> lines;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    if (std::count(lines.back().begin(), lines.back().end(), ',') != 7) {
-      faults.push_back("line " + std::to_string(lines.size()) + " without eight fields");
+    const std::string_view line = text.substr(start, end - start);
+    lines.push_back(LineFields(line));
+    const std::string where = "line " + std::to_string(lines.size());
+    if (lines.back().size() != 8) {
+      faults.push_back(where + " without eight fields");
+    } else {
+      // A quote or a blank the reader drops would read differently.
+      std::string joined = lines.back()[0];
+      for (std::size_t f = 1; f < 8; ++f) joined += "," + lines.back()[f];
+      if (joined != line) faults.push_back(where + " reads differently");
     }
     start = end == std::string_view::npos ? text.size() : end + 2;
   }
-  // The lookup must see exactly the fields of each line: a quote or a
-  // missing field would shift what it reads.
-  const std::vector<Record> records = ReadRecords(text);
-  if (records.size() != lines.size()) faults.push_back("records and lines differ in number");
-  for (std::size_t i = 0; i < records.size() && i < lines.size(); ++i) {
-    std::string joined = records[i][0];
-    for (std::size_t f = 1; f < 8; ++f) joined += "," + records[i][f];
-    if (joined != lines[i]) {
-      faults.push_back("line " + std::to_string(i + 1) + " reads differently");
+
+  // The lookup must see exactly the records of the lines.
+  const std::optional<std::vector<WaypointRecord>> records = LookupRecords(text);
+  if (!records) {
+    faults.push_back("ends inside a record");
+    return faults;
+  }
+  if (records->size() != lines.size()) faults.push_back("records and lines differ in number");
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < records->size() && i < lines.size(); ++i) {
+    const WaypointRecord& w = (*records)[i];
+    const Fields& r = lines[i];
+    if (r.size() != 8 || w.ident != r[0] || w.name != r[1] || w.frequency != r[7]) {
+      faults.push_back("record " + std::to_string(i + 1) + " shifted");
       break;  // every later record is shifted too
     }
-  }
-
-  std::set<std::string> seen;
-  for (const Record& r : records) {
-    const std::string& id = r[0];
+    const std::string& id = w.ident;
     const std::string where = "record " + id + ": ";
     if (id.empty() || id.size() > 5 || id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") !=
                                            std::string::npos) {
@@ -187,13 +192,18 @@ std::vector<std::string> Faults(std::string_view text) {
       faults.push_back(where + "position form");
     } else if ((r[2][0] == '-') != (r[3][0] == '-') || (r[4][0] == '-') != (r[5][0] == '-')) {
       faults.push_back(where + "sign on degrees or minutes alone");
-    } else if (!InsideUnitedStates(Coordinate(r[2], r[3]), Coordinate(r[4], r[5]))) {
+    } else if (!InsideUnitedStates(Coordinate(w.latDeg, w.latMin),
+                                   Coordinate(w.lonDeg, w.lonMin))) {
       faults.push_back(where + "outside the United States");
     }
     std::string_view variation = r[6];
     if (!variation.empty() && variation[0] == '-') variation.remove_prefix(1);
     if (!IsDigits(variation) || variation.size() > 2) faults.push_back(where + "variation");
-    if (IsVorName(r[1]) != !r[7].empty() || (!r[7].empty() && !IsVorFrequency(r[7]))) {
+    // A VOR: a VOR's name, "V" and three letters, and its frequency.
+    const bool vorIdent = id.size() == 4 && id[0] == 'V' &&
+                          id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+    const bool vor = IsVorName(w.name);
+    if (vor != !w.frequency.empty() || (vor && (!IsVorFrequency(w.frequency) || !vorIdent))) {
       faults.push_back(where + "frequency");
     }
   }
@@ -201,34 +211,80 @@ std::vector<std::string> Faults(std::string_view text) {
 }
 
 TEST(WaypointDatabase, EveryStateFileReadsCleanly) {
-  for (std::string_view state : kStates) {
-    const std::string text = ReadStateFile(state);
-    EXPECT_EQ(Faults(text), std::vector<std::string>{}) << state << ".FIL";
+  if (!HaveDatabase()) GTEST_SKIP() << "no " << DatabaseDirectory();
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(DatabaseDirectory())) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 4 || name.substr(name.size() - 4) != ".FIL") continue;
+    files.insert(name);
+    EXPECT_EQ(Faults(ReadBytes(entry.path().string())), std::vector<std::string>{}) << name;
   }
+  for (std::string_view state : kStates) {
+    EXPECT_EQ(files.count(std::string(state) + ".FIL"), 1u) << state;
+  }
+  EXPECT_EQ(files.size(), kStates.size());
 }
 
-TEST(WaypointDatabase, PositionsAgreeWithTheCharts) {
+TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
+  if (!HaveDatabase()) GTEST_SKIP() << "no " << DatabaseDirectory();
   // Published positions of Orlando Executive and Tampa International and the
   // Orlando VOR's frequency; positions to within a minute of arc.
-  struct Spot { std::string_view id; double lat, lon; };
+  const std::string directory = DatabaseDirectory();
+  const DosFiles files(std::map<char, std::string>{{'C', directory}}, directory);
+  struct Spot { const char* id; double lat, lon; };
   constexpr Spot kAirports[] = {
       {"ORL", 28 + 32.7 / 60, 81 + 19.9 / 60},
       {"TPA", 27 + 58.5 / 60, 82 + 32.0 / 60},
   };
-  const std::vector<Record> florida = ReadRecords(ReadStateFile("FL"));
-  auto find = [&](std::string_view id) {
-    return std::find_if(florida.begin(), florida.end(), [&](const Record& r) { return r[0] == id; });
-  };
   for (const Spot& s : kAirports) {
-    const auto it = find(s.id);
-    ASSERT_NE(it, florida.end()) << s.id;
-    EXPECT_NEAR(Coordinate((*it)[2], (*it)[3]), s.lat, 1.0 / 60) << s.id;
-    EXPECT_NEAR(Coordinate((*it)[4], (*it)[5]), s.lon, 1.0 / 60) << s.id;
-    EXPECT_EQ((*it)[7], "") << s.id;
+    const std::optional<WaypointRecord> w = LookupWaypoint(files, "", s.id, "fl");
+    ASSERT_TRUE(w) << s.id;
+    EXPECT_NEAR(Coordinate(w->latDeg, w->latMin), s.lat, 1.0 / 60) << s.id;
+    EXPECT_NEAR(Coordinate(w->lonDeg, w->lonMin), s.lon, 1.0 / 60) << s.id;
+    EXPECT_EQ(w->frequency, "") << s.id;
   }
-  const auto orlando = find("VORL");
-  ASSERT_NE(orlando, florida.end());
-  EXPECT_EQ((*orlando)[7], "112.2");
+  const std::optional<WaypointRecord> orlando = LookupWaypoint(files, "", "VORL", "FL");
+  ASSERT_TRUE(orlando);
+  EXPECT_EQ(orlando->frequency, "112.2");
+  EXPECT_NEAR(Coordinate(orlando->latDeg, orlando->latMin), 28 + 32.6 / 60, 1.0 / 60);
+}
+
+// The checks above must fail on a broken copy: a shipped file spoiled on
+// disk in the ways a hand edit or a faulty generator would.
+TEST(WaypointDatabase, BrokenCopyOfAStateFileIsCaught) {
+  if (!HaveDatabase()) GTEST_SKIP() << "no " << DatabaseDirectory();
+  const std::string good = ReadBytes(DatabaseDirectory() + "/FL.FIL");
+  ASSERT_EQ(Faults(good), std::vector<std::string>{});
+  const std::size_t orl = good.find("\r\nORL,") + 2;
+  ASSERT_NE(orl, std::string::npos + 2);
+  const std::size_t orlEnd = good.find("\r\n", orl);
+  const std::string orlLine = good.substr(orl, orlEnd - orl);
+  struct Case { std::string what, line, fault; };
+  const std::string noComma = std::string(orlLine).erase(orlLine.find(','), 1);
+  const Case kCases[] = {
+      {"a comma lost", noComma, "without eight fields"},
+      {"a name in quotes", "ORL,\"Orlando Executive Airport\",28,32.73,81,19.97,7,",
+       "reads differently"},
+      {"west longitude as east", "ORL,Orlando Executive Airport,28,32.73,-81,-19.97,7,", "outside"},
+      {"the record twice", orlLine + "\r\n" + orlLine, "identifier twice"},
+  };
+  testing::TempDir dir;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string broken = good.substr(0, orl) + c.line + good.substr(orlEnd);
+    testing::WriteHostFile(dir.path() + "/FL.FIL", broken);
+    const std::vector<std::string> faults = Faults(ReadBytes(dir.path() + "/FL.FIL"));
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                            [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
+        << ::testing::PrintToString(faults);
+  }
+  // A lost comma also shifts every record the lookup reads after it.
+  testing::WriteHostFile(dir.path() + "/FL.FIL",
+                         good.substr(0, orl) + noComma + good.substr(orlEnd));
+  const std::vector<std::string> faults = Faults(ReadBytes(dir.path() + "/FL.FIL"));
+  EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+    return f.find("shifted") != std::string::npos || f.find("ends inside") != std::string::npos;
+  })) << ::testing::PrintToString(faults);
 }
 
 TEST(WaypointDatabase, BrokenFilesAreCaught) {
@@ -252,6 +308,7 @@ TEST(WaypointDatabase, BrokenFilesAreCaught) {
       {"VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,\r\n", "frequency"},
       {"VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.20\r\n", "frequency"},
       {"ORL,Orlando,28,32.73,81,19.97,7,122.8\r\n", "frequency"},
+      {"ORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.2\r\n", "frequency"},  // not "V" + three
       {"ORL,Orlando ,28,32.73,81,19.97,7,\r\n", "blanks"},
       {"ORL,\"Orlando\",28,32.73,81,19.97,7,\r\n", "reads differently"},
   };
@@ -264,3 +321,4 @@ TEST(WaypointDatabase, BrokenFilesAreCaught) {
 }
 
 }  // namespace
+}  // namespace qelvor

@@ -118,7 +118,7 @@ TEST(WaypointEntry, IdentifiersThatEndTheEntry) {
     const char* typed;
     Next place;
   };
-  const Case kCases[] = {{"", Next::AirspeedScreen}, {"D", Next::AirspeedScreen},
+  const Case kCases[] = {{"", Next::AirspeedScreen},  {"D", Next::AirspeedScreen},
                          {"d", Next::AirspeedScreen}, {"q", Next::MainMenuFull},
                          {"Q", Next::MainMenuFull},   {"l", Next::LogEntryPrompt}};
   for (const Case& c : kCases) {
@@ -288,7 +288,8 @@ TEST(WaypointEntry, ReturnTripWaypointNotFoundComesBackUntilConfirmed) {
   e.Form("", "", "", "", "", "", "");
   e.run.console.Key("Y").Key("N");
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen, Next::WaypointEntry)) << e.run.Dump();
-  const std::vector<std::string> expected = {"tone 100 6", "tone 100 6", "tone 2000 3", "tone 500 3"};
+  const std::vector<std::string> expected = {"tone 100 6", "tone 100 6", "tone 2000 3",
+                                             "tone 500 3"};
   EXPECT_EQ(e.run.console.sounds, expected);
   const RouteTables& t = e.route();
   EXPECT_EQ(t.waypointCount, 3.0f);

@@ -1,8 +1,9 @@
 // Lookup and append of the state files, on files in a temporary drive C:.
 
+#include "route/waypoint_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <string>
 
 #include "platform/failure.h"
-#include "route/waypoint_files.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -55,7 +55,8 @@ TEST_F(WaypointFilesTest, ReadsTheRecordOfTheWholeIdentifier) {
   EXPECT_EQ(orl->frequency, "");
   EXPECT_EQ(Find("VORL")->frequency, "112.2");
   EXPECT_EQ(Find("TPA")->name, "Tampa International");
-  for (const char* absent : {"OR", "RL", "orl", "ORLX", "VOR", ""}) EXPECT_FALSE(Find(absent)) << absent;
+  for (const char* absent : {"OR", "RL", "orl", "ORLX", "VOR", ""})
+    EXPECT_FALSE(Find(absent)) << absent;
 }
 
 TEST_F(WaypointFilesTest, ReadingRules) {
@@ -66,7 +67,8 @@ TEST_F(WaypointFilesTest, ReadingRules) {
     std::optional<WaypointRecord> expected;  // nullopt: not found
   };
   const Case kCases[] = {
-      {"a trailing blank is part of the identifier", "ORL ,Blank,1,2,3,4,5,\r\n", "ORL", std::nullopt},
+      {"a trailing blank is part of the identifier", "ORL ,Blank,1,2,3,4,5,\r\n", "ORL",
+       std::nullopt},
       {"the blank-free twin after it is found", "ORL ,Blank,1,2,3,4,5,\r\nORL,Real,1,2,3,4,5,\r\n",
        "ORL", WaypointRecord{"ORL", "Real", 1, 2, 3, 4, 5, ""}},
       {"empty variation reads 0", "X,Name,1,2,3,4,,116.0\r\n", "X",
@@ -74,8 +76,9 @@ TEST_F(WaypointFilesTest, ReadingRules) {
       {"empty numbers everywhere", "X,,,,,,,\r\n", "X", WaypointRecord{"X", "", 0, 0, 0, 0, 0, ""}},
       {"first of two wins", "ORL,First,1,2,3,4,5,\r\nORL,Second,6,7,8,9,1,\r\n", "ORL",
        WaypointRecord{"ORL", "First", 1, 2, 3, 4, 5, ""}},
-      {"a record over four lines", "A,One,1,2,3,4,5,\r\nORL,Split\r\n28,32.7\r\n81,19.9\r\n7,116.0\r\n",
-       "ORL", WaypointRecord{"ORL", "Split", 28, 32.7f, 81, 19.9f, 7, "116.0"}},
+      {"a record over four lines",
+       "A,One,1,2,3,4,5,\r\nORL,Split\r\n28,32.7\r\n81,19.9\r\n7,116.0\r\n", "ORL",
+       WaypointRecord{"ORL", "Split", 28, 32.7f, 81, 19.9f, 7, "116.0"}},
       {"quotes hold a comma", "\"ORL\",\"Orlando, FL\"  ,28,32.7,81,19.9,7,\"112.2\"\r\n", "ORL",
        WaypointRecord{"ORL", "Orlando, FL", 28, 32.7f, 81, 19.9f, 7, "112.2"}},
       {"leading blanks skipped, trailing kept in texts",
@@ -83,11 +86,12 @@ TEST_F(WaypointFilesTest, ReadingRules) {
        WaypointRecord{"ORL", "Orlando  ", 28, 32.7f, 81, 19.9f, -3, "x "}},
       {"south and east carry the sign on both parts", "PPG,Pago Pago,-14,-19.86,170,42.6,-12,\r\n",
        "PPG", WaypointRecord{"PPG", "Pago Pago", -14, -19.86f, 170, 42.6f, -12, ""}},
-      {"Ctrl-Z ends the file", "A,One,1,2,3,4,5,\r\n\x1aORL,Hidden,1,2,3,4,5,\r\n", "ORL", std::nullopt},
+      {"Ctrl-Z ends the file", "A,One,1,2,3,4,5,\r\n\x1aORL,Hidden,1,2,3,4,5,\r\n", "ORL",
+       std::nullopt},
       {"no line end at the very end", "ORL,Last,1,2,3,4,5,110.4", "ORL",
        WaypointRecord{"ORL", "Last", 1, 2, 3, 4, 5, "110.4"}},
-      {"blank lines between records", "A,One,1,2,3,4,5,x\r\n\r\n\r\nORL,After,1,2,3,4,5,y\r\n", "ORL",
-       WaypointRecord{"ORL", "After", 1, 2, 3, 4, 5, "y"}},
+      {"blank lines between records", "A,One,1,2,3,4,5,x\r\n\r\n\r\nORL,After,1,2,3,4,5,y\r\n",
+       "ORL", WaypointRecord{"ORL", "After", 1, 2, 3, 4, 5, "y"}},
       {"empty file", "", "ORL", std::nullopt},
   };
   for (const Case& c : kCases) {
@@ -139,7 +143,8 @@ TEST_F(WaypointFilesTest, AppendWritesTheTextsAsTypedAndReadsBack) {
   const Case kCases[] = {
       {"after the records", std::string(kFlorida), std::string(kFlorida) + kNewLine},
       {"over a trailing Ctrl-Z", std::string(kFlorida) + "\x1a", std::string(kFlorida) + kNewLine},
-      {"after a last line without its end", "A,One,1,2,3,4,5,x", std::string("A,One,1,2,3,4,5,x\r\n") + kNewLine},
+      {"after a last line without its end", "A,One,1,2,3,4,5,x",
+       std::string("A,One,1,2,3,4,5,x\r\n") + kNewLine},
       {"into a new file", std::nullopt, kNewLine},
   };
   for (const Case& c : kCases) {
@@ -162,7 +167,8 @@ TEST_F(WaypointFilesTest, AppendWritesTheTextsAsTypedAndReadsBack) {
 TEST_F(WaypointFilesTest, AppendedEmptyTextsKeepTheRecordInPlace) {
   run.Write("FL.FIL", kFlorida);
   std::string listingCopyOf;
-  AppendWaypoint(run.files, "", "FL", WaypointTexts{"NEW", "", "28", "", "", "", "", ""}, listingCopyOf);
+  AppendWaypoint(run.files, "", "FL", WaypointTexts{"NEW", "", "28", "", "", "", "", ""},
+                 listingCopyOf);
   AppendWaypoint(run.files, "", "FL", kNew, listingCopyOf);
   EXPECT_EQ(run.Read("FL.FIL"), std::string(kFlorida) + "NEW,,28,,,,,\r\n" + kNewLine);
   const std::optional<WaypointRecord> empty = Find("NEW");
