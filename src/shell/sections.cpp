@@ -1,8 +1,11 @@
 #include "shell/sections.h"
 
+#include "route/airspeed_screen.h"
+#include "route/flight_log_report.h"
 #include "shell/companions.h"
 #include "shell/input.h"
 #include "shell/main_menu.h"
+#include "shell/print_menu.h"
 
 namespace qelvor {
 
@@ -31,11 +34,11 @@ Next RunSection(MainProgram& program, Next place) {
       ShowNotAvailable(program.shell);
       return Next::MainMenuFull;
     case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
+    case Next::AirspeedScreen: return AirspeedScreen(program);
+    case Next::FlightLogReport: return FlightLogReport(program);
+    case Next::PrintMenu: return PrintMenu(program);
     case Next::WaypointEntry:
-    case Next::AirspeedScreen:
     case Next::ResumeWaypointEntry:
-    case Next::FlightLogReport:
-    case Next::PrintMenu:
     case Next::DiskMenu:
       // Sections still to come answer like the original's missing ones.
       ShowNotAvailable(program.shell);

@@ -56,10 +56,11 @@ void WriteHostFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-ProgramRun::ProgramRun(bool mouse)
+ProgramRun::ProgramRun(bool mouse, const std::string& printerSetting)
     : console(mouse),
       files(std::map<char, std::string>{{'C', dir.path()}}, dir.path()),
-      printer(dir.path() + "/LPT1.PRN") {}
+      printer(printerSetting.starts_with("|") ? printerSetting
+                                              : dir.path() + "/" + printerSetting) {}
 
 void ProgramRun::Write(const std::string& name, const std::string& bytes) {
   WriteHostFile(dir.path() + "/" + name, bytes);
@@ -86,6 +87,15 @@ void ProgramRun::InstallHelpFile() {
 bool ProgramRun::RunMain() {
   try {
     RunMainProgram(platform);
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+bool ProgramRun::RunFrom(MainProgram& program, Next first) {
+  try {
+    RunSections(program, first);
     return true;
   } catch (const ScriptExhausted&) {
     return false;
