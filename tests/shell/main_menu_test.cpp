@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "shell/main_menu.h"
 #include "support/program_run.h"
 
@@ -117,15 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"x exits", {"x"}, 0, "Exit Qelvor <Y>es or <N>o", 23},
         ChoiceCase{"Esc exits", {"\x1b"}, 0, "Exit Qelvor <Y>es or <N>o", 23},
         ChoiceCase{"F1 help", {keys::kF1}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
-        ChoiceCase{"? help", {"?"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
-        ChoiceCase{"/ help", {"/"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
+        ChoiceCase{"question mark help", {"?"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
+        ChoiceCase{"slash help", {"/"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
         ChoiceCase{"later section", {"2"}, 0, "This selection not available", 10},
         // An unlisted key with the pointer resting on a row picks that row.
         ChoiceCase{"Z on row 19", {"Z"}, 19, "This selection not available", 10},
         // Rows are tested in table order: "5" with the pointer on row 13 is
         // Wind Corrections, which is not there yet.
         ChoiceCase{"5 on row 13", {"5"}, 13, "This selection not available", 10},
-        ChoiceCase{"Enter on row 12", {"\r"}, 12, "FLIGHT LOG", 3}));
+        ChoiceCase{"Enter on row 12", {"\r"}, 12, "FLIGHT LOG", 3}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& param) {
+      std::string name = param.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 TEST_F(MainMenuTest, ClickOnRow15AnyColumnRunsWeightAndBalance) {
   ProgramRun mouse(true);

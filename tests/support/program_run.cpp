@@ -57,10 +57,16 @@ void WriteHostFile(const std::string& path, const std::string& bytes) {
 }
 
 ProgramRun::ProgramRun(bool mouse, const std::string& printerSetting)
-    : console(mouse),
+    : hostWorkingDirectory(fs::current_path().string()),
+      console(mouse),
       files(std::map<char, std::string>{{'C', dir.path()}}, dir.path()),
       printer(printerSetting.starts_with("|") ? printerSetting
                                               : dir.path() + "/" + printerSetting) {}
+
+ProgramRun::~ProgramRun() {
+  std::error_code ignored;
+  fs::current_path(hostWorkingDirectory, ignored);
+}
 
 void ProgramRun::Write(const std::string& name, const std::string& bytes) {
   WriteHostFile(dir.path() + "/" + name, bytes);

@@ -43,6 +43,13 @@ class ProgramRun {
   /// missing directory in it makes a printer that cannot be opened) or
   /// "|command".
   explicit ProgramRun(bool mouse = false, const std::string& printer = "LPT1.PRN");
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // A program that changes directory moves the test process too; the run
+  // puts it back when it ends. Declared first, so it is restored last.
+  std::string hostWorkingDirectory;
 
   ScriptedConsole console;
   FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9}};
