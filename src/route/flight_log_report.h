@@ -26,9 +26,10 @@ Next FlightLogReport(MainProgram& program);
 
 /// The body, from the two blank lines to the blank line after the warning,
 /// for legs 1..LegCount(route). `lineCounter` is kScreenLineCounter or
-/// kPrinterLineCounter; when it reaches 5 before a leg the "Any Key" line
-/// is shown on row 25 and a key awaited, and the screen output goes on
-/// where it stood.
+/// kPrinterLineCounter, counted up before every leg; at 5 the "Any Key"
+/// line is shown on row 25, a key awaited, and the screen output goes on
+/// where it stood. From the screen's start that is before legs 4 and 7;
+/// from the printer's, never within nine legs.
 void WriteFlightLogBody(Shell& shell, ReportChannel& channel, const RouteTables& route,
                         int lineCounter);
 
