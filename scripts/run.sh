@@ -4,8 +4,8 @@
 # drive D: the shipped waypoint database.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build="$repo/build"
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+build="$repo/build-run"
+cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup 2>/dev/null \
   || cmake --build "$build" -j"$(nproc)" --target qelvor
 run="$repo/run"

@@ -229,7 +229,10 @@ Next ResumePointFor(const std::string& sectionKey) {
 
 void RunMainProgram(Platform& platform) {
   MainProgram program(platform);
-  Next next = Next::Start;
+  RunSections(program, Next::Start);
+}
+
+void RunSections(MainProgram& program, Next next) {
   while (next != Next::Stop) {
     try {
       next = RunSection(program, next);

@@ -23,6 +23,10 @@ Next FlightLogChoice(MainProgram& program);
 
 /// Runs the main program until it ends.
 void RunMainProgram(Platform& platform);
+/// The driver loop from `next` on: each section returns the next place; a
+/// Failure goes to the error handler and on at the section key's resume
+/// point. Returns at Next::Stop.
+void RunSections(MainProgram& program, Next next);
 
 /// Where the error handler resumes for a section key.
 Next ResumePointFor(const std::string& sectionKey);

@@ -1,9 +1,12 @@
 #include "shell/sections.h"
 
+#include "route/airspeed_screen.h"
+#include "route/flight_log_report.h"
 #include "route/waypoint_entry.h"
 #include "shell/companions.h"
 #include "shell/input.h"
 #include "shell/main_menu.h"
+#include "shell/print_menu.h"
 
 namespace qelvor {
 
@@ -34,9 +37,9 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
     case Next::WaypointEntry: return WaypointEntry(program);
     case Next::ResumeWaypointEntry: return ResumeWaypointEntry(program);
-    case Next::AirspeedScreen:
-    case Next::FlightLogReport:
-    case Next::PrintMenu:
+    case Next::AirspeedScreen: return AirspeedScreen(program);
+    case Next::FlightLogReport: return FlightLogReport(program);
+    case Next::PrintMenu: return PrintMenu(program);
     case Next::DiskMenu:
       // Sections still to come answer like the original's missing ones.
       ShowNotAvailable(program.shell);

@@ -13,7 +13,7 @@ wait_for "M E N U"
 expect_row 3 "Q E L V O R"
 expect_row 12 "[1]  Flight <L>og"
 expect_row 20 "[9]  E<x>it QELVOR"
-expect_row 23 " Select a number: "
+expect_row 23 " Select a number:"
 # Waiting at the menu costs no CPU: under 5 ticks (50 ms) in two seconds.
 pid=$(program_pid qelvor)
 before=$(cpu_ticks "$pid")

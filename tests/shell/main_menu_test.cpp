@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"slash help", {"/"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
         ChoiceCase{"later section", {"2"}, 0, "This selection not available", 10},
         // An unlisted key with the pointer resting on a row picks that row.
-        ChoiceCase{"Z on row 19", {"Z"}, 19, "This selection not available", 10},
+        ChoiceCase{"Z on row 19", {"Z"}, 19, "P R I N T  M E N U", 11},
         // Rows are tested in table order: "5" with the pointer on row 13 is
         // Wind Corrections, which is not there yet.
         ChoiceCase{"5 on row 13", {"5"}, 13, "This selection not available", 10},

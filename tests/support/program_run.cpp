@@ -56,11 +56,12 @@ void WriteHostFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-ProgramRun::ProgramRun(bool mouse)
+ProgramRun::ProgramRun(bool mouse, const std::string& printerSetting)
     : hostWorkingDirectory(fs::current_path().string()),
       console(mouse),
       files(std::map<char, std::string>{{'C', dir.path()}}, dir.path()),
-      printer(dir.path() + "/LPT1.PRN") {}
+      printer(printerSetting.starts_with("|") ? printerSetting
+                                              : dir.path() + "/" + printerSetting) {}
 
 ProgramRun::~ProgramRun() {
   std::error_code ignored;
@@ -92,6 +93,15 @@ void ProgramRun::InstallHelpFile() {
 bool ProgramRun::RunMain() {
   try {
     RunMainProgram(platform);
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+bool ProgramRun::RunFrom(MainProgram& program, Next first) {
+  try {
+    RunSections(program, first);
     return true;
   } catch (const ScriptExhausted&) {
     return false;

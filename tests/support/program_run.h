@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/scripted_console.h"
 #include "shell/configuration.h"
+#include "shell/main_state.h"
 
 namespace qelvor::testing {
 
@@ -38,7 +39,10 @@ void WriteHostFile(const std::string& path, const std::string& bytes);
 
 class ProgramRun {
  public:
-  explicit ProgramRun(bool mouse = false);
+  /// printer: the printer setting, a name in the working directory (a
+  /// missing directory in it makes a printer that cannot be opened) or
+  /// "|command".
+  explicit ProgramRun(bool mouse = false, const std::string& printer = "LPT1.PRN");
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
@@ -68,6 +72,9 @@ class ProgramRun {
   /// Runs the main program until it ends (true) or waits on a used-up
   /// script (false).
   bool RunMain();
+  /// Runs the driver loop from `first` on a program the test has prepared;
+  /// true when it ends, false when it waits on a used-up script.
+  bool RunFrom(MainProgram& program, Next first);
 
   Screen& screen() { return console.screen(); }
   std::string Row(int row) const { return console.screen().Row(row); }

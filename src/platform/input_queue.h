@@ -1,0 +1,46 @@
+#pragma once
+// The keyboard buffer and the mouse driver of a console fed by a terminal.
+// Events stay in the order the terminal sent them and take effect when the
+// program reads: a key typed after a click does not move the click, and the
+// pointer position read after a key is where the pointer was at that key.
+
+#include <deque>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+
+namespace qelvor {
+
+class InputQueue {
+ public:
+  /// Adds an event. Consecutive motion is kept as its last position only, so
+  /// a moving mouse never fills the buffer.
+  void Push(const InputEvent& event);
+  bool Empty() const { return events_.empty(); }
+
+  /// The next key, or "" when none is queued. Mouse motion and releases on
+  /// the way take effect; a left or right press takes effect and ends the
+  /// read with "", so that the program sees the press at its position.
+  std::string ReadKey();
+
+  /// Pointer position in cells, rows 1-25 and columns 1-80.
+  int Row() const { return row_; }
+  int Column() const { return column_; }
+  void SetPosition(int row, int column);
+  /// Presses of the button since the last query; clears the count.
+  int Presses(bool right);
+  /// Buttons down now, or pressed and released since the last query.
+  MouseButtons ButtonState();
+
+ private:
+  void Apply(const MouseEvent& m);
+
+  std::deque<InputEvent> events_;
+  int row_ = 1, column_ = 1;
+  bool leftHeld_ = false, rightHeld_ = false;
+  bool leftLatched_ = false, rightLatched_ = false;
+  int leftPresses_ = 0, rightPresses_ = 0;
+};
+
+}  // namespace qelvor

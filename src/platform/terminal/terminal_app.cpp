@@ -1,0 +1,51 @@
+#include "platform/terminal/terminal_app.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/process_interpreter.h"
+#include "platform/terminal/terminal_console.h"
+
+namespace qelvor {
+namespace {
+
+int Fail(const char* name, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", name, reason.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunTerminalProgram(const char* name, const TerminalProgramBody& body) {
+  std::unique_ptr<TerminalConsole> console;
+  try {
+    console = std::make_unique<TerminalConsole>();
+  } catch (const std::exception& e) {
+    return Fail(name, e.what());
+  }
+  // Whatever ends the body, the terminal is given back before anything is
+  // said on standard error, so that the message is readable.
+  try {
+    ProcessInterpreter commands(*console);
+    body(*console, commands);
+    console->Close(true);
+    return 0;
+  } catch (const TerminalClosed& closed) {
+    console->Close(false);
+    return closed.status;
+  } catch (const Failure& failure) {
+    console->Close(false);
+    return Fail(name, "error " + std::to_string(failure.errorNumber));
+  } catch (const std::exception& e) {
+    console->Close(false);
+    return Fail(name, e.what());
+  } catch (...) {
+    console->Close(false);
+    return Fail(name, "unexpected failure");
+  }
+}
+
+}  // namespace qelvor

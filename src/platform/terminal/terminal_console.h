@@ -1,0 +1,117 @@
+#pragma once
+// The console on a real terminal, drawn with curses. The screen buffer is
+// drawn as it stands whenever the program waits; input is read from the
+// terminal as bytes and decoded by KeyDecoder, so that Esc answers at once.
+//
+// The program's session uses the terminal's alternate screen where there is
+// one. What must stay visible after the program (the closing screens, the
+// screen a child or the shell starts on) is drawn again as plain output on
+// the normal screen once curses has let the terminal go.
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <termios.h>
+
+#include "platform/console.h"
+#include "platform/input_queue.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_colors.h"
+
+struct screen;  // curses
+
+namespace qelvor {
+
+/// The terminal cannot be used; it was left untouched.
+class TerminalUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Thrown out of the waits when the program must end: an ending signal came
+/// (`status` 128 + its number) or the terminal went away. Only
+/// RunTerminalProgram catches it.
+struct TerminalClosed {
+  int status;
+};
+
+class TerminalConsole : public Console {
+ public:
+  /// Takes over the terminal on standard input and output. Throws
+  /// TerminalUnavailable when they are not a terminal or its type is unknown.
+  TerminalConsole();
+  /// Gives the terminal back without keeping the screen, if Close was not
+  /// called.
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  /// Gives the terminal back: modes reset, mouse reporting off. With
+  /// `keepScreen` the screen stays on the terminal, and the shell prompt
+  /// comes on the cursor's row (the row below it when the cursor is not in
+  /// column 1).
+  void Close(bool keepScreen);
+
+  void WaitForInput(std::chrono::microseconds timeout) override;
+  std::string ReadKey() override { return input_.ReadKey(); }
+
+  int MouseReset() override;
+  void MouseShow(bool visible) override { pointerShown_ = visible; }
+  void MouseSetPosition(int row, int column) override { input_.SetPosition(row, column); }
+  int MouseRow() override { return input_.Row(); }
+  int MouseColumn() override { return input_.Column(); }
+  int MousePresses(bool right) override { return input_.Presses(right); }
+  MouseButtons MouseButtonState() override { return input_.ButtonState(); }
+
+  void Beep() override;
+  /// The terminal has no tone: the time passes in silence, keys are kept.
+  void Tone(int hertz, double ticks) override;
+
+  bool IsColorDisplay() const override { return mode_ != ColorMode::Mono; }
+
+  void Suspend() override;
+  void Resume() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void SetUpColors();
+  /// Waits until `deadline` (none: for ever) or, with `untilInput`, until
+  /// input is queued; presents the screen and reads the terminal meanwhile.
+  void Pump(std::optional<Clock::time_point> deadline, bool untilInput);
+  /// Takes up signals: a resize is drawn anew, an ending signal throws.
+  void TakeSignals();
+  bool TooSmall() const;
+  void WaitUntilLargeEnough();
+  void Present();
+  void DrawCell(int row, int column, Cell cell, bool pointer);
+  void ReadTerminal();
+  void SetMouseReporting(bool on);
+  void LeaveCurses(bool keepScreen);
+  static void WriteOut(std::string_view bytes);
+
+  ::screen* term_ = nullptr;
+  struct termios shellMode_{};
+  ColorMode mode_ = ColorMode::Mono;
+  bool open_ = false;
+  bool suspended_ = false;
+  bool normalScreenDrawn_ = false;  // we drew on the terminal's normal screen
+  bool mouseCapable_ = false;
+  bool mouseReporting_ = false;
+  bool mouseWanted_ = false;  // reporting to switch on again after a child
+  bool pointerShown_ = false;
+  KeyDecoder decoder_;
+  InputQueue input_;
+
+  // What the terminal shows now, to skip frames that would change nothing.
+  bool redrawAll_ = true;
+  std::uint64_t drawnVersion_ = 0;
+  int drawnPointerRow_ = 0, drawnPointerColumn_ = 0;  // 0: no pointer drawn
+  int drawnCursorRow_ = 0, drawnCursorColumn_ = 0;
+  bool drawnCursorVisible_ = false;
+};
+
+}  // namespace qelvor

@@ -1,0 +1,23 @@
+#pragma once
+// The airspeed window that follows waypoint entry: true airspeed, fuel per
+// hour and climb allowance, then the whole leg computation.
+
+#include "route/route_tables.h"
+#include "shell/main_state.h"
+
+namespace qelvor {
+
+/// Asks the three figures (item entry, Enter alone is 0), turns
+/// waypointCount from the number being asked for into the number of
+/// waypoints, computes every leg under the blinking "COMPUTING" and returns
+/// Next::FlightLogReport. A true airspeed of 0 with at least one leg throws
+/// Failure 11 from the computation: the handler starts the Flight Log over.
+Next AirspeedScreen(MainProgram& program);
+
+/// What the report shows after "GS - ": "?" while recalcGroundSpeed is 0,
+/// the recalculation's ground speed (kt) as a plain number without its
+/// trailing blank when it is above 0; a negative speed leaves the text as
+/// it was.
+void SetGroundSpeedText(RouteTables& route);
+
+}  // namespace qelvor

@@ -1,0 +1,178 @@
+#include "route/flight_log_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "shell/input.h"
+#include "shell/numbers.h"
+#include "shell/windows.h"
+
+namespace qelvor {
+namespace {
+
+using numbers::FormatMask;
+using numbers::PlainNumber;
+using numbers::TextField;
+
+const std::string kDoubleRule = "  |" + std::string(73, '=') + "|";
+const std::string kSingleRule = "  |" + std::string(73, '-') + "|";
+constexpr const char* kWarning =
+    "   WARNING - Verify all data and courses with current aviation publications";
+constexpr const char* kClosingPrompt =
+    "   Press <ENTER> for MAIN MENU or <P> HARDCOPY or <R> for Return Trip";
+
+// The reader has seen three legs; the output goes on where it stood once a
+// key is pressed, and the "Any Key" line stays on row 25 until the report
+// blanks it.
+void PauseForReader(Shell& shell) {
+  Screen& screen = shell.screen();
+  const int row = screen.CursorRow();
+  const int column = screen.CursorColumn();
+  ShowAnyKeyLine(shell);
+  WaitAnyKey(shell);
+  screen.Locate(row, column);
+}
+
+void WriteLegLines(ReportChannel& out, const RouteTables& r, int i) {
+  out.AtColumn(11);
+  out.Write(TextField(r.waypointIdent[i], 4) + "  TO  " + TextField(r.waypointIdent[i + 1], 4));
+  out.AtColumn(32);
+  out.Write(FormatMask("###", r.legTrueCourse[i]) + " TC");
+  out.AtColumn(42);
+  out.Write(PlainNumber(r.legDistance[i]) + "NM");
+  out.AtColumn(54);
+  out.Write(PlainNumber(r.legTime[i]) + "MIN");
+  out.AtColumn(65);
+  out.Line(FormatMask("###.#", r.legFuel[i]) + " GALS");
+
+  out.AtColumn(10);
+  out.Write(TextField(r.waypointFreq[i], 6) + "    " + TextField(r.waypointFreq[i + 1], 6));
+  out.AtColumn(32);
+  out.Write(FormatMask("###", r.legMagCourse[i]) + " MC");
+  out.AtColumn(42);
+  out.Write(PlainNumber(r.cumDistance[i]) + "TM");
+  out.AtColumn(51);
+  out.Write(FormatMask("###.##", r.cumTime[i]) + " T/TM");
+  out.AtColumn(63);
+  out.Line(FormatMask("###.#", r.cumFuel[i]) + " T/GALS");
+
+  out.EndLine();
+  out.AtColumn(24);
+  out.Line("Actual-");
+  out.Line(kSingleRule);
+}
+
+// The screen copy up to the body: title box and title, the cursor on the
+// line below the title.
+void StartScreenCopy(Shell& shell) {
+  shell.screen().Clear();
+  shell.MenuHighlightColors();
+  DrawTitleBox(shell);
+  shell.HighlightColors();
+  shell.WriteAt(3, 18, "                  FLIGHT LOG ");
+  shell.screen().NewLine();
+  shell.TextColors();
+}
+
+// Writes one copy and leaves the screen at the key loop's prompt. The
+// printed copy shows only a box on the screen, with the prompt inside it.
+void WriteCopy(MainProgram& program, bool printer) {
+  Shell& shell = program.shell;
+  Screen& screen = shell.screen();
+  const RouteTables& route = program.state.route;
+  if (printer) {
+    screen.Clear();
+    ReportChannel channel(program.io.printer);
+    DrawBox(shell, 2, 78, 2, 4);
+    screen.Locate(3, 3);
+    SendPrinterHeading(channel, kFlightLogTitle);
+    WriteFlightLogBody(shell, channel, route, kPrinterLineCounter);
+    shell.HighlightColors();
+    channel.Close();
+  } else {
+    StartScreenCopy(shell);
+    ReportChannel channel(screen);
+    WriteFlightLogBody(shell, channel, route, kScreenLineCounter);
+    shell.HighlightColors();
+    channel.Close();
+  }
+  screen.PrintLine(kClosingPrompt);
+  BlankRow(shell, 25);
+  program.state.route.returnTripActive = 0.0f;
+}
+
+}  // namespace
+
+void WriteFlightLogBody(Shell& shell, ReportChannel& out, const RouteTables& r, int lineCounter) {
+  out.EndLine();
+  out.EndLine();
+  out.Write("       WAYPOINT TO WAYPOINT");
+  out.AtColumn(32);
+  out.Write("COURSE ");
+  out.AtColumn(43);
+  out.Write("DISTANCE");
+  out.AtColumn(56);
+  out.Write(" ETE");
+  out.AtColumn(65);
+  out.Line("  FUEL ");
+  out.Line(kDoubleRule);
+
+  const int legs = LegCount(r);
+  for (int i = 1; i <= legs; ++i) {
+    if (++lineCounter == 5) {
+      PauseForReader(shell);
+      // Three legs to a screenful, the pauses coming before legs 4 and 7:
+      // the leg written now is the first of the new screenful.
+      lineCounter = 2;
+    }
+    WriteLegLines(out, r, i);
+  }
+
+  out.AtColumn(6);
+  out.Write("TAS -" + PlainNumber(r.logTrueAirspeed) + " GS - " + TextField(r.groundSpeedText, 4));
+  out.AtColumn(32);
+  out.Line("Totals");
+  out.Line(kDoubleRule);
+  out.Line(kWarning);
+  out.EndLine();
+}
+
+Next FlightLogReport(MainProgram& program) {
+  Shell& shell = program.shell;
+  WriteCopy(program, false);
+  for (;;) {
+    WaitKey(shell);
+    const std::string& key = shell.input.key;
+    if (key == "P") {
+      // Any number of copies: the same three choices follow each one.
+      WriteCopy(program, true);
+    } else if (key == "R") {
+      return ReturnTrip(program);
+    } else if (IsEnter(key) || IsEsc(key)) {
+      return Next::MainMenuFull;
+    } else {
+      shell.console().Beep();
+    }
+  }
+}
+
+Next ReturnTrip(MainProgram& program) {
+  RouteTables& r = program.state.route;
+  r.returnCount = r.waypointCount;
+  // The count is a whole number from 0 to 10 here; held inside the tables
+  // whatever it holds.
+  const float count = std::nearbyint(r.waypointCount);
+  const int waypoints = count > 0.0f ? static_cast<int>(std::min(count, 12.0f)) : 0;
+  for (int j = 1; j <= waypoints; ++j) {
+    r.returnIdent[j] = r.waypointIdent[j];
+    r.returnState[j] = r.waypointState[j];
+  }
+  r.returnTripActive = 1.0f;
+  r.waypointLimit = r.waypointCount;
+  r.waypointCount = 1.0f;
+  program.shell.screen().Clear();
+  return Next::WaypointEntry;
+}
+
+}  // namespace qelvor

@@ -1,0 +1,77 @@
+#include "shell/print_menu.h"
+
+#include <string_view>
+
+#include "shell/help_viewer.h"
+#include "shell/input.h"
+#include "shell/windows.h"
+
+namespace qelvor {
+namespace {
+
+enum class Choice { FlightLog, FlightPlan, WindCorrection, CostAnalysis, MainMenu, Help, Invalid };
+
+Choice PrintMenuChoice(const InputState& in) {
+  struct Row {
+    std::string_view keys;
+    int row;
+    Choice choice;
+  };
+  // Tested in this order; the first row whose keys hold the key, or whose
+  // screen row is the pointer's, wins. Item 5 has no letter.
+  static constexpr Row kTable[] = {
+      {"1L", 14, Choice::FlightLog},    {"2F", 15, Choice::FlightPlan},
+      {"3W", 16, Choice::WindCorrection}, {"4C", 17, Choice::CostAnalysis},
+      {"5\x1b", 18, Choice::MainMenu},  {"?/", 22, Choice::Help}};
+  for (const Row& r : kTable) {
+    if (in.key.size() == 1 && r.keys.find(in.key[0]) != std::string_view::npos) return r.choice;
+    if (in.pointerRow == r.row) return r.choice;
+  }
+  if (in.key == keys::kF1) return Choice::Help;
+  return Choice::Invalid;
+}
+
+void DrawPrintMenu(Shell& shell) {
+  shell.MenuHighlightColors();
+  DrawMenuWindow(shell);
+  shell.MenuTextColors();
+  shell.WriteAt(11, 21, "            P R I N T  M E N U          ");
+  static constexpr const char* kItems[] = {
+      "   [1]  Flight <L>og", "   [2]  <F>light Plan", "   [3]  <W>ind Correction",
+      "   [4]  <C>ost Analysis", "   [5]  Return to Main Menu <ESC>"};
+  for (int i = 0; i < 5; ++i) shell.WriteAt(14 + i, 21, kItems[i]);
+  shell.WriteAt(22, 46, "[ F1 = Help ]");
+  shell.HighlightOnBlack();
+  shell.WriteAt(23, 21, " Select a number: ");
+  shell.TextColors();
+}
+
+}  // namespace
+
+Next PrintMenu(MainProgram& program) {
+  Shell& shell = program.shell;
+  program.state.sectionKey = "printmenu";
+  DrawPrintMenu(shell);
+  for (;;) {
+    WaitKey(shell);
+    switch (PrintMenuChoice(shell.input)) {
+      case Choice::FlightLog: return Next::FlightLogReport;
+      case Choice::FlightPlan:
+      case Choice::WindCorrection:
+      case Choice::CostAnalysis:
+        // Their reports come with their own sections.
+        ShowNotAvailable(shell);
+        return Next::PrintMenu;
+      case Choice::MainMenu: return Next::MainMenuWindow;
+      case Choice::Help:
+        ShowHelp(shell, 200, 200);
+        return Next::PrintMenu;
+      case Choice::Invalid:
+        shell.console().Beep();
+        NotifyInvalidKey(shell);
+        break;
+    }
+  }
+}
+
+}  // namespace qelvor

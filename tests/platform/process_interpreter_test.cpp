@@ -1,0 +1,159 @@
+#include "platform/process_interpreter.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/scripted_console.h"
+
+namespace qelvor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteScript(const fs::path& p, const std::string& body) {
+  std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
+  fs::permissions(p, fs::perms::owner_all);
+}
+
+/// A scratch directory, the working directory and the variables the
+/// interpreter reads, all put back afterwards.
+class ProcessInterpreterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/qelvor-interp-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = fs::canonical(pattern);
+    fs::create_directory(dir_ / "bin");
+    fs::create_directory(dir_ / "work");
+    oldCwd_ = fs::current_path();
+    Save("PATH");
+    Save("SHELL");
+    Save(kCwdReportVariable);
+    setenv("PATH", ((dir_ / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+  }
+  void TearDown() override {
+    fs::current_path(oldCwd_);
+    for (auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    fs::remove_all(dir_);
+  }
+  void Save(const std::string& name) {
+    const char* v = std::getenv(name.c_str());
+    saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+  }
+
+  fs::path dir_, oldCwd_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  ScriptedConsole console_;
+};
+
+TEST_F(ProcessInterpreterTest, FindsOwnDirectoryFirstThenPath) {
+  fs::create_directory(dir_ / "own");
+  WriteScript(dir_ / "bin" / "mostra10", "exit 0");
+  const std::string path = (dir_ / "bin").string();
+  EXPECT_EQ(FindExecutable("mostra10", (dir_ / "own").string(), path), path + "/mostra10");
+  WriteScript(dir_ / "own" / "mostra10", "exit 0");
+  EXPECT_EQ(FindExecutable("mostra10", (dir_ / "own").string(), path),
+            (dir_ / "own" / "mostra10").string());
+  // Not executable, a directory, a path instead of a name: none of them.
+  std::ofstream(dir_ / "bin" / "plain") << "x";
+  fs::create_directory(dir_ / "bin" / "folder");
+  EXPECT_EQ(FindExecutable("plain", "", path), "");
+  EXPECT_EQ(FindExecutable("folder", "", path), "");
+  EXPECT_EQ(FindExecutable("../bin/mostra10", (dir_ / "own").string(), path), "");
+  EXPECT_EQ(FindExecutable("", "", path), "");
+  // An empty PATH entry is the current directory.
+  fs::current_path(dir_ / "bin");
+  EXPECT_EQ(FindExecutable("mostra10", "", "/nonexistent::"), "./mostra10");
+}
+
+TEST_F(ProcessInterpreterTest, UnknownCommandSaysSoAndReturns) {
+  ProcessInterpreter interpreter(console_);
+  console_.screen().Locate(5, 1);
+  interpreter.Run("NOSUCHQELVORPROGRAM");
+  EXPECT_EQ(console_.screen().Row(5).substr(0, 24), "Bad command or file name");
+  EXPECT_EQ(console_.suspends, 0);
+  EXPECT_FALSE(interpreter.LastReportedDirectory());
+}
+
+TEST_F(ProcessInterpreterTest, CompanionRunsWithTerminalHandedOverAndReportsDirectory) {
+  // The companion, under its lower-case name, changes to the directory it is
+  // given and reports it; it also notes where the report went. (Names of our
+  // own programs would find the real ones beside the test binary.)
+  WriteScript(dir_ / "bin" / "qvtestsetup",
+              "cd \"$1\" && pwd -P > \"$QELVOR_CWD_REPORT\"\n"
+              "echo \"$QELVOR_CWD_REPORT\" > \"$2\"");
+  setenv(kCwdReportVariable, "/inherited/name", 1);  // never passed on
+  ProcessInterpreter interpreter(console_);
+  const fs::path note = dir_ / "note";
+  interpreter.Run("QVTESTSETUP " + (dir_ / "work").string() + " " + note.string());
+  EXPECT_EQ(console_.suspends, 1);
+  EXPECT_EQ(console_.resumes, 1);
+  ASSERT_TRUE(interpreter.LastReportedDirectory());
+  EXPECT_EQ(*interpreter.LastReportedDirectory(), (dir_ / "work").string());
+  EXPECT_EQ(fs::current_path(), dir_ / "work");
+  const std::string reportFile = ReadAll(note);
+  EXPECT_NE(reportFile.find("qelvor-cwd-"), std::string::npos);
+  EXPECT_FALSE(fs::exists(reportFile.substr(0, reportFile.size() - 1)));  // removed
+}
+
+TEST_F(ProcessInterpreterTest, CompanionReportingNothingLeavesDirectory) {
+  WriteScript(dir_ / "bin" / "qvtestwb", "cd /; exit 3");
+  fs::current_path(dir_);
+  ProcessInterpreter interpreter(console_);
+  interpreter.Run("QvTestWB");
+  EXPECT_FALSE(interpreter.LastReportedDirectory());
+  EXPECT_EQ(fs::current_path(), dir_);
+  EXPECT_EQ(console_.resumes, 1);
+}
+
+TEST_F(ProcessInterpreterTest, ShellGetsNoReportFile) {
+  const fs::path out = dir_ / "shell-saw";
+  WriteScript(dir_ / "bin" / "myshell", "echo \"${QELVOR_CWD_REPORT-unset}\" > " + out.string());
+  setenv("SHELL", (dir_ / "bin" / "myshell").c_str(), 1);
+  setenv(kCwdReportVariable, "/some/file", 1);
+  ProcessInterpreter interpreter(console_);
+  interpreter.InteractiveShell();
+  EXPECT_EQ(ReadAll(out), "unset\n");
+  EXPECT_EQ(console_.suspends, 1);
+  EXPECT_EQ(console_.resumes, 1);
+}
+
+TEST_F(ProcessInterpreterTest, ReportWritesOnlyIntoAnEmptyFile) {
+  const fs::path report = dir_ / "report";
+  std::ofstream(report) << "keep me";
+  setenv(kCwdReportVariable, report.c_str(), 1);
+  fs::current_path(dir_ / "work");
+  EXPECT_FALSE(ReportCurrentDirectory());
+  EXPECT_EQ(ReadAll(report), "keep me");
+  fs::resize_file(report, 0);
+  EXPECT_TRUE(ReportCurrentDirectory());
+  EXPECT_EQ(ReadAll(report), (dir_ / "work").string());
+  unsetenv(kCwdReportVariable);
+  EXPECT_FALSE(ReportCurrentDirectory());
+  // A name of a file that is not there creates nothing.
+  setenv(kCwdReportVariable, (dir_ / "absent").c_str(), 1);
+  EXPECT_FALSE(ReportCurrentDirectory());
+  EXPECT_FALSE(fs::exists(dir_ / "absent"));
+}
+
+}  // namespace
+}  // namespace qelvor
