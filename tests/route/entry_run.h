@@ -55,6 +55,11 @@ class EntryRun {
     run.console.Line(ident).Line(state);
     return *this;
   }
+  /// An empty identifier: the route is complete.
+  EntryRun& Done() {
+    run.console.Line("");
+    return *this;
+  }
   /// The seven entries of the manual form, in form order.
   EntryRun& Form(const std::string& name, const std::string& latDeg, const std::string& latMin,
                  const std::string& lonDeg, const std::string& lonMin,

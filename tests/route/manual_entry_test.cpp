@@ -68,8 +68,9 @@ TEST(ManualEntry, SavedWaypointIsAppendedAndFoundLater) {
   e.Waypoint("ORL", "FL").Waypoint("X04");
   e.Form("Apopka", "28", "42.4", "81", "34.9", "-3", "122.8");
   e.run.console.Key("Y").Key("y");
-  e.Waypoint("x04").Waypoint("");
+  e.Waypoint("x04").Done();
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+  EXPECT_TRUE(e.run.console.ScriptDone());
   EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + "X04,Apopka,28,42.4,81,34.9,-3,122.8\r\n");
   const RouteTables& t = e.route();
   EXPECT_EQ(t.waypointCount, 4.0f);
@@ -140,7 +141,7 @@ TEST(ManualEntry, AbandonedFormAsksTheSameWaypointAgain) {
     e.Waypoint("ORL", "FL").Waypoint("ZZZ");
     for (const std::string& entry : c.form) e.run.console.Line(entry);
     if (c.key[0] != '\0') e.run.console.Key(c.key);
-    e.Waypoint("TPA").Waypoint("");
+    e.Waypoint("TPA").Done();
     ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
     EXPECT_EQ(e.run.Text(4, 1, 38), "        WAYPOINT # 2            -->ZZZ");
     EXPECT_EQ(e.run.Text(6, 2, 19), "       WAYPOINT # 2");

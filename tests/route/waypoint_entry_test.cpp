@@ -22,8 +22,9 @@ std::vector<std::string> Repeat(const std::vector<std::string>& v, int times) {
 
 TEST(WaypointEntry, TwoWaypointsFromTheDatabase) {
   EntryRun e;
-  e.Waypoint("ORL", "FL").Waypoint("tpa").Waypoint("");
+  e.Waypoint("ORL", "FL").Waypoint("tpa").Done();
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+  EXPECT_TRUE(e.run.console.ScriptDone());
   ProgramRun& r = e.run;
   // The start screen left the cursor on row 9; each waypoint takes four rows.
   EXPECT_EQ(r.Text(9, 1, 21), "        WAYPOINT # 1 ");
@@ -84,7 +85,7 @@ TEST(WaypointEntry, ThreeWaypointsWithLowerCaseAnswers) {
 
 TEST(WaypointEntry, StateAnswerReplacesTheDefaultAndEnterKeepsIt) {
   EntryRun e;
-  e.Waypoint("ORL", "FL").Waypoint("ATL", "ga").Waypoint("SAV").Waypoint("");
+  e.Waypoint("ORL", "FL").Waypoint("ATL", "ga").Waypoint("SAV").Done();
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
   const RouteTables& t = e.route();
   EXPECT_EQ(t.waypointState[2], "ga");
@@ -146,7 +147,7 @@ TEST(WaypointEntry, QuitKeepsTheRouteAndListResumesAtTheSameNumber) {
   EntryRun l;
   l.Waypoint("ORL", "FL");
   l.run.console.Line("L").Key(keys::kEnter);
-  l.Waypoint("TPA").Waypoint("");
+  l.Waypoint("TPA").Done();
   ASSERT_TRUE(l.RunUntil(Next::AirspeedScreen)) << l.run.Dump();
   ProgramRun& r = l.run;
   // The entry list: every waypoint up to the one asked, with what it holds.
@@ -174,7 +175,7 @@ TEST(WaypointEntry, ResumeWithoutAFlightLogGoesToTheMainMenu) {
 TEST(WaypointEntry, CommaInAnAnswerIsRedoneFromStart) {
   EntryRun e;
   e.run.console.Line("OR,L");
-  e.Waypoint("ORL", "FL").Waypoint("");
+  e.Waypoint("ORL", "FL").Done();
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
   EXPECT_EQ(e.run.Text(10, 37, 4), "OR,L");
   EXPECT_EQ(e.run.Text(11, 1, 16), "Redo from start ");
