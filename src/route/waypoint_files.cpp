@@ -1,5 +1,7 @@
 #include "route/waypoint_files.h"
 
+#include "platform/failure.h"
+
 #include <string_view>
 
 namespace qelvor {
@@ -32,6 +34,9 @@ WaypointRecord ReadWaypointRecord(FieldReader& reader) {
 
 std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
                                              const std::string& ident, const std::string& state) {
+  // No state names no file: the pilot is told the file was not found, as
+  // for any state without a database.
+  if (state.empty()) throw Failure{err::kFileNotFound};
   // The whole file is read at once, so nothing stays open whatever fails
   // later in the scan.
   FieldReader reader(files.ReadFile(WaypointFileName(dataPath, state)));

@@ -195,7 +195,7 @@ TEST(WaypointEntry, StateWithoutAFileStartsTheFlightLogOver) {
   };
   const Case kCases[] = {
       {"TX", 0, "                  The file you tried to access was not found", " 53 "},
-      {"", 1, "", " 64 "},
+      {"", 0, "                  The file you tried to access was not found", " 53 "},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.state);

@@ -124,8 +124,8 @@ TEST_F(WaypointFilesTest, FileNamesIgnoreCaseAndFollowTheDataPath) {
 TEST_F(WaypointFilesTest, FilesThatCannotBeReadFailForTheHandler) {
   run.Write("FL.FIL", kFlorida);
   EXPECT_EQ(FailureNumber([&] { Find("ORL", "TX"); }), err::kFileNotFound);
-  // ".FIL" has no name before the extension.
-  EXPECT_EQ(FailureNumber([&] { Find("ORL", ""); }), err::kBadFileName);
+  // No state names no file at all: the pilot is told it was not found.
+  EXPECT_EQ(FailureNumber([&] { Find("ORL", ""); }), err::kFileNotFound);
   // A file cut inside its last record: reading on past the end.
   run.Write("FL.FIL", "ORL,Orlando,28,32.7\r\n");
   EXPECT_EQ(FailureNumber([&] { Find("TPA"); }), err::kInputPastEnd);
