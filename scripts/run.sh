@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the programs and starts qelvor in a ready working directory: run/
-# holds the configuration and the help file, drive C: is that directory and
-# drive D: the shipped waypoint database.
+# holds the configuration, the help file and a copy of the shipped waypoint
+# database (so waypoints saved while planning never touch the shipped files);
+# drive C: is run/ and drive D: that copy.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="$repo/build-run"
@@ -12,7 +13,9 @@ run="$repo/run"
 mkdir -p "$run"
 [ -f "$run/QELVOR.PRO" ] || cp "$repo/data/QELVOR.PRO" "$run/QELVOR.PRO"
 cp "$repo/data/QELVOR.HLP" "$run/QELVOR.HLP"
+mkdir -p "$run/WAYPOINTS"
+cp -n "$repo"/data/waypoints/*.FIL "$run/WAYPOINTS/"
 export QELVOR_DRIVE_C="$run"
-export QELVOR_DRIVE_D="$repo/data/waypoints"
+export QELVOR_DRIVE_D="$run/WAYPOINTS"
 cd "$run"
 exec "$build/qelvor"

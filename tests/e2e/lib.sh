@@ -16,12 +16,14 @@ prepare_workdir() {
   mkdir -p "$work/run"
   cp "$repo/data/QELVOR.PRO" "$work/run/QELVOR.PRO"
   cp "$repo/data/QELVOR.HLP" "$work/run/QELVOR.HLP"
+  mkdir -p "$work/waypoints"
+  cp "$repo"/data/waypoints/*.FIL "$work/waypoints/"
 }
 
 start_program() {  # start_program PROGRAM
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work/run' && stty -g > '$work/stty.before'; \
-     QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$repo/data/waypoints' \
+     QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$work/waypoints' \
      QELVOR_PRINTER='$work/run/LPT1.PRN' TERM=xterm-256color '$bindir/$1'; \
      echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
 }

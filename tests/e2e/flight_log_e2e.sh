@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A flight log with the shipped database, from the main menu to paper and
+# the return trip.
+source "$(dirname "$0")/lib.sh"
+prepare_workdir
+start_program qelvor
+wait_for "Compiled  September 14, 1989"
+keys Space
+wait_for "W A R N I N G"
+keys Space
+wait_for "M E N U"
+keys 1
+wait_for "WAYPOINT INDENTIFIER"
+keys orl Enter
+wait_for "WAYPOINT STATE"
+keys fl Enter
+wait_for "[  Orlando Executive Airport  ]"
+keys tpa Enter
+wait_for "<ENTER> if same"
+keys Enter
+wait_for "Tampa International Airport"
+keys d Enter
+wait_for "Make Airspeed entries in KNOTS"
+keys 120 Enter
+sleep 0.2
+keys 8.5 Enter
+sleep 0.2
+keys 5 Enter
+wait_for "<R> for Return Trip"
+expect_row 3 "FLIGHT LOG"
+expect_row 6 "WAYPOINT TO WAYPOINT    COURSE     DISTANCE      ETE       FUEL"
+expect_row 8 "          ORL   TO  TPA        242 TC     72 NM       41 MIN      5.1 GALS"
+# Magnetic course: the shipped variations (west 7 and 6) on the true course.
+expect_row 9 "MC     72 TM     0.41 T/TM   5.1 T/GALS"
+expect_row 13 "     TAS - 120  GS - ?         Totals"
+
+keys p
+wait_for "╔"
+sleep 0.5
+head -c 5 "$work/run/LPT1.PRN" | od -An -tx1 | grep -q "0d 0a 0d 0a 1b" || {
+  echo "printer heading does not start with two empty lines and ESC" >&2; exit 1; }
+grep -q "ORL   TO  TPA        242 TC" "$work/run/LPT1.PRN"
+
+keys r
+wait_for "Make Airspeed entries in KNOTS"
+keys 120 Enter
+sleep 0.2
+keys 8.5 Enter
+sleep 0.2
+keys 5 Enter
+wait_for "<R> for Return Trip"
+expect_row 8 "          TPA   TO  ORL         61 TC     72 NM       41 MIN      5.1 GALS"
+keys Enter
+wait_for "M E N U"
+keys x
+wait_for "Exit Qelvor <Y>es or <N>o"
+keys y
+wait_for "[exit 0]"
+echo "flight log end-to-end: ok"
