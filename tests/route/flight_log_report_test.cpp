@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "route/flight_log_fixture.h"
 
 namespace qelvor::testing {
@@ -33,6 +35,10 @@ struct LineCase {
   int line;  // of the body: 4 and 5 are the two lines of leg 1, 9 the footer
   std::string expected;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 
 class BodyLineCases : public FlightLogReportTest,
                       public ::testing::WithParamInterface<LineCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 
 #include "shell/main_menu.h"
@@ -93,6 +95,10 @@ struct ChoiceCase {
   const char* expectRow;
   int row;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
 
 class MainMenuChoices : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "shell/main_menu.h"
@@ -69,6 +71,10 @@ struct KeyCase {
   const char* expected;
   int beeps;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 
 class PrintMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
