@@ -68,3 +68,11 @@ program_pid() { pgrep -f "^$bindir/$1\$" | head -1; }
 
 # CPU ticks (user + system) the process has used so far.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# click ROW COLUMN: a left click as the terminal reports it (SGR mouse).
+click() {
+  local press release
+  press=$(printf '\033[<0;%d;%dM' "$2" "$1")
+  release=$(printf '\033[<0;%d;%dm' "$2" "$1")
+  tmux send-keys -t "$session" -l "$press$release"
+}
