@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 prepare_workdir
 start_program qelvor
-wait_for "Compiled  September 14, 1989"
-keys Space
-wait_for "W A R N I N G"
-keys Space
-wait_for "M E N U"
+to_main_menu
 keys 1
 wait_for "WAYPOINT INDENTIFIER"
 keys orl Enter
@@ -20,12 +16,7 @@ wait_for "<ENTER> if same"
 keys Enter
 wait_for "Tampa International Airport"
 keys d Enter
-wait_for "Make Airspeed entries in KNOTS"
-keys 120 Enter
-sleep 0.2
-keys 8.5 Enter
-sleep 0.2
-keys 5 Enter
+enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 expect_row 3 "FLIGHT LOG"
 expect_row 6 "WAYPOINT TO WAYPOINT    COURSE     DISTANCE      ETE       FUEL"
@@ -42,12 +33,7 @@ head -c 5 "$work/run/LPT1.PRN" | od -An -tx1 | grep -q "0d 0a 0d 0a 1b" || {
 grep -q "ORL   TO  TPA        242 TC" "$work/run/LPT1.PRN"
 
 keys r
-wait_for "Make Airspeed entries in KNOTS"
-keys 120 Enter
-sleep 0.2
-keys 8.5 Enter
-sleep 0.2
-keys 5 Enter
+enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 expect_row 8 "          TPA   TO  ORL         61 TC     72 NM       41 MIN      5.1 GALS"
 keys Enter

@@ -76,3 +76,22 @@ click() {
   release=$(printf '\033[<0;%d;%dm' "$2" "$1")
   tmux send-keys -t "$session" -l "$press$release"
 }
+
+# Past the title and warning screens to the main menu.
+to_main_menu() {
+  wait_for "Compiled  September 14, 1989"
+  keys Space
+  wait_for "W A R N I N G"
+  keys Space
+  wait_for "M E N U"
+}
+
+# The airspeed window's three answers.
+enter_airspeed() {  # enter_airspeed TAS FUEL CLIMB
+  wait_for "Make Airspeed entries in KNOTS"
+  keys "$1" Enter
+  sleep 0.2
+  keys "$2" Enter
+  sleep 0.2
+  keys "$3" Enter
+}

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 prepare_workdir
 start_program qelvor
-wait_for "Compiled  September 14, 1989"
-keys Space
-wait_for "W A R N I N G"
-keys Space
-wait_for "M E N U"
+to_main_menu
 if [ ! -x "$bindir/mostra10" ]; then
   # Row 15 in any column is Weight and Balance: the interpreter cannot find
   # it, says so, and the menu comes back in full.
