@@ -10,13 +10,7 @@
 namespace qelvor::testing {
 namespace {
 
-class ErrorPageTest : public ::testing::Test {
- protected:
-  ProgramRun run;
-  Configuration config = TestConfiguration();
-  InputState input;
-  Shell shell{run.platform, config, input};
-};
+class ErrorPageTest : public ::testing::Test, protected ShellRun {};
 
 struct MessageCase {
   int number;

@@ -20,7 +20,7 @@ std::string NumberedHelpFile() {
   return bytes;
 }
 
-class HelpViewerTest : public ::testing::Test {
+class HelpViewerTest : public ::testing::Test, protected ShellRun {
  protected:
   HelpViewerTest() { run.Write("QELVOR.HLP", NumberedHelpFile()); }
   /// Runs the pager with `keys` and then Q; returns the screen's first
@@ -39,10 +39,6 @@ class HelpViewerTest : public ::testing::Test {
     return n;
   }
 
-  ProgramRun run;
-  Configuration config = TestConfiguration();
-  InputState input;
-  Shell shell{run.platform, config, input};
 };
 
 TEST_F(HelpViewerTest, MainMenuFirstScreenful) {

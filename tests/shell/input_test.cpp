@@ -9,13 +9,9 @@
 namespace qelvor::testing {
 namespace {
 
-class InputTest : public ::testing::Test {
+class InputTest : public ::testing::Test, protected ShellRun {
  protected:
-  explicit InputTest(bool mouse = true) : run(mouse) { config.mouseFlag = "Y"; }
-  ProgramRun run;
-  Configuration config = TestConfiguration();
-  InputState input;
-  Shell shell{run.platform, config, input};
+  InputTest() : ShellRun(true) { config.mouseFlag = "Y"; }
 };
 
 TEST_F(InputTest, KeysAreUpperCasedAndExtendedKeysPassThrough) {

@@ -9,13 +9,7 @@
 namespace qelvor::testing {
 namespace {
 
-class WindowsTest : public ::testing::Test {
- protected:
-  ProgramRun run;
-  Configuration config = TestConfiguration();
-  InputState input;
-  Shell shell{run.platform, config, input};
-};
+class WindowsTest : public ::testing::Test, protected ShellRun {};
 
 struct FrameCase {
   int style;

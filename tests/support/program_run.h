@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/scripted_console.h"
 #include "shell/configuration.h"
+#include "shell/shell.h"
 #include "shell/main_state.h"
 
 namespace qelvor::testing {
@@ -82,6 +83,16 @@ class ProgramRun {
   std::string Text(int row, int column, int length) const;
   std::uint8_t Attr(int row, int column) const { return console.screen().At(row, column).attr; }
   std::string Dump() const { return console.screen().ToString(); }
+};
+
+/// The shared shell routines on a scripted console, without a program
+/// around them.
+struct ShellRun {
+  explicit ShellRun(bool mouse = false) : run(mouse) {}
+  ProgramRun run;
+  Configuration config = TestConfiguration();
+  InputState input;
+  Shell shell{run.platform, config, input};
 };
 
 }  // namespace qelvor::testing
