@@ -268,20 +268,20 @@ TEST(WaypointDatabase, BrokenCopyOfAStateFileIsCaught) {
       {"west longitude as east", "ORL,Orlando Executive Airport,28,32.73,-81,-19.97,7,", "outside"},
       {"the record twice", orlLine + "\r\n" + orlLine, "identifier twice"},
   };
-  testing::TempDir dir;
+  platform_testing::ScratchDir dir;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     const std::string broken = good.substr(0, orl) + c.line + good.substr(orlEnd);
-    testing::WriteHostFile(dir.path() + "/FL.FIL", broken);
-    const std::vector<std::string> faults = Faults(ReadBytes(dir.path() + "/FL.FIL"));
+    testing::WriteHostFile(dir.Path() + "/FL.FIL", broken);
+    const std::vector<std::string> faults = Faults(ReadBytes(dir.Path() + "/FL.FIL"));
     EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
                             [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
         << ::testing::PrintToString(faults);
   }
   // A lost comma also shifts every record the lookup reads after it.
-  testing::WriteHostFile(dir.path() + "/FL.FIL",
+  testing::WriteHostFile(dir.Path() + "/FL.FIL",
                          good.substr(0, orl) + noComma + good.substr(orlEnd));
-  const std::vector<std::string> faults = Faults(ReadBytes(dir.path() + "/FL.FIL"));
+  const std::vector<std::string> faults = Faults(ReadBytes(dir.Path() + "/FL.FIL"));
   EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
     return f.find("shifted") != std::string::npos || f.find("ends inside") != std::string::npos;
   })) << ::testing::PrintToString(faults);

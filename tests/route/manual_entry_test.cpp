@@ -232,7 +232,7 @@ TEST(ManualEntry, ReadOnlyStateFileAtTheSave) {
     SCOPED_TRACE(afterPage);
     EntryRun e;
     // No write bits: a read-only file to the DOS layer, also for root.
-    ASSERT_EQ(::chmod((e.run.dir.path() + "/FL.FIL").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod((e.run.dir.Path() + "/FL.FIL").c_str(), 0444), 0);
     e.Waypoint("ORL", "FL").Waypoint("ZZZ").Form("Locked", "28", "0", "81", "0", "1", "");
     e.run.console.Key("Y").Key("Y");
     if (!afterPage) {

@@ -19,14 +19,7 @@
 namespace qelvor::testing {
 namespace {
 
-int FailureNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Failure& failure) {
-    return failure.errorNumber;
-  }
-  return 0;
-}
+using platform_testing::FailureNumber;
 
 constexpr const char* kFlorida =
     "VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.2\r\n"
@@ -115,8 +108,8 @@ TEST_F(WaypointFilesTest, FileNamesIgnoreCaseAndFollowTheDataPath) {
   run.Write("fl.fil", kFlorida);
   EXPECT_TRUE(Find("ORL", "FL"));
   EXPECT_TRUE(Find("ORL", "fl"));
-  std::filesystem::create_directory(run.dir.path() + "/wpt");
-  WriteHostFile(run.dir.path() + "/wpt/GA.FIL", "ATL,Atlanta,33,38,84,26,4,\r\n");
+  std::filesystem::create_directory(run.dir.Path() + "/wpt");
+  WriteHostFile(run.dir.Path() + "/wpt/GA.FIL", "ATL,Atlanta,33,38,84,26,4,\r\n");
   EXPECT_EQ(LookupWaypoint(run.files, "C:\\WPT\\", "ATL", "ga")->name, "Atlanta");
   EXPECT_EQ(WaypointFileName("C:\\WPT\\", "ga"), "C:\\WPT\\ga.FIL");
 }
@@ -149,7 +142,7 @@ TEST_F(WaypointFilesTest, AppendWritesTheTextsAsTypedAndReadsBack) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(run.dir.path() + "/FL.FIL");
+    std::filesystem::remove(run.dir.Path() + "/FL.FIL");
     if (c.old) run.Write("FL.FIL", *c.old);
     std::string listingCopyOf = "FL";
     AppendWaypoint(run.files, "", "fl", kNew, listingCopyOf);
@@ -199,13 +192,13 @@ TEST_F(WaypointFilesTest, FailedAppendLeavesTheFileAsItWas) {
   // Read-only: the DOS layer takes a file without write bits for a
   // read-only one, also when the tests run as root.
   run.Write("FL.FIL", old);
-  ASSERT_EQ(::chmod((run.dir.path() + "/FL.FIL").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod((run.dir.Path() + "/FL.FIL").c_str(), 0444), 0);
   std::string listingCopyOf = "FL";
   EXPECT_EQ(FailureNumber([&] { AppendWaypoint(run.files, "", "FL", kNew, listingCopyOf); }),
             err::kPermissionDenied);
   EXPECT_EQ(run.Read("FL.FIL"), old);
   EXPECT_EQ(listingCopyOf, "");
-  ::chmod((run.dir.path() + "/FL.FIL").c_str(), 0644);
+  ::chmod((run.dir.Path() + "/FL.FIL").c_str(), 0644);
 
   // Full disk: the write stops after a few bytes, whatever the room left.
   for (std::size_t room : {0u, 5u, 30u}) {

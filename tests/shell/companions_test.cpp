@@ -28,8 +28,8 @@ TEST(Companions, SetupProgramRunsThenTheConfigurationIsReadAgain) {
 
 TEST(Companions, CommandShellReturnsToTheProgramDirectory) {
   ProgramRun run;
-  std::filesystem::create_directory(run.dir.path() + "/PROG");
-  std::filesystem::create_directory(run.dir.path() + "/ELSEWHERE");
+  std::filesystem::create_directory(run.dir.Path() + "/PROG");
+  std::filesystem::create_directory(run.dir.Path() + "/ELSEWHERE");
   Configuration c = TestConfiguration();
   c.programDrive = "C:";
   c.programDirectory = "\\PROG";

@@ -15,17 +15,6 @@ namespace qelvor::testing {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "qelvor-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
 Configuration TestConfiguration() {
   Configuration c = DefaultConfiguration();
   c.textColor = 7;
@@ -57,27 +46,21 @@ void WriteHostFile(const std::string& path, const std::string& bytes) {
 }
 
 ProgramRun::ProgramRun(bool mouse, const std::string& printerSetting)
-    : hostWorkingDirectory(fs::current_path().string()),
-      console(mouse),
-      files(std::map<char, std::string>{{'C', dir.path()}}, dir.path()),
+    : console(mouse),
+      files(std::map<char, std::string>{{'C', dir.Path()}}, dir.Path()),
       printer(printerSetting.starts_with("|") ? printerSetting
-                                              : dir.path() + "/" + printerSetting) {}
-
-ProgramRun::~ProgramRun() {
-  std::error_code ignored;
-  fs::current_path(hostWorkingDirectory, ignored);
-}
+                                              : dir.Path() + "/" + printerSetting) {}
 
 void ProgramRun::Write(const std::string& name, const std::string& bytes) {
-  WriteHostFile(dir.path() + "/" + name, bytes);
+  WriteHostFile(dir.Path() + "/" + name, bytes);
 }
 
 std::string ProgramRun::Read(const std::string& name) const {
-  return ReadHostFile(dir.path() + "/" + name);
+  return ReadHostFile(dir.Path() + "/" + name);
 }
 
 bool ProgramRun::Exists(const std::string& name) const {
-  return fs::exists(dir.path() + "/" + name);
+  return fs::exists(dir.Path() + "/" + name);
 }
 
 std::string ProgramRun::PrinterBytes() const { return Read("LPT1.PRN"); }

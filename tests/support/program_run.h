@@ -11,25 +11,13 @@
 #include "platform/dos_files.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "platform/scratch_dir.h"
 #include "platform/scripted_console.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"
 #include "shell/main_state.h"
 
 namespace qelvor::testing {
-
-/// A directory that is removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 /// Distinct colours for every role, so that tests can tell them apart.
 Configuration TestConfiguration();
@@ -44,17 +32,16 @@ class ProgramRun {
   /// missing directory in it makes a printer that cannot be opened) or
   /// "|command".
   explicit ProgramRun(bool mouse = false, const std::string& printer = "LPT1.PRN");
-  ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
   // A program that changes directory moves the test process too; the run
   // puts it back when it ends. Declared first, so it is restored last.
-  std::string hostWorkingDirectory;
+  platform_testing::WorkingDirectoryGuard workingDirectory;
 
   ScriptedConsole console;
   FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9}};
-  TempDir dir;
+  platform_testing::ScratchDir dir;
   DosFiles files;
   PrinterPort printer;
   RecordingInterpreter commands;
