@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "shell/input.h"
 #include "shell/numbers.h"
@@ -34,29 +35,33 @@ void PauseForReader(Shell& shell) {
   screen.Locate(row, column);
 }
 
+struct Field {
+  int column;
+  std::string text;
+};
+
+// One line of fields, each at its column, then the line end.
+void WriteFields(ReportChannel& out, const std::vector<Field>& fields) {
+  for (const Field& field : fields) {
+    out.AtColumn(field.column);
+    out.Write(field.text);
+  }
+  out.EndLine();
+}
+
 void WriteLegLines(ReportChannel& out, const RouteTables& r, int i) {
-  out.AtColumn(11);
-  out.Write(TextField(r.waypointIdent[i], 4) + "  TO  " + TextField(r.waypointIdent[i + 1], 4));
-  out.AtColumn(32);
-  out.Write(FormatMask("###", r.legTrueCourse[i]) + " TC");
-  out.AtColumn(42);
-  out.Write(PlainNumber(r.legDistance[i]) + "NM");
-  out.AtColumn(54);
-  out.Write(PlainNumber(r.legTime[i]) + "MIN");
-  out.AtColumn(65);
-  out.Line(FormatMask("###.#", r.legFuel[i]) + " GALS");
-
-  out.AtColumn(10);
-  out.Write(TextField(r.waypointFreq[i], 6) + "    " + TextField(r.waypointFreq[i + 1], 6));
-  out.AtColumn(32);
-  out.Write(FormatMask("###", r.legMagCourse[i]) + " MC");
-  out.AtColumn(42);
-  out.Write(PlainNumber(r.cumDistance[i]) + "TM");
-  out.AtColumn(51);
-  out.Write(FormatMask("###.##", r.cumTime[i]) + " T/TM");
-  out.AtColumn(63);
-  out.Line(FormatMask("###.#", r.cumFuel[i]) + " T/GALS");
-
+  WriteFields(out, {{11, TextField(r.waypointIdent[i], 4) + "  TO  " +
+                             TextField(r.waypointIdent[i + 1], 4)},
+                    {32, FormatMask("###", r.legTrueCourse[i]) + " TC"},
+                    {42, PlainNumber(r.legDistance[i]) + "NM"},
+                    {54, PlainNumber(r.legTime[i]) + "MIN"},
+                    {65, FormatMask("###.#", r.legFuel[i]) + " GALS"}});
+  WriteFields(out, {{10, TextField(r.waypointFreq[i], 6) + "    " +
+                             TextField(r.waypointFreq[i + 1], 6)},
+                    {32, FormatMask("###", r.legMagCourse[i]) + " MC"},
+                    {42, PlainNumber(r.cumDistance[i]) + "TM"},
+                    {51, FormatMask("###.##", r.cumTime[i]) + " T/TM"},
+                    {63, FormatMask("###.#", r.cumFuel[i]) + " T/GALS"}});
   out.EndLine();
   out.AtColumn(24);
   out.Line("Actual-");
