@@ -54,7 +54,16 @@ void ScriptedConsole::WaitForInput(std::chrono::microseconds timeout) {
   if (!anyForWait) throw ScriptExhausted{};
 }
 
+void ScriptedConsole::ToMouse(MouseEvent::Kind kind, MouseButton button, int row, int column) {
+  InputEvent event;
+  event.isMouse = true;
+  event.mouse = MouseEvent{kind, button, row, column};
+  mouse_.Push(event);
+}
+
 std::string ScriptedConsole::ReadKey() {
+  // Mouse events delivered before (the release of a click) take effect now.
+  mouse_.ReadKey();
   while (!script_.empty()) {
     Event& e = script_.front();
     if (e.duringPause) {
@@ -66,53 +75,33 @@ std::string ScriptedConsole::ReadKey() {
     if (!blocking_) return "";
     const Event event = e;
     script_.pop_front();
+    using K = MouseEvent::Kind;
     switch (event.kind) {
       case Kind::Key:
         blocking_ = false;
         return event.key;
       case Kind::Move:
-        row_ = event.row;
-        column_ = event.column;
+        ToMouse(K::Move, MouseButton::None, event.row, event.column);
+        mouse_.ReadKey();
         continue;
       case Kind::Click:
       case Kind::RightClick:
-        row_ = event.row;
-        column_ = event.column;
-        if (event.kind == Kind::Click) {
-          leftLatched_ = true;
-          ++leftPresses_;
-        } else {
-          rightLatched_ = true;
-          ++rightPresses_;
-        }
+      case Kind::Hold: {
+        const MouseButton button =
+            event.kind == Kind::RightClick ? MouseButton::Right : MouseButton::Left;
+        ToMouse(K::Press, button, event.row, event.column);
+        if (event.kind != Kind::Hold) ToMouse(K::Release, button, event.row, event.column);
+        mouse_.ReadKey();  // the press, which ends the read
         blocking_ = false;
         return "";
-      case Kind::Hold:
-        row_ = event.row;
-        column_ = event.column;
-        leftHeld_ = true;
-        ++leftPresses_;
-        blocking_ = false;
-        return "";
+      }
       case Kind::Release:
-        leftHeld_ = false;
+        ToMouse(K::Release, MouseButton::Left, mouse_.Row(), mouse_.Column());
+        mouse_.ReadKey();
         continue;
     }
   }
   return "";
-}
-
-int ScriptedConsole::MousePresses(bool right) {
-  int& n = right ? rightPresses_ : leftPresses_;
-  const int count = n;
-  n = 0;
-  return count;
-}
-
-MouseButtons ScriptedConsole::MouseButtonState() {
-  MouseButtons b{leftHeld_ || leftLatched_, rightLatched_};
-  leftLatched_ = rightLatched_ = false;
-  return b;
 }
 
 void ScriptedConsole::Tone(int hertz, double ticks) {

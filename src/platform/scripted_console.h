@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/input_queue.h"
 
 namespace qelvor {
 
@@ -41,14 +42,11 @@ class ScriptedConsole : public Console {
   std::string ReadKey() override;
   int MouseReset() override { return mouseInstalled_ ? 2 : 0; }
   void MouseShow(bool visible) override { pointerShown_ = visible; }
-  void MouseSetPosition(int row, int column) override {
-    row_ = row;
-    column_ = column;
-  }
-  int MouseRow() override { return row_; }
-  int MouseColumn() override { return column_; }
-  int MousePresses(bool right) override;
-  MouseButtons MouseButtonState() override;
+  void MouseSetPosition(int row, int column) override { mouse_.SetPosition(row, column); }
+  int MouseRow() override { return mouse_.Row(); }
+  int MouseColumn() override { return mouse_.Column(); }
+  int MousePresses(bool right) override { return mouse_.Presses(right); }
+  MouseButtons MouseButtonState() override { return mouse_.ButtonState(); }
   void Beep() override { ++beeps; sounds.push_back("beep"); }
   void Tone(int hertz, double ticks) override;
   bool IsColorDisplay() const override { return color_; }
@@ -72,14 +70,14 @@ class ScriptedConsole : public Console {
     bool duringPause = false;
   };
 
+  void ToMouse(MouseEvent::Kind kind, MouseButton button, int row, int column);
+
   bool mouseInstalled_;
   bool color_;
   std::deque<Event> script_;
   bool blocking_ = false;
-  int row_ = 0, column_ = 0;
-  bool leftHeld_ = false;
-  bool leftLatched_ = false, rightLatched_ = false;
-  int leftPresses_ = 0, rightPresses_ = 0;
+  // The same mouse driver as the terminal's, fed from the script.
+  InputQueue mouse_;
   bool pointerShown_ = false;
 };
 
