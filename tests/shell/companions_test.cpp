@@ -26,16 +26,25 @@ TEST(Companions, SetupProgramRunsThenTheConfigurationIsReadAgain) {
   EXPECT_EQ(run.Attr(1, 1), MakeAttribute(2, changed.backgroundColor));
 }
 
-TEST(Companions, CommandShellReturnsToTheProgramDirectory) {
+// A program whose configuration names C: and `directory` as its home.
+struct ProgramAt {
+  explicit ProgramAt(const std::string& directory) {
+    Configuration c = TestConfiguration();
+    c.programDrive = "C:";
+    c.programDirectory = directory;
+    run.WriteConfiguration(c);
+    EXPECT_TRUE(ReadConfiguration(program));
+  }
   ProgramRun run;
+  MainProgram program{run.platform};
+};
+
+TEST(Companions, CommandShellReturnsToTheProgramDirectory) {
+  ProgramAt at("\\PROG");
+  ProgramRun& run = at.run;
+  MainProgram& program = at.program;
   std::filesystem::create_directory(run.dir.Path() + "/PROG");
   std::filesystem::create_directory(run.dir.Path() + "/ELSEWHERE");
-  Configuration c = TestConfiguration();
-  c.programDrive = "C:";
-  c.programDirectory = "\\PROG";
-  run.WriteConfiguration(c);
-  MainProgram program(run.platform);
-  ASSERT_TRUE(ReadConfiguration(program));
   run.files.ChangeDirectory("\\ELSEWHERE");
   EXPECT_EQ(RunCommandShell(program), Next::DiskMenu);
   EXPECT_EQ(run.commands.commands, std::vector<std::string>{"<shell>"});
@@ -44,13 +53,9 @@ TEST(Companions, CommandShellReturnsToTheProgramDirectory) {
 }
 
 TEST(Companions, BadProgramDirectoryIsReportedAndTheProgramGoesOn) {
-  ProgramRun run;
-  Configuration c = TestConfiguration();
-  c.programDrive = "C:";
-  c.programDirectory = "\\NOWHERE";
-  run.WriteConfiguration(c);
-  MainProgram program(run.platform);
-  ASSERT_TRUE(ReadConfiguration(program));
+  ProgramAt at("\\NOWHERE");
+  ProgramRun& run = at.run;
+  MainProgram& program = at.program;
   Shell& shell = program.shell;
   EXPECT_EQ(ChangeDirectory(shell, "\\NOWHERE"), 1);
   EXPECT_EQ(RunCommandShell(program), Next::DiskMenu);
