@@ -17,6 +17,7 @@ namespace qelvor {
 namespace {
 
 using platform_testing::FailureNumber;
+using platform_testing::DiskWithRoom;
 
 // Drive C: is <tmp>/c, D: is <tmp>/d, E: is mapped to a directory that is
 // not there (a drive without its disk). C:\WPT holds fl.fil in lower case.
@@ -222,19 +223,6 @@ TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {
     files.AppendText("ga.fil", "ATL,ATLANTA\r\n");
     EXPECT_EQ(tmp.Get("c/GA.FIL"), c.expected);
   }
-}
-
-// A disk that takes `room` more bytes and then is full.
-WriteFunction DiskWithRoom(std::size_t room) {
-  return [room](int fd, const void* data, std::size_t size, off_t offset) mutable -> ssize_t {
-    if (room == 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    const std::size_t n = std::min(room, size);
-    room -= n;
-    return ::pwrite(fd, data, n, offset);
-  };
 }
 
 TEST_F(DosFilesTest, FullDiskLeavesAppendedFileAsItWas) {

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_files.h"
 #include "platform/failure.h"
 
 namespace qelvor::platform_testing {
@@ -111,6 +114,19 @@ int FailureNumber(Call&& call) {
     return failure.errorNumber;
   }
   return 0;
+}
+
+// A disk that takes `room` more bytes and then is full.
+inline WriteFunction DiskWithRoom(std::size_t room) {
+  return [room](int fd, const void* data, std::size_t size, off_t offset) mutable -> ssize_t {
+    if (room == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const std::size_t n = std::min(room, size);
+    room -= n;
+    return ::pwrite(fd, data, n, offset);
+  };
 }
 
 }  // namespace qelvor::platform_testing

@@ -203,16 +203,7 @@ TEST_F(WaypointFilesTest, FailedAppendLeavesTheFileAsItWas) {
   // Full disk: the write stops after a few bytes, whatever the room left.
   for (std::size_t room : {0u, 5u, 30u}) {
     SCOPED_TRACE(room);
-    run.files.SetWriteFunction(
-        [room](int fd, const void* data, std::size_t size, off_t offset) mutable -> ssize_t {
-          if (room == 0) {
-            errno = ENOSPC;
-            return -1;
-          }
-          const std::size_t n = std::min(room, size);
-          room -= n;
-          return ::pwrite(fd, data, n, offset);
-        });
+    run.files.SetWriteFunction(platform_testing::DiskWithRoom(room));
     EXPECT_EQ(FailureNumber([&] { AppendWaypoint(run.files, "", "FL", kNew, listingCopyOf); }),
               err::kDiskFull);
     EXPECT_EQ(run.Read("FL.FIL"), old);
