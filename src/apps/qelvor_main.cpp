@@ -3,7 +3,7 @@
 #include "platform/dos_files.h"
 #include "platform/printer.h"
 #include "platform/terminal/terminal_app.h"
-#include "shell/main_menu.h"
+#include "qelvor/sections.h"
 
 int main() {
   return qelvor::RunTerminalProgram(

@@ -14,10 +14,10 @@ void SetGroundSpeedText(RouteTables& route) {
     route.groundSpeedText = numbers::NumberToText(route.recalcGroundSpeed);
 }
 
-Next AirspeedScreen(MainProgram& program) {
-  Shell& shell = program.shell;
+FlightLogStep AirspeedScreen(FlightLogSession& session) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  RouteTables& route = program.state.route;
+  RouteTables& route = session.route;
 
   shell.TextColors();
   screen.Clear();
@@ -51,7 +51,7 @@ Next AirspeedScreen(MainProgram& program) {
   ComputeCoursesAndDistances(route);
   ComputeTimesAndTotals(route);
   SetGroundSpeedText(route);
-  return Next::FlightLogReport;
+  return FlightLogStep::FlightLogReport;
 }
 
 }  // namespace qelvor

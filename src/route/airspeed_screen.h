@@ -3,16 +3,16 @@
 // hour and climb allowance, then the whole leg computation.
 
 #include "route/route_tables.h"
-#include "shell/main_state.h"
+#include "route/flight_log_session.h"
 
 namespace qelvor {
 
 /// Asks the three figures (item entry, Enter alone is 0), turns
 /// waypointCount from the number being asked for into the number of
 /// waypoints, computes every leg under the blinking "COMPUTING" and returns
-/// Next::FlightLogReport. A true airspeed of 0 with at least one leg throws
+/// FlightLogStep::FlightLogReport. A true airspeed of 0 with at least one leg throws
 /// Failure 11 from the computation: the handler starts the Flight Log over.
-Next AirspeedScreen(MainProgram& program);
+FlightLogStep AirspeedScreen(FlightLogSession& session);
 
 /// What the report shows after "GS - ": "?" while recalcGroundSpeed is 0,
 /// the recalculation's ground speed (kt) as a plain number without its

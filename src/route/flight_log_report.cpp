@@ -82,13 +82,13 @@ void StartScreenCopy(Shell& shell) {
 
 // Writes one copy and leaves the screen at the key loop's prompt. The
 // printed copy shows only a box on the screen, with the prompt inside it.
-void WriteCopy(MainProgram& program, bool printer) {
-  Shell& shell = program.shell;
+void WriteCopy(FlightLogSession& session, bool printer) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  const RouteTables& route = program.state.route;
+  const RouteTables& route = session.route;
   if (printer) {
     screen.Clear();
-    ReportChannel channel(program.io.printer);
+    ReportChannel channel(session.shell.io.printer);
     DrawBox(shell, 2, 78, 2, 4);
     screen.Locate(3, 3);
     SendPrinterHeading(channel, kFlightLogTitle);
@@ -104,7 +104,7 @@ void WriteCopy(MainProgram& program, bool printer) {
   }
   screen.PrintLine(kClosingPrompt);
   BlankRow(shell, 25);
-  program.state.route.returnTripActive = 0.0f;
+  session.route.returnTripActive = 0.0f;
 }
 
 }  // namespace
@@ -143,27 +143,27 @@ void WriteFlightLogBody(Shell& shell, ReportChannel& out, const RouteTables& r, 
   out.EndLine();
 }
 
-Next FlightLogReport(MainProgram& program) {
-  Shell& shell = program.shell;
-  WriteCopy(program, false);
+FlightLogStep FlightLogReport(FlightLogSession& session) {
+  Shell& shell = session.shell;
+  WriteCopy(session, false);
   for (;;) {
     WaitKey(shell);
     const std::string& key = shell.input.key;
     if (key == "P") {
       // Any number of copies: the same three choices follow each one.
-      WriteCopy(program, true);
+      WriteCopy(session, true);
     } else if (key == "R") {
-      return ReturnTrip(program);
+      return ReturnTrip(session);
     } else if (IsEnter(key) || IsEsc(key)) {
-      return Next::MainMenuFull;
+      return FlightLogStep::MainMenu;
     } else {
       shell.console().Beep();
     }
   }
 }
 
-Next ReturnTrip(MainProgram& program) {
-  RouteTables& r = program.state.route;
+FlightLogStep ReturnTrip(FlightLogSession& session) {
+  RouteTables& r = session.route;
   r.returnCount = r.waypointCount;
   // The count is a whole number from 0 to 10 here; held inside the tables
   // whatever it holds.
@@ -176,8 +176,8 @@ Next ReturnTrip(MainProgram& program) {
   r.returnTripActive = 1.0f;
   r.waypointLimit = r.waypointCount;
   r.waypointCount = 1.0f;
-  program.shell.screen().Clear();
-  return Next::WaypointEntry;
+  session.shell.screen().Clear();
+  return FlightLogStep::WaypointEntry;
 }
 
 }  // namespace qelvor

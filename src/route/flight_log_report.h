@@ -6,7 +6,7 @@
 // the key loop offers the main menu, a hard copy and the return trip.
 
 #include "route/route_tables.h"
-#include "shell/main_state.h"
+#include "route/flight_log_session.h"
 #include "shell/report_channel.h"
 
 namespace qelvor {
@@ -17,12 +17,12 @@ inline constexpr int kScreenLineCounter = 1;
 inline constexpr int kPrinterLineCounter = -11;
 
 /// The report on the screen, then its key loop: "P" prints a copy and waits
-/// again, "R" starts the return trip (Next::WaypointEntry), Enter or Esc
-/// give Next::MainMenuFull, anything else beeps. It shows the tables as
+/// again, "R" starts the return trip (FlightLogStep::WaypointEntry), Enter or Esc
+/// give FlightLogStep::MainMenu, anything else beeps. It shows the tables as
 /// they stand and never recomputes: with no legs only the heading, the
 /// footer and the warning appear. A printer failure throws the printer's
 /// Failure (24, 25, 27, 68).
-Next FlightLogReport(MainProgram& program);
+FlightLogStep FlightLogReport(FlightLogSession& session);
 
 /// The body, from the two blank lines to the blank line after the warning,
 /// for legs 1..LegCount(route). `lineCounter` is kScreenLineCounter or
@@ -35,8 +35,8 @@ void WriteFlightLogBody(Shell& shell, ReportChannel& channel, const RouteTables&
 
 /// The return trip: copies identifiers and states, sets returnTripActive,
 /// waypointLimit = the route's waypoint count and waypointCount = 1, clears
-/// the screen and returns Next::WaypointEntry, which replays the copies in
+/// the screen and returns FlightLogStep::WaypointEntry, which replays the copies in
 /// reverse order.
-Next ReturnTrip(MainProgram& program);
+FlightLogStep ReturnTrip(FlightLogSession& session);
 
 }  // namespace qelvor

@@ -75,9 +75,9 @@ Answer AskCorrect(Shell& shell) {
 }
 
 // Columns 58 and 67 are the "Y" and the "N" of the question.
-void AskToSave(MainProgram& program, int n) {
-  Shell& shell = program.shell;
-  RouteTables& route = program.state.route;
+void AskToSave(FlightLogSession& session, int n) {
+  Shell& shell = session.shell;
+  RouteTables& route = session.route;
   shell.screen().Clear();
   shell.WriteAt(10, 4, "DO YOU WANT TO SAVE THIS WAYPOINT TO THE DATA FILE?  <Y>es or <N>o:");
   for (;;) {
@@ -92,16 +92,16 @@ void AskToSave(MainProgram& program, int n) {
   const WaypointTexts texts{route.waypointIdent[n], route.waypointName,    route.latDegText,
                             route.latMinText,       route.lonDegText,      route.lonMinText,
                             route.waypointVarText[n], route.waypointFreq[n]};
-  AppendWaypoint(program.io.files, program.state.dataPath, route.currentState, texts,
-                 program.state.listingCopyOf);
+  AppendWaypoint(session.shell.io.files, session.dataPath, route.currentState, texts,
+                 session.listingCopyOf);
 }
 
 }  // namespace
 
-bool EnterWaypointByHand(MainProgram& program, int n) {
-  Shell& shell = program.shell;
+bool EnterWaypointByHand(FlightLogSession& session, int n) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  RouteTables& route = program.state.route;
+  RouteTables& route = session.route;
   screen.Clear();
   screen.NewLine();
   shell.console().Tone(100, 6);
@@ -125,7 +125,7 @@ bool EnterWaypointByHand(MainProgram& program, int n) {
     screen.NewLine();
     screen.NewLine();
   }
-  AskToSave(program, n);
+  AskToSave(session, n);
 
   // Texts that are not numbers count as 0.
   const float latDeg = numbers::NumericValue(route.latDegText);
@@ -133,7 +133,7 @@ bool EnterWaypointByHand(MainProgram& program, int n) {
   const float lonDeg = numbers::NumericValue(route.lonDegText);
   const float lonMin = numbers::NumericValue(route.lonMinText);
   route.waypointVar[n] = numbers::NumericValue(route.waypointVarText[n]);
-  ShowEntryList(program);
+  ShowEntryList(session);
   route.waypointLat[n] = latDeg + latMin / 60.0f;
   route.waypointLon[n] = lonDeg + lonMin / 60.0f;
   return true;

@@ -3,7 +3,7 @@
 // position, variation and frequency typed in, confirmed, optionally saved
 // to the state's file.
 
-#include "shell/main_state.h"
+#include "route/flight_log_session.h"
 
 namespace qelvor {
 
@@ -12,6 +12,6 @@ namespace qelvor {
 /// returns true. Returns false when the user abandons ("Q" as the name, or
 /// "A"), leaving the texts typed so far as the next form's defaults.
 /// A failure of the append throws Failure (61 disk full, 70 read-only).
-bool EnterWaypointByHand(MainProgram& program, int n);
+bool EnterWaypointByHand(FlightLogSession& session, int n);
 
 }  // namespace qelvor

@@ -33,10 +33,10 @@ void WriteNumberLine(Shell& shell, int n) {
 
 // Asks for identifier and state. Returns where to go when the identifier
 // ends the entry, nothing when there is a waypoint to look up.
-std::optional<Next> AskForWaypoint(MainProgram& program, int n) {
-  Shell& shell = program.shell;
+std::optional<FlightLogStep> AskForWaypoint(FlightLogSession& session, int n) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  RouteTables& route = program.state.route;
+  RouteTables& route = session.route;
   WriteNumberLine(shell, n);
   shell.TextColors();
   screen.Print("    WAYPOINT INDENTIFIER          | ");
@@ -45,9 +45,9 @@ std::optional<Next> AskForWaypoint(MainProgram& program, int n) {
   shell.TextColors();
   route.waypointIdent[n] = ToUpperDos(route.waypointIdent[n]);
   const std::string& ident = route.waypointIdent[n];
-  if (ident.empty() || ident == "D") return Next::AirspeedScreen;
-  if (ident == "Q") return Next::MainMenuFull;
-  if (ident == "L") return Next::LogEntryPrompt;
+  if (ident.empty() || ident == "D") return FlightLogStep::AirspeedScreen;
+  if (ident == "Q") return FlightLogStep::MainMenu;
+  if (ident == "L") return FlightLogStep::ListDatabase;
 
   if (n == 1) {
     screen.Print("        WAYPOINT STATE            | ");
@@ -66,10 +66,10 @@ std::optional<Next> AskForWaypoint(MainProgram& program, int n) {
 
 // The return trip: waypoint n of the way back is waypoint returnCount + 1 - n
 // of the way out, shown as if it had been typed.
-void ReplayReturnWaypoint(MainProgram& program, int n) {
-  Shell& shell = program.shell;
+void ReplayReturnWaypoint(FlightLogSession& session, int n) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  RouteTables& route = program.state.route;
+  RouteTables& route = session.route;
   route.recalcGroundSpeed = 0;
   const int from = WaypointNumber(route.returnCount + 1.0f - static_cast<float>(n));
   route.waypointIdent[n] = route.returnIdent[from];
@@ -88,14 +88,14 @@ void ReplayReturnWaypoint(MainProgram& program, int n) {
 
 // Looks waypoint n up in the current state's file; one not found goes to
 // the manual form. False when that form was abandoned.
-bool TakeWaypoint(MainProgram& program, int n) {
-  Shell& shell = program.shell;
+bool TakeWaypoint(FlightLogSession& session, int n) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  RouteTables& route = program.state.route;
+  RouteTables& route = session.route;
   route.waypointState[n] = route.currentState;
   const std::optional<WaypointRecord> record = LookupWaypoint(
-      program.io.files, program.state.dataPath, route.waypointIdent[n], route.currentState);
-  if (!record) return EnterWaypointByHand(program, n);
+      session.shell.io.files, session.dataPath, route.waypointIdent[n], route.currentState);
+  if (!record) return EnterWaypointByHand(session, n);
 
   shell.HighlightColors();
   shell.console().Tone(2000, 3);
@@ -112,33 +112,33 @@ bool TakeWaypoint(MainProgram& program, int n) {
 
 }  // namespace
 
-Next WaypointEntry(MainProgram& program) {
-  RouteTables& route = program.state.route;
+FlightLogStep WaypointEntry(FlightLogSession& session) {
+  RouteTables& route = session.route;
   for (;;) {
-    program.shell.HighlightColors();
-    if (route.waypointCount > route.waypointLimit) return Next::AirspeedScreen;
+    session.shell.HighlightColors();
+    if (route.waypointCount > route.waypointLimit) return FlightLogStep::AirspeedScreen;
     // Reached from the listing's prompt before any flight log was started.
-    if (route.waypointCount == 0) return Next::MainMenuFull;
+    if (route.waypointCount == 0) return FlightLogStep::MainMenu;
     const int n = WaypointNumber(route.waypointCount);
     if (route.returnTripActive != 0) {
-      ReplayReturnWaypoint(program, n);
-    } else if (const std::optional<Next> leave = AskForWaypoint(program, n)) {
+      ReplayReturnWaypoint(session, n);
+    } else if (const std::optional<FlightLogStep> leave = AskForWaypoint(session, n)) {
       return *leave;
     }
-    if (!TakeWaypoint(program, n)) return Next::ResumeWaypointEntry;
+    if (!TakeWaypoint(session, n)) return FlightLogStep::ResumeWaypointEntry;
     route.waypointCount += 1;
   }
 }
 
-Next ResumeWaypointEntry(MainProgram& program) {
-  ShowEntryList(program);
-  return Next::WaypointEntry;
+FlightLogStep ResumeWaypointEntry(FlightLogSession& session) {
+  ShowEntryList(session);
+  return FlightLogStep::WaypointEntry;
 }
 
-void ShowEntryList(MainProgram& program) {
-  Shell& shell = program.shell;
+void ShowEntryList(FlightLogSession& session) {
+  Shell& shell = session.shell;
   Screen& screen = shell.screen();
-  const RouteTables& route = program.state.route;
+  const RouteTables& route = session.route;
   screen.Clear();
   shell.HighlightColors();
   shell.WriteAt(25, 2, "<D>= Done, <L>= List Database");

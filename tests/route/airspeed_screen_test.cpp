@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/scripted_console.h"
-#include "shell/main_menu.h"
+#include "qelvor/main_menu.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -22,7 +22,7 @@ struct AfterEntry {
   AfterEntry() {
     run.WriteConfiguration();
     EXPECT_TRUE(ReadConfiguration(program));
-    program.state.sectionKey = "fltlog";
+    program.state.sectionKey = SectionKey::FltLog;
     RouteTables& r = program.state.route;
     r.waypointIdent[1] = "ORL";
     r.waypointIdent[2] = "TPA";
@@ -40,7 +40,7 @@ struct AfterEntry {
 
 TEST(AirspeedScreen, WindowTextsAndColours) {
   AfterEntry s;
-  EXPECT_THROW(AirspeedScreen(s.program), ScriptExhausted);
+  EXPECT_THROW(AirspeedScreen(s.program.flightLog), ScriptExhausted);
   const ProgramRun& run = s.run;
   const Configuration c = TestConfiguration();
   const std::uint8_t menuHighlight = MakeAttribute(c.menuHighlightColor, c.menuBackgroundColor);
@@ -71,7 +71,7 @@ TEST(AirspeedScreen, EntriesAtTheirRowsThenTheComputation) {
   AfterEntry s;
   // The second answer is refused once: "Redo from start", asked again.
   s.run.console.Line("120").Line("8,5").Line("8.5").Line("5");
-  EXPECT_EQ(AirspeedScreen(s.program), Next::FlightLogReport);
+  EXPECT_EQ(AirspeedScreen(s.program.flightLog), FlightLogStep::FlightLogReport);
   const RouteTables& r = s.program.state.route;
   EXPECT_EQ(r.waypointCount, 2);
   EXPECT_EQ(r.logTrueAirspeed, 120);
@@ -97,7 +97,7 @@ TEST(AirspeedScreen, RouteWithoutLegsComputesNothingAndDoesNotFail) {
   AfterEntry s;
   s.program.state.route.waypointCount = 2;  // one waypoint entered
   s.run.console.Line("").Line("").Line("2.5");
-  EXPECT_EQ(AirspeedScreen(s.program), Next::FlightLogReport);
+  EXPECT_EQ(AirspeedScreen(s.program.flightLog), FlightLogStep::FlightLogReport);
   EXPECT_EQ(s.program.state.route.waypointCount, 1);
   EXPECT_EQ(s.program.state.route.legDistance[1], 0);
   EXPECT_EQ(s.program.state.route.legTime[1], 2.5f);  // the climb alone
@@ -117,7 +117,7 @@ TEST(AirspeedScreen, ZeroAirspeedStartsTheFlightLogOver) {
   s.run.console.Line("").Line("8.5").Line("5").Key(" ");
   EXPECT_FALSE(s.run.RunFrom(s.program, Next::AirspeedScreen));
   const RouteTables& r = s.program.state.route;
-  EXPECT_EQ(s.program.state.sectionKey, "fltlog");
+  EXPECT_EQ(s.program.state.sectionKey, SectionKey::FltLog);
   EXPECT_EQ(r.waypointIdent[1], "");
   EXPECT_EQ(r.waypointCount, 1);
   EXPECT_EQ(r.waypointLimit, 10);

@@ -1,17 +1,15 @@
 #pragma once
 // Waypoint entry run in-process: the main program's sections from the
-// Flight Log choice on, through the same dispatch and error handling as
-// the program's driver, with the fixture state files FL.FIL and GA.FIL in
-// the working directory (the test configuration's data path is empty).
+// Flight Log choice on, through the program's own driver loop, with the
+// fixture state files FL.FIL and GA.FIL in the working directory (the test
+// configuration's data path is empty).
 
 #include <cstdint>
 #include <string>
 
-#include "platform/failure.h"
 #include "route/waypoint_entry.h"
-#include "shell/error_handler.h"
-#include "shell/main_menu.h"
-#include "shell/sections.h"
+#include "qelvor/main_menu.h"
+#include "qelvor/sections.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -33,20 +31,11 @@ class EntryRun {
   /// Runs sections from `from` until the place `stop` comes up (true, not
   /// run) or the script is used up while the program waits (false).
   bool RunUntil(Next stop, Next from = Next::FlightLog) {
-    Next next = from;
     try {
-      while (next != stop) {
-        try {
-          next = RunSection(program, next);
-        } catch (const Failure& failure) {
-          HandleError(program.shell, failure.errorNumber);
-          next = ResumePointFor(program.state.sectionKey);
-        }
-      }
+      last = RunSections(program, from, [stop](Next n) { return n == stop; });
     } catch (const ScriptExhausted&) {
       return false;
     }
-    last = next;
     return true;
   }
 

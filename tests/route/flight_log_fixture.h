@@ -12,7 +12,7 @@
 #include "route/airspeed_screen.h"
 #include "route/flight_log_report.h"
 #include "route/leg_computation.h"
-#include "shell/main_menu.h"
+#include "qelvor/main_menu.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -141,7 +141,7 @@ struct Session {
     run.WriteConfiguration();
     run.InstallHelpFile();
     EXPECT_TRUE(ReadConfiguration(program));
-    program.state.sectionKey = "fltlog";
+    program.state.sectionKey = SectionKey::FltLog;
     program.state.route = route;
     for (const std::string& key : keys) run.console.Key(key);
   }

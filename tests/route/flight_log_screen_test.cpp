@@ -125,7 +125,7 @@ TEST(FlightLogKeys, KeyLoop) {
     RouteTables route = WorkedExample();
     route.returnTripActive = 1;
     Session s(route, c.keys);
-    EXPECT_EQ(FlightLogReport(s.program), c.next);
+    EXPECT_EQ(PlaceFor(FlightLogReport(s.program.flightLog)), c.next);
     EXPECT_EQ(s.run.console.beeps, c.beeps);
     // Cleared on reaching the keys; "R" sets it again.
     EXPECT_EQ(s.program.state.route.returnTripActive,
@@ -142,7 +142,7 @@ TEST(FlightLogKeys, ReturnTripCopiesTheRouteForTheReplay) {
   route.waypointLimit = 10;
   Session s(route);
   s.run.console.screen().PrintAt(10, 10, "left over");
-  EXPECT_EQ(ReturnTrip(s.program), Next::WaypointEntry);
+  EXPECT_EQ(ReturnTrip(s.program.flightLog), FlightLogStep::WaypointEntry);
   const RouteTables& r = s.program.state.route;
   EXPECT_EQ(r.returnCount, 3);
   for (int j = 1; j <= 3; ++j) {
@@ -169,7 +169,7 @@ TEST(FlightLogPrinterFailure, AfterAComputedLogTheFlightLogStartsOver) {
   Session s(WorkedExample(), {"P", " "}, kMissingPrinter);
   s.RunFrom(Next::FlightLogReport);
   const RouteTables& r = s.program.state.route;
-  EXPECT_EQ(s.program.state.sectionKey, "fltlog");
+  EXPECT_EQ(s.program.state.sectionKey, SectionKey::FltLog);
   EXPECT_EQ(r.waypointIdent[1], "");
   EXPECT_EQ(r.waypointCount, 1);
   EXPECT_EQ(r.legDistance[1], 0);
@@ -179,7 +179,7 @@ TEST(FlightLogPrinterFailure, FromThePrintMenuThePrintMenuComesBack) {
   Session s(WorkedExample(), {"1", "P", " "}, kMissingPrinter);
   s.RunFrom(Next::PrintMenu);
   EXPECT_EQ(s.run.Text(11, 21, 40), "            P R I N T  M E N U          ") << s.run.Dump();
-  EXPECT_EQ(s.program.state.sectionKey, "printmenu");
+  EXPECT_EQ(s.program.state.sectionKey, SectionKey::PrintMenu);
   EXPECT_EQ(s.program.state.route.waypointIdent[1], "ORL");
   EXPECT_EQ(s.program.state.route.legDistance[1], 72);
 }

@@ -121,7 +121,7 @@ TEST(WaypointEntry, IdentifiersThatEndTheEntry) {
   };
   const Case kCases[] = {{"", Next::AirspeedScreen},  {"D", Next::AirspeedScreen},
                          {"d", Next::AirspeedScreen}, {"q", Next::MainMenuFull},
-                         {"Q", Next::MainMenuFull},   {"l", Next::LogEntryPrompt}};
+                         {"Q", Next::MainMenuFull},   {"l", Next::ListDatabase}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
     // At waypoint 1: no state is asked, nothing is looked up.
@@ -129,7 +129,7 @@ TEST(WaypointEntry, IdentifiersThatEndTheEntry) {
     e.run.console.Line(c.typed);
     MainProgram& p = e.program;
     ASSERT_EQ(FlightLogChoice(p), Next::WaypointEntry);
-    EXPECT_EQ(WaypointEntry(p), c.place);
+    EXPECT_EQ(PlaceFor(WaypointEntry(p.flightLog)), c.place);
     EXPECT_EQ(p.state.route.waypointCount, 1.0f);
     EXPECT_EQ(e.run.Text(11, 1, 20), std::string(20, ' '));
     EXPECT_TRUE(e.run.console.sounds.empty());
@@ -168,8 +168,8 @@ TEST(WaypointEntry, QuitKeepsTheRouteAndListResumesAtTheSameNumber) {
 
 TEST(WaypointEntry, ResumeWithoutAFlightLogGoesToTheMainMenu) {
   EntryRun e;
-  EXPECT_EQ(ResumeWaypointEntry(e.program), Next::WaypointEntry);
-  EXPECT_EQ(WaypointEntry(e.program), Next::MainMenuFull);
+  EXPECT_EQ(ResumeWaypointEntry(e.program.flightLog), FlightLogStep::WaypointEntry);
+  EXPECT_EQ(WaypointEntry(e.program.flightLog), FlightLogStep::MainMenu);
 }
 
 TEST(WaypointEntry, CommaInAnAnswerIsRedoneFromStart) {
@@ -222,7 +222,7 @@ TEST(WaypointEntry, StateWithoutAFileStartsTheFlightLogOver) {
     for (int i = 0; i <= c.notAvailablePages; ++i) e.run.console.Key("x");
     e.run.console.Line("");
     ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
-    EXPECT_EQ(e.program.state.sectionKey, "fltlog");
+    EXPECT_EQ(e.program.state.sectionKey, SectionKey::FltLog);
     EXPECT_EQ(e.route().waypointCount, 1.0f);
     EXPECT_EQ(e.route().waypointIdent[1], "");  // "ORL" was stored before the lookup failed
     EXPECT_EQ(e.route().currentState, "");
@@ -251,7 +251,7 @@ TEST(WaypointEntry, ReturnTripReplaysTheRouteBackwardsWithoutAsking) {
   ASSERT_EQ(FlightLogChoice(e.program), Next::WaypointEntry);
   PrepareReturnTrip(e.route(), {"ORL", "TPA", "VORL"}, {"fl", "FL", "fl"});
   e.run.screen().Clear();
-  EXPECT_EQ(WaypointEntry(e.program), Next::AirspeedScreen);  // no key was needed
+  EXPECT_EQ(WaypointEntry(e.program.flightLog), FlightLogStep::AirspeedScreen);  // no key was needed
   const RouteTables& t = e.route();
   EXPECT_EQ(t.waypointCount, 4.0f);
   EXPECT_EQ(t.recalcGroundSpeed, 0.0f);

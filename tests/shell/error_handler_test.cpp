@@ -4,7 +4,6 @@
 
 #include "platform/failure.h"
 #include "shell/error_handler.h"
-#include "shell/main_menu.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -68,15 +67,6 @@ TEST_F(ErrorPageTest, CompanionVariants) {
   EXPECT_THROW(HandleError(setup, 53), ScriptExhausted);
   EXPECT_EQ(setupRun.Text(14, 12, 59),
             "Please consult your documentation to remedy this error. 53 ");
-}
-
-TEST(ResumeTable, SectionKeysLeadToTheirSections) {
-  EXPECT_EQ(ResumePointFor("qlmenu"), Next::MainMenuFull);
-  EXPECT_EQ(ResumePointFor("fltlog"), Next::FlightLog);
-  EXPECT_EQ(ResumePointFor("printmenu"), Next::PrintMenu);
-  EXPECT_EQ(ResumePointFor("diskmenu"), Next::DiskMenu);
-  // Between the Flight Log reset and its key there is no section: the menu.
-  EXPECT_EQ(ResumePointFor(""), Next::MainMenuFull);
 }
 
 }  // namespace

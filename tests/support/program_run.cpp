@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "platform/cp437.h"
-#include "shell/main_menu.h"
+#include "qelvor/sections.h"
 
 namespace qelvor::testing {
 

@@ -15,7 +15,7 @@
 #include "platform/scripted_console.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"
-#include "shell/main_state.h"
+#include "qelvor/main_state.h"
 
 namespace qelvor::testing {
 

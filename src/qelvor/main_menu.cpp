@@ -1,13 +1,10 @@
-#include "shell/main_menu.h"
+#include "qelvor/main_menu.h"
 
 #include <cstdio>
 
-#include "platform/failure.h"
-#include "shell/companions.h"
-#include "shell/error_handler.h"
 #include "shell/help_viewer.h"
 #include "shell/input.h"
-#include "shell/sections.h"
+#include "shell/start_up.h"
 #include "shell/windows.h"
 
 namespace qelvor {
@@ -92,16 +89,8 @@ Choice MainMenuChoice(const InputState& in) {
 }
 
 bool ReadConfiguration(MainProgram& program) {
-  MainState& state = program.state;
-  const bool present = ReadConfigurationFile(program.io.files, state.config);
-  if (!present) {
-    Screen& screen = program.shell.screen();
-    screen.Clear();
-    screen.PrintAt(10, 17, "You Must Run QELSETUP.EXE before executing QELVOR");
-    screen.Locate(11, 1);
-    return false;
-  }
-  state.dataPath = DataPath(state.config);
+  if (!ReadConfigurationAtStart(program.shell, "QELVOR")) return false;
+  program.state.dataPath = DataPath(program.state.config);
   return true;
 }
 
@@ -150,7 +139,7 @@ void ShowWarningScreen(MainProgram& program) {
 }
 
 Next StartMainProgram(MainProgram& program) {
-  program.state.sectionKey = "qlmenu";
+  program.state.sectionKey = SectionKey::QlMenu;
   if (!ReadConfiguration(program)) return Next::Stop;
   program.shell.screen().Clear();
   ShowTitleScreen(program);
@@ -176,11 +165,11 @@ Next MainMenu(MainProgram& program, bool full) {
     WaitKey(shell);
     switch (MainMenuChoice(shell.input)) {
       case Choice::FlightLog: return Next::FlightLog;
-      case Choice::Wind:
-      case Choice::Weather:
-      case Choice::FlightPlan:
-      case Choice::Cost:
-      case Choice::Disk: return Next::NotAvailable;
+      case Choice::Wind: return Next::WindCorrection;
+      case Choice::Weather: return Next::Weather;
+      case Choice::FlightPlan: return Next::FlightPlan;
+      case Choice::Cost: return Next::CostAnalysis;
+      case Choice::Disk: return Next::DiskMenu;
       case Choice::WeightBalance: return Next::WeightBalance;
       case Choice::Print: return Next::PrintMenu;
       case Choice::Exit: return Next::ExitQuestion;
@@ -201,7 +190,7 @@ Next FlightLogChoice(MainProgram& program) {
   Shell& shell = program.shell;
   shell.TextColors();
   shell.screen().Clear();
-  program.state.sectionKey = "fltlog";
+  program.state.sectionKey = SectionKey::FltLog;
   shell.HighlightColors();
   shell.WriteAt(25, 2, "<D>= Done, <L>= List Database");
   shell.WriteAt(25, 65, "<Q>= Quit/Abort");
@@ -218,29 +207,6 @@ Next FlightLogChoice(MainProgram& program) {
   program.state.route.waypointCount = 1;
   program.state.route.waypointLimit = 10;
   return Next::WaypointEntry;
-}
-
-Next ResumePointFor(const std::string& sectionKey) {
-  if (sectionKey == "fltlog") return Next::FlightLog;
-  if (sectionKey == "printmenu") return Next::PrintMenu;
-  if (sectionKey == "diskmenu") return Next::DiskMenu;
-  return Next::MainMenuFull;
-}
-
-void RunMainProgram(Platform& platform) {
-  MainProgram program(platform);
-  RunSections(program, Next::Start);
-}
-
-void RunSections(MainProgram& program, Next next) {
-  while (next != Next::Stop) {
-    try {
-      next = RunSection(program, next);
-    } catch (const Failure& failure) {
-      HandleError(program.shell, failure.errorNumber);
-      next = ResumePointFor(program.state.sectionKey);
-    }
-  }
 }
 
 }  // namespace qelvor

@@ -1,4 +1,4 @@
-#include "shell/print_menu.h"
+#include "qelvor/print_menu.h"
 
 #include <string_view>
 
@@ -50,18 +50,15 @@ void DrawPrintMenu(Shell& shell) {
 
 Next PrintMenu(MainProgram& program) {
   Shell& shell = program.shell;
-  program.state.sectionKey = "printmenu";
+  program.state.sectionKey = SectionKey::PrintMenu;
   DrawPrintMenu(shell);
   for (;;) {
     WaitKey(shell);
     switch (PrintMenuChoice(shell.input)) {
       case Choice::FlightLog: return Next::FlightLogReport;
-      case Choice::FlightPlan:
-      case Choice::WindCorrection:
-      case Choice::CostAnalysis:
-        // Their reports come with their own sections.
-        ShowNotAvailable(shell);
-        return Next::PrintMenu;
+      case Choice::FlightPlan: return Next::PrintFlightPlan;
+      case Choice::WindCorrection: return Next::PrintWindTable;
+      case Choice::CostAnalysis: return Next::PrintCostAnalysis;
       case Choice::MainMenu: return Next::MainMenuWindow;
       case Choice::Help:
         ShowHelp(shell, 200, 200);

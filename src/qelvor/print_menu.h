@@ -3,7 +3,7 @@
 // reports, shown on the screen as at the end of its own section with its
 // offer of a printed copy.
 
-#include "shell/main_state.h"
+#include "qelvor/main_state.h"
 
 namespace qelvor {
 

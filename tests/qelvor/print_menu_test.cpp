@@ -1,7 +1,7 @@
 // The print menu: its window over the screen, its choice table, the flight
 // log it calls up with and without data.
 
-#include "shell/print_menu.h"
+#include "qelvor/print_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 
 #include <string>
 
-#include "shell/main_menu.h"
+#include "qelvor/main_menu.h"
+#include "qelvor/sections.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -24,7 +25,7 @@ struct PrintMenuRun {
     run.WriteConfiguration(c);
     run.InstallHelpFile();
     EXPECT_TRUE(ReadConfiguration(program));
-    program.state.sectionKey = "qlmenu";
+    program.state.sectionKey = SectionKey::QlMenu;
   }
   void RunFrom(Next first) { EXPECT_FALSE(run.RunFrom(program, first)); }
 
@@ -59,8 +60,8 @@ TEST(PrintMenu, FromMainMenuItem8OverTheMenuScreen) {
 TEST(PrintMenu, SetsItsSectionKey) {
   PrintMenuRun s;
   s.RunFrom(Next::PrintMenu);
-  EXPECT_EQ(s.program.state.sectionKey, "printmenu");
-  EXPECT_EQ(ResumePointFor("printmenu"), Next::PrintMenu);
+  EXPECT_EQ(s.program.state.sectionKey, SectionKey::PrintMenu);
+  EXPECT_EQ(ResumePointFor(SectionKey::PrintMenu), Next::PrintMenu);
 }
 
 struct KeyCase {

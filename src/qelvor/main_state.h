@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "platform/platform.h"
+#include "route/flight_log_session.h"
 #include "route/route_tables.h"
 #include "shell/configuration.h"
+#include "shell/section_key.h"
 #include "shell/shell.h"
 
 namespace qelvor {
@@ -14,7 +17,7 @@ struct MainState {
   Configuration config;
   std::string dataPath;
   InputState input;
-  std::string sectionKey;
+  SectionKey sectionKey = SectionKey::None;
   RouteTables route;
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
@@ -30,19 +33,27 @@ enum class Next {
   FlightLog,
   WaypointEntry,        // the entry loop, going on at waypointCount
   ResumeWaypointEntry,  // the entry list first, then the loop
+  ListDatabase,         // "L" in waypoint entry
   LogEntryPrompt,       // end of a listing opened from waypoint entry
   AirspeedScreen,
   FlightLogReport,
   PrintMenu,
+  WindCorrection,    // main-menu item 2
+  Weather,           // main-menu item 3
+  FlightPlan,        // main-menu item 5
+  CostAnalysis,      // main-menu item 6
+  PrintFlightPlan,   // print-menu item 2
+  PrintWindTable,    // print-menu item 3
+  PrintCostAnalysis, // print-menu item 4
   WeightBalance,
   ExitQuestion,
-  NotAvailable,
   DiskMenu,
   Stop,  // the program ends; the screen stays as it is
 };
 
 /// The main program's handle: platform, state, and the shell routines'
-/// view of both.
+/// view of both. The views hold references into `state`, which the Flight
+/// Log reset assigns anew but never moves.
 struct MainProgram {
   explicit MainProgram(Platform& platform) : io(platform) {}
   MainProgram(const MainProgram&) = delete;
@@ -51,6 +62,10 @@ struct MainProgram {
   Platform& io;
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
+  FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
 };
+
+/// The main program's place for a flight-log step.
+Next PlaceFor(FlightLogStep step);
 
 }  // namespace qelvor

@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "shell/main_menu.h"
+#include "qelvor/main_menu.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {

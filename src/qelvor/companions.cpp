@@ -1,8 +1,8 @@
-#include "shell/companions.h"
+#include "qelvor/companions.h"
 
-#include "platform/dos_files.h"
+#include "shell/drive_services.h"
 #include "shell/input.h"
-#include "shell/main_menu.h"
+#include "qelvor/main_menu.h"
 #include "shell/windows.h"
 
 namespace qelvor {
@@ -56,15 +56,6 @@ Next RunCommandShell(MainProgram& program) {
   shell.MenuHighlightColors();
   DrawMenuWindow(shell);
   return Next::DiskMenu;
-}
-
-void SelectDrive(Shell& shell, const std::string& drive) {
-  if (drive.empty()) return;
-  shell.io.files.SelectDrive(drive);
-}
-
-int ChangeDirectory(Shell& shell, const std::string& directory) {
-  return shell.io.files.ChangeDirectory(directory) ? 0 : 1;
 }
 
 }  // namespace qelvor

@@ -1,11 +1,8 @@
 #pragma once
 // Leaving the main program: the exit question and closing screen, the
-// companion programs run by name, the interactive command shell, and the
-// drive and directory services they need.
+// companion programs run by name and the interactive command shell.
 
-#include <string>
-
-#include "shell/main_state.h"
+#include "qelvor/main_state.h"
 
 namespace qelvor {
 
@@ -23,10 +20,5 @@ Next RunSetupProgram(MainProgram& program);
 /// The command interpreter for the user until EXIT, then back to the
 /// program's own drive and directory and the disk menu.
 Next RunCommandShell(MainProgram& program);
-
-/// Makes current the drive named by the first character of `drive`.
-void SelectDrive(Shell& shell, const std::string& drive);
-/// 0 when the directory could be made current, 1 when not.
-int ChangeDirectory(Shell& shell, const std::string& directory);
 
 }  // namespace qelvor

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up, the title and warning screens, the main menu and its choices.
 
-#include "shell/main_state.h"
+#include "qelvor/main_state.h"
 
 namespace qelvor {
 
@@ -20,15 +20,5 @@ Next MainMenu(MainProgram& program, bool full);
 
 /// The Flight Log choice: full reset, configuration again, the start screen.
 Next FlightLogChoice(MainProgram& program);
-
-/// Runs the main program until it ends.
-void RunMainProgram(Platform& platform);
-/// The driver loop from `next` on: each section returns the next place; a
-/// Failure goes to the error handler and on at the section key's resume
-/// point. Returns at Next::Stop.
-void RunSections(MainProgram& program, Next next);
-
-/// Where the error handler resumes for a section key.
-Next ResumePointFor(const std::string& sectionKey);
 
 }  // namespace qelvor

@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "platform/dos_files.h"
-#include "shell/companions.h"
-#include "shell/main_menu.h"
+#include "qelvor/companions.h"
+#include "qelvor/main_menu.h"
+#include "shell/drive_services.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {

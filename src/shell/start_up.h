@@ -1,0 +1,17 @@
+#pragma once
+// What the main program and the weight-and-balance program share at start:
+// the configuration must be there, or the program stops with a message.
+
+#include <string>
+
+#include "shell/shell.h"
+
+namespace qelvor {
+
+/// Reads QELVOR.PRO into shell.config. When the file is missing the screen
+/// is cleared, "You Must Run QELSETUP.EXE before executing " and the program
+/// name stand at row 10, column 17, the cursor goes to row 11, and the
+/// result is false: the caller stops with the message left on the screen.
+bool ReadConfigurationAtStart(Shell& shell, const std::string& programName);
+
+}  // namespace qelvor
