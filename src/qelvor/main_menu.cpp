@@ -4,6 +4,7 @@
 
 #include "shell/help_viewer.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/start_up.h"
 #include "shell/windows.h"
 
@@ -62,31 +63,19 @@ void DrawMainMenuWindow(MainProgram& program) {
 
 enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help, Invalid };
 
-}  // namespace
-
-Choice MainMenuChoice(const InputState& in);
-
 Choice MainMenuChoice(const InputState& in) {
-  struct Row {
-    const char* keys;
-    int row;
-    Choice choice;
-  };
-  // Tested in this order; the first row whose keys hold the key, or whose
-  // screen row is the pointer's, wins.
-  static const Row kTable[] = {
-      {"1L", 12, Choice::FlightLog}, {"2W", 13, Choice::Wind},  {"3E", 14, Choice::Weather},
-      {"4B", 15, Choice::WeightBalance}, {"5F", 16, Choice::FlightPlan}, {"6C", 17, Choice::Cost},
-      {"7D", 18, Choice::Disk},      {"8P", 19, Choice::Print}, {"9X\x1b", 20, Choice::Exit},
-      {"/?", 22, Choice::Help}};
-  for (const Row& r : kTable) {
-    if (in.key.size() == 1 && std::string_view(r.keys).find(in.key[0]) != std::string_view::npos)
-      return r.choice;
-    if (in.pointerRow == r.row) return r.choice;
-  }
+  static constexpr MenuItem<Choice> kTable[] = {
+      {"1L", 12, Choice::FlightLog},     {"2W", 13, Choice::Wind},
+      {"3E", 14, Choice::Weather},       {"4B", 15, Choice::WeightBalance},
+      {"5F", 16, Choice::FlightPlan},    {"6C", 17, Choice::Cost},
+      {"7D", 18, Choice::Disk},          {"8P", 19, Choice::Print},
+      {"9X\x1b", 20, Choice::Exit},      {"/?", 22, Choice::Help}};
+  if (auto choice = MatchMenu<Choice>(kTable, in)) return *choice;
   if (in.key == keys::kF1) return Choice::Help;
   return Choice::Invalid;
 }
+
+}  // namespace
 
 bool ReadConfiguration(MainProgram& program) {
   if (!ReadConfigurationAtStart(program.shell, "QELVOR")) return false;

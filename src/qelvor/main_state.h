@@ -48,6 +48,9 @@ enum class Next {
   WeightBalance,
   ExitQuestion,
   DiskMenu,
+  FlightPlanDefaults,  // disk-menu item 5
+  SetupProgram,        // disk-menu item 6
+  CommandShell,        // disk-menu item 7
   Stop,  // the program ends; the screen stays as it is
 };
 

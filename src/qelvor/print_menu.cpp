@@ -4,6 +4,7 @@
 
 #include "shell/help_viewer.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/windows.h"
 
 namespace qelvor {
@@ -12,21 +13,12 @@ namespace {
 enum class Choice { FlightLog, FlightPlan, WindCorrection, CostAnalysis, MainMenu, Help, Invalid };
 
 Choice PrintMenuChoice(const InputState& in) {
-  struct Row {
-    std::string_view keys;
-    int row;
-    Choice choice;
-  };
-  // Tested in this order; the first row whose keys hold the key, or whose
-  // screen row is the pointer's, wins. Item 5 has no letter.
-  static constexpr Row kTable[] = {
-      {"1L", 14, Choice::FlightLog},    {"2F", 15, Choice::FlightPlan},
+  // Item 5 has no letter.
+  static constexpr MenuItem<Choice> kTable[] = {
+      {"1L", 14, Choice::FlightLog},      {"2F", 15, Choice::FlightPlan},
       {"3W", 16, Choice::WindCorrection}, {"4C", 17, Choice::CostAnalysis},
-      {"5\x1b", 18, Choice::MainMenu},  {"?/", 22, Choice::Help}};
-  for (const Row& r : kTable) {
-    if (in.key.size() == 1 && r.keys.find(in.key[0]) != std::string_view::npos) return r.choice;
-    if (in.pointerRow == r.row) return r.choice;
-  }
+      {"5\x1b", 18, Choice::MainMenu},    {"?/", 22, Choice::Help}};
+  if (auto choice = MatchMenu<Choice>(kTable, in)) return *choice;
   if (in.key == keys::kF1) return Choice::Help;
   return Choice::Invalid;
 }

@@ -71,6 +71,9 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::FlightPlan: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::FlightPlanDefaults: return NotYetAvailable(program, Next::DiskMenu);
+    case Next::SetupProgram: return RunSetupProgram(program);
+    case Next::CommandShell: return RunCommandShell(program);
     case Next::PrintFlightPlan: return NotYetAvailable(program, Next::PrintMenu);
     case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
     case Next::PrintCostAnalysis: return NotYetAvailable(program, Next::PrintMenu);
