@@ -244,7 +244,8 @@ TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
   // Published positions of Orlando Executive, Tampa, Kennedy, San Francisco
   // and Seattle-Tacoma, to within a minute of arc, with the chart's names
   // where the state file must carry them. 89NE and 49ID were filed by the
-  // airport source under NV and WA; they lie in Nebraska and Idaho.
+  // airport source under NV and WA; they lie in Nebraska and Idaho (their
+  // positions are the source's: what counts for them is the file).
   const std::string directory = DatabaseDirectory();
   const DosFiles files(std::map<char, std::string>{{'C', directory}}, directory);
   struct Spot { const char* id; const char* state; double lat, lon; const char* name; const char* wrongState; };

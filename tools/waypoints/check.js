@@ -41,7 +41,8 @@ const SPOT_CHECKS = [
   { file: 'CA.FIL', ident: 'SFO', lat: 37 + 37.1 / 60, lon: 122 + 22.5 / 60 },
   { file: 'WA.FIL', ident: 'SEA', lat: 47 + 27.0 / 60, lon: 122 + 18.5 / 60 },
   { file: 'FL.FIL', ident: 'VORL', frequency: '112.2', name: 'ORLANDO VORTAC' },
-  // Filed by the source under NV and WA; they lie in Nebraska and Idaho.
+  // Filed by the airport source under NV and WA; they lie in Nebraska and
+  // Idaho. Their positions are the source's: what is checked is the file.
   { file: 'NE.FIL', ident: '89NE', lat: 41 + 28.6 / 60, lon: 96 + 7.7 / 60, notIn: 'NV.FIL' },
   { file: 'ID.FIL', ident: '49ID', lat: 43 + 57.5 / 60, lon: 116 + 56.4 / 60, notIn: 'WA.FIL' },
 ];
