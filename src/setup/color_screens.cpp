@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "setup/setup_input.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/menu_table.h"
@@ -103,7 +104,7 @@ SetupPlace ColorMenu(SetupProgram& program) {
   Shell& shell = program.shell;
   Configuration& config = program.state.config;
   DrawColorMenu(shell);
-  WaitKey(shell);
+  WaitSetupKey(shell);
   const std::optional<ColorChoice> choice = MatchMenu<ColorChoice>(kColorMenu, shell.input);
   if (!choice) return SetupPlace::ColorMenu;  // no beep: the menu is only drawn again
   switch (*choice) {
@@ -134,7 +135,7 @@ SetupPlace UserColors(SetupProgram& program) {
   shell.screen().SetColor(15, 0);
   shell.WriteAt(22, 15, "<R>e-select Colors, <S>ave Colors, <Q>uit - no save");
   for (;;) {
-    WaitKey(shell);
+    WaitSetupKey(shell);
     const std::string& key = shell.input.key;
     if (key == "R") return SetupPlace::UserColors;
     if (key == "S") {
