@@ -18,9 +18,6 @@ extern char** environ;
 namespace qelvor {
 namespace {
 
-// A DOS path of the drive letter, the colon and the 64 characters DOS kept
-// for a directory, with room to spare.
-constexpr std::size_t kMaxReport = 80;
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st{};
@@ -79,7 +76,7 @@ std::string ReadReport(const std::string& file) {
   std::string text;
   char buffer[256];
   ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kMaxReport)
+  while ((n = read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kMaxReportedDirectory)
     text.append(buffer, static_cast<std::size_t>(n));
   close(fd);
   return text;
@@ -193,7 +190,7 @@ bool ProcessInterpreter::RunChild(const std::string& path, const std::vector<std
 }
 
 bool IsReportedDirectory(std::string_view report) {
-  if (report.size() < 3 || report.size() > kMaxReport) return false;
+  if (report.size() < 3 || report.size() > kMaxReportedDirectory) return false;
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(report[0])));
   if (letter < 'A' || letter > 'Z' || report[1] != ':' || report[2] != '\\') return false;
   for (char c : report)

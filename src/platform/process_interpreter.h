@@ -33,8 +33,7 @@ class ProcessInterpreter : public CommandInterpreter {
   void InteractiveShell() override;
 
   /// The drive and directory the companion of the last Run reported, in
-  /// the form "X:\DIR" (at most 80 characters); nullopt when it reported
-  /// none or something else.
+  /// the form "X:\DIR"; nullopt when it reported none or something else.
   std::optional<std::string> LastReportedDirectory() const override { return lastReported_; }
 
  private:
@@ -57,8 +56,13 @@ std::string FindExecutable(std::string_view name, const std::string& ownDirector
 /// The directory of the running executable, "" if the system does not say.
 std::string OwnDirectory();
 
+/// Longest report taken: the host's longest path, since a drive's root may
+/// lie deep in the host's tree.
+inline constexpr std::size_t kMaxReportedDirectory = 4096;
+
 /// Whether a report names a DOS drive and directory: a letter, ":", then a
-/// path from the root, without control characters, at most 80 characters.
+/// path from the root, without control characters, at most
+/// kMaxReportedDirectory characters.
 bool IsReportedDirectory(std::string_view report);
 
 /// For the companion programs, just before they end: tells the program that

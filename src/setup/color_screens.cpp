@@ -34,15 +34,13 @@ constexpr std::array<const char*, 6> kRoleLabels{
 enum Role { kText, kBackground, kHighlight, kMenuText, kMenuBackground, kMenuHighlight };
 
 void DrawColorMenu(Shell& shell) {
-  const Configuration& c = shell.config;
   shell.TextColors();
   shell.screen().Clear();
   if (shell.console().IsColorDisplay())
     shell.WriteAt(5, 20, "This computer system has a color display");
   else
     shell.WriteAt(5, 28, "This computer system has a monochrome display");
-  OpenWindow(shell, 20, 12, 60, 21, "", c.frameStyle, c.windowMode, c.menuHighlightColor,
-             c.menuBackgroundColor, 0);
+  OpenConfiguredWindow(shell, 20, 12, 60, 21);
   shell.MenuTextColors();
   shell.WriteAt(13, 30, "<1> Color Set 1");
   shell.WriteAt(14, 30, "<2> Color Set 2");

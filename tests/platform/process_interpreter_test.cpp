@@ -123,11 +123,12 @@ TEST_F(ProcessInterpreterTest, CompanionRunsWithTerminalHandedOverAndReportsDire
 }
 
 TEST(ReportedDirectory, OnlyADriveAndAPathFromItsRoot) {
-  for (const char* good : {"C:\\", "d:\\PLAN", "Z:\\A\\B\\C"}) EXPECT_TRUE(IsReportedDirectory(good)) << good;
+  for (const char* good : {"C:\\", "d:\\PLAN", "Z:\\A\\B\\C"})
+    EXPECT_TRUE(IsReportedDirectory(good)) << good;
   for (const char* bad : {"", "C:", "C:PLAN", "/tmp", "1:\\X", "C:\\A\nB"})
     EXPECT_FALSE(IsReportedDirectory(bad)) << bad;
-  EXPECT_TRUE(IsReportedDirectory("C:\\" + std::string(77, 'A')));
-  EXPECT_FALSE(IsReportedDirectory("C:\\" + std::string(78, 'A')));
+  EXPECT_TRUE(IsReportedDirectory("C:\\" + std::string(kMaxReportedDirectory - 3, 'A')));
+  EXPECT_FALSE(IsReportedDirectory("C:\\" + std::string(kMaxReportedDirectory - 2, 'A')));
 }
 
 TEST_F(ProcessInterpreterTest, CompanionReportingNothingLeavesDirectory) {

@@ -62,8 +62,19 @@ TEST(ColorMenu, EachSetIsShownAtOnceAndSaved) {
 }
 
 TEST(ColorMenu, WindowModesAndKeysThatMeanNothing) {
-  // "6" pops the window up at once: one frame drawn, so the console is
-  // never asked to wait between growing steps.
+  // "6" pops the window up at once, "7" makes it grow again: the growing
+  // steps are the only pauses of the colour menu.
+  auto pausesAfter = [](std::vector<std::string> keys) {
+    SetupRun r;
+    for (const std::string& k : keys) r.console.Key(k);
+    EXPECT_FALSE(r.Run());
+    return r.console.polls;
+  };
+  const int growing = pausesAfter({"p"});
+  EXPECT_GT(growing, 1);
+  EXPECT_EQ(pausesAfter({"p", "6"}), growing);
+  EXPECT_EQ(pausesAfter({"p", "6", "7"}), 2 * growing);
+
   SetupRun s;
   s.console.Key("p").Key("6");
   EXPECT_FALSE(s.Run());
