@@ -18,14 +18,10 @@ extern char** environ;
 namespace qelvor {
 namespace {
 
+
 bool IsExecutableFile(const std::string& path) {
   struct stat st{};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat st{};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::vector<std::string> Words(std::string_view command) {
@@ -72,17 +68,17 @@ std::string MakeReportFile() {
   return pattern;
 }
 
-/// The directory in the report file, "" if there is none.
+/// What the child wrote into the report file, at most a little more than
+/// any report we take.
 std::string ReadReport(const std::string& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return "";
   std::string text;
-  char buffer[4096];
+  char buffer[256];
   ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0 && text.size() < PATH_MAX)
+  while ((n = read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kMaxReportedDirectory)
     text.append(buffer, static_cast<std::size_t>(n));
   close(fd);
-  if (!text.empty() && text.back() == '\n' && !IsDirectory(text)) text.pop_back();
   return text;
 }
 
@@ -145,7 +141,7 @@ void ProcessInterpreter::Run(std::string_view command) {
   if (!report.empty()) {
     const std::string dir = ReadReport(report);
     unlink(report.c_str());
-    if (!dir.empty() && IsDirectory(dir) && chdir(dir.c_str()) == 0) lastReported_ = dir;
+    if (IsReportedDirectory(dir)) lastReported_ = dir;
   }
   if (!started) BadCommand();
 }
@@ -193,11 +189,19 @@ bool ProcessInterpreter::RunChild(const std::string& path, const std::vector<std
   return started;
 }
 
-bool ReportCurrentDirectory() {
+bool IsReportedDirectory(std::string_view report) {
+  if (report.size() < 3 || report.size() > kMaxReportedDirectory) return false;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(report[0])));
+  if (letter < 'A' || letter > 'Z' || report[1] != ':' || report[2] != '\\') return false;
+  for (char c : report)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
+}
+
+bool ReportCurrentDirectory(std::string_view dosDirectory) {
+  if (!IsReportedDirectory(dosDirectory)) return false;
   const char* file = std::getenv(kCwdReportVariable);
   if (!file || !*file) return false;
-  char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) return false;
   const int fd = open(file, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   // Only the empty file the caller made: a name in the environment must never
@@ -206,8 +210,8 @@ bool ReportCurrentDirectory() {
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
             st.st_uid == geteuid();
   if (ok) {
-    const std::size_t length = std::strlen(cwd);
-    ok = write(fd, cwd, length) == static_cast<ssize_t>(length);
+    ok = write(fd, dosDirectory.data(), dosDirectory.size()) ==
+         static_cast<ssize_t>(dosDirectory.size());
   }
   close(fd);
   return ok;
