@@ -4,6 +4,7 @@
 
 #include "flightplan/flight_plan_form.h"
 #include "flightplan/plan_file.h"
+#include "flightplan/refuse_key.h"
 #include "shell/input.h"
 #include "shell/windows.h"
 
@@ -70,7 +71,7 @@ FlightPlanStep FlightPlanDefaultsScreen(FlightPlanSession& session) {
     if (key == "N") return FlightPlanStep::FlightPlanDefaults;
     if (key == "Q" || IsEsc(key)) return FlightPlanStep::MainMenu;
     if (key == "Y") break;
-    shell.console().Beep();
+    RefuseKey(shell);
   }
   shell.screen().Clear();
   shell.WriteAt(12, 22, "YOUR INFORMATION IS BEING SAVED TO DISK");

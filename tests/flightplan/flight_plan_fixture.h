@@ -69,9 +69,11 @@ inline constexpr int kFormEntries = 23;
 // tables and a script of keys.
 struct PlanRun {
   explicit PlanRun(const RouteTables& route = RouteTables{},
-                   const std::string& printer = "LPT1.PRN")
-      : run(false, printer) {
-    run.WriteConfiguration();
+                   const std::string& printer = "LPT1.PRN", bool mouse = false)
+      : run(mouse, printer) {
+    Configuration c = TestConfiguration();
+    if (mouse) c.mouseFlag = "Y";
+    run.WriteConfiguration(c);
     run.InstallHelpFile();
     EXPECT_TRUE(ReadConfiguration(program));
     program.state.sectionKey = SectionKey::QlMenu;

@@ -65,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Table, QuestionKeys,
                                            QuestionCase{"others beep", {"1", "\r", "Z"}, false, 3},
                                            QuestionCase{"then Q", {"X", "Q"}, true, 1}));
 
+// The click on the menu item is still held when the question starts to
+// wait: one beep for it, and the question waits again for the release.
+TEST(FlightPlanQuestion, ClickStillHeldFromTheMenuEndsOneWaitOnly) {
+  PlanRun s(RouteTables{}, "LPT1.PRN", true);
+  s.run.console.HoldLeft(16, 35).ReleaseLeft().Key("Q");
+  s.RunFrom(Next::MainMenuFull);
+  EXPECT_EQ(s.program.state.sectionKey, SectionKey::FltPlan);
+  EXPECT_EQ(s.run.console.beeps, 1);
+  EXPECT_TRUE(s.AtMainMenu());
+}
+
 TEST(FlightPlanForm, BoxLabelsAndValuesOverTheQuestion) {
   PlanRun s(RouteOf({"ORL", "VRB"}));
   s.plan() = FilledRecord();
