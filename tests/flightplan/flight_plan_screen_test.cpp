@@ -213,6 +213,16 @@ TEST(FlightPlanForm, ThousandCharacterAnswerTakenAndCutOnlyOnTheReport) {
   EXPECT_TRUE(s.AtMainMenu());
 }
 
+TEST(FlightPlanForm, ThousandCharactersInTheLastFieldScrollButGoOn) {
+  PlanRun s(RouteOf({"ORL", "VRB"}));
+  s.Key("N").Keep(kFormEntries - 1);
+  s.run.console.Type(std::string(1000, '7')).Key("\r");  // destination phone, row 22
+  s.Key("Y").Key("\r");
+  s.RunFrom(Next::FlightPlan);
+  EXPECT_EQ(s.plan().destinationPhone, std::string(255, '7'));
+  EXPECT_TRUE(s.AtMainMenu());
+}
+
 struct ConfirmCase {
   const char* name;
   std::vector<std::string> keys;  // after the 23 entries
