@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "flightplan/flight_plan_record.h"
+#include "flightplan/flight_plan_session.h"
 #include "platform/platform.h"
 #include "route/flight_log_session.h"
 #include "route/route_tables.h"
@@ -22,6 +24,9 @@ struct MainState {
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
   std::string listingCopyOf;
+  FlightPlanRecord flightPlan;
+  /// The defaults screen's values, kept for the run.
+  FlightPlanDefaults flightPlanDefaults;
 };
 
 /// Where a section passes control. Going back to a menu is a return, so the
@@ -66,9 +71,13 @@ struct MainProgram {
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
+  FlightPlanSession flightPlan{shell, state.route, state.flightPlan, state.flightPlanDefaults,
+                               state.sectionKey};
 };
 
 /// The main program's place for a flight-log step.
 Next PlaceFor(FlightLogStep step);
+/// The main program's place for a flight-plan step.
+Next PlaceFor(FlightPlanStep step);
 
 }  // namespace qelvor

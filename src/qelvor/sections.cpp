@@ -1,5 +1,7 @@
 #include "qelvor/sections.h"
 
+#include "flightplan/defaults_screen.h"
+#include "flightplan/flight_plan_entry.h"
 #include "route/airspeed_screen.h"
 #include "route/flight_log_report.h"
 #include "route/waypoint_entry.h"
@@ -19,6 +21,15 @@ Next PlaceFor(FlightLogStep step) {
     case FlightLogStep::AirspeedScreen: return Next::AirspeedScreen;
     case FlightLogStep::FlightLogReport: return Next::FlightLogReport;
     case FlightLogStep::MainMenu: return Next::MainMenuFull;
+  }
+  return Next::MainMenuFull;
+}
+
+Next PlaceFor(FlightPlanStep step) {
+  switch (step) {
+    case FlightPlanStep::FlightPlan: return Next::FlightPlan;
+    case FlightPlanStep::FlightPlanDefaults: return Next::FlightPlanDefaults;
+    case FlightPlanStep::MainMenu: return Next::MainMenuFull;
   }
   return Next::MainMenuFull;
 }
@@ -68,13 +79,13 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::PrintMenu: return PrintMenu(program);
     case Next::WindCorrection: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::Weather: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::FlightPlan: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::FlightPlan: return PlaceFor(FlightPlanEntry(program.flightPlan));
     case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::FlightPlanDefaults: return NotYetAvailable(program, Next::DiskMenu);
+    case Next::FlightPlanDefaults: return PlaceFor(FlightPlanDefaultsScreen(program.flightPlan));
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
-    case Next::PrintFlightPlan: return NotYetAvailable(program, Next::PrintMenu);
+    case Next::PrintFlightPlan: return PlaceFor(FlightPlanReportScreen(program.flightPlan));
     case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
     case Next::PrintCostAnalysis: return NotYetAvailable(program, Next::PrintMenu);
     case Next::Stop: return Next::Stop;
@@ -85,6 +96,7 @@ Next RunSection(MainProgram& program, Next place) {
 Next ResumePointFor(SectionKey sectionKey) {
   switch (sectionKey) {
     case SectionKey::FltLog: return Next::FlightLog;
+    case SectionKey::FltPlan: return Next::FlightPlan;
     case SectionKey::PrintMenu: return Next::PrintMenu;
     case SectionKey::DiskMenu: return Next::DiskMenu;
     default: return Next::MainMenuFull;
