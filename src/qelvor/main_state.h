@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cost/cost_session.h"
 #include "platform/platform.h"
 #include "route/flight_log_session.h"
 #include "route/route_tables.h"
@@ -19,6 +20,7 @@ struct MainState {
   InputState input;
   SectionKey sectionKey = SectionKey::None;
   RouteTables route;
+  CostValues cost;
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
   std::string listingCopyOf;
@@ -66,6 +68,7 @@ struct MainProgram {
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
+  CostSession costAnalysis{shell, state.route, state.cost};
 };
 
 /// The main program's place for a flight-log step.

@@ -1,10 +1,13 @@
 #include "qelvor/sections.h"
 
+#include "cost/cost_analysis.h"
+#include "cost/cost_report.h"
 #include "route/airspeed_screen.h"
 #include "route/flight_log_report.h"
 #include "route/waypoint_entry.h"
 #include "shell/driver.h"
 #include "shell/input.h"
+#include "weather/weather_screens.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "qelvor/print_menu.h"
@@ -67,16 +70,16 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::FlightLogReport: return PlaceFor(FlightLogReport(log));
     case Next::PrintMenu: return PrintMenu(program);
     case Next::WindCorrection: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::Weather: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::Weather: WeatherCalculations(program.shell); return Next::MainMenuFull;
     case Next::FlightPlan: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::CostAnalysis: CostAnalysis(program.costAnalysis); return Next::MainMenuFull;
     case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::FlightPlanDefaults: return NotYetAvailable(program, Next::DiskMenu);
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
     case Next::PrintFlightPlan: return NotYetAvailable(program, Next::PrintMenu);
     case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
-    case Next::PrintCostAnalysis: return NotYetAvailable(program, Next::PrintMenu);
+    case Next::PrintCostAnalysis: CostReport(program.costAnalysis); return Next::MainMenuFull;
     case Next::Stop: return Next::Stop;
   }
   return Next::MainMenuFull;
