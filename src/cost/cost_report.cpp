@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cost/refused_key.h"
 #include "shell/input.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
@@ -86,7 +87,7 @@ void CostReport(CostSession& session) {
     if (shell.input.key == "P")
       WritePrintedCopy(session);
     else
-      shell.console().Beep();
+      RefuseKey(shell);
   }
 }
 

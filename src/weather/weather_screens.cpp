@@ -1,5 +1,6 @@
 #include "weather/weather_screens.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,16 @@ MenuChoice WaitForMenuChoice(Shell& shell) {
   }
 }
 
+// The beep for a key the screen does not take. After a click (the screen
+// may have been entered by one) the button can still be down with its
+// release not yet read from the terminal, and a new WaitKey would see the
+// same press at once, for ever: so a click first waits, without using the
+// processor, for the next input to arrive.
+void RefuseKey(Shell& shell) {
+  shell.console().Beep();
+  if (shell.input.leftButton != 0) shell.console().WaitForInput(std::chrono::microseconds(-1));
+}
+
 void TitleScreen(Shell& shell, int column, const std::string& title) {
   shell.TextColors();
   shell.screen().Clear();
@@ -103,7 +114,7 @@ After Closing(Shell& shell) {
       return After::WeatherMenu;
     }
     if (IsEsc(shell.input.key)) return After::MainMenu;
-    shell.console().Beep();
+    RefuseKey(shell);
   }
 }
 
@@ -122,7 +133,7 @@ After Conversion(Shell& shell) {
   for (;;) {
     WaitKey(shell);
     if ((way = MatchMenu<Way>(kTable, shell.input))) break;
-    shell.console().Beep();
+    RefuseKey(shell);
   }
   switch (*way) {
     case Way::MainMenu: return After::MainMenu;

@@ -3,6 +3,14 @@
 # screen and on paper, the wind chill reached by a click, and back to the
 # main menu.
 source "$(dirname "$0")/lib.sh"
+
+# human_click ROW COLUMN: a left click at human speed, the release coming
+# a moment after the press.
+human_click() {
+  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dM' "$2" "$1")"
+  sleep 0.12
+  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dm' "$2" "$1")"
+}
 prepare_workdir
 start_program qelvor
 to_main_menu
@@ -55,11 +63,21 @@ grep -qa $'\x0e             COST ANALYSIS    ' "$work/run/LPT1.PRN"
 keys Enter
 wait_for "M E N U"
 
+# Print-menu item 4 by a click: the report of the last figures comes up
+# while the button of that click is still going up.
+keys 8
+wait_for "P R I N T  M E N U"
+human_click 17 30
+wait_for "TOTAL FLIGHT COST ==> \$  22.45"
+expect_row 8 "               ORL  TO TPA          COST PER LEG  ===> \$  22.45"
+keys Enter
+wait_for "M E N U"
+
 # The weather menu over the main menu; its row 17 is the wind chill.
 keys 3
 wait_for "WEATHER MENU"
 expect_row 3 "Q E L V O R"
-click 17 30
+human_click 17 30
 wait_for "WIND CHILL CALULATOR"
 wait_for "Enter the Wind Speed in M.P.H."
 keys 20 Enter
