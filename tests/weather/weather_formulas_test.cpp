@@ -30,13 +30,12 @@ TEST(CelsiusToFahrenheit, WorkedFigures) {
     EXPECT_EQ(CelsiusToFahrenheit(c.in), c.out) << c.in;
 }
 
-TEST(Conversions, RoundHalvesToEven) {
-  // 5 F - 160 = -2.5 x 9 at F = 27.5 is not whole; 1 C gives 33.8 -> 34,
-  // 2.5 never arises from whole C. F = 23: (115 - 160) / 9 = -5 exactly.
+TEST(Conversions, ExactAndNearestResults) {
+  // (115 - 160) / 9 is -5 exactly, -45 / 5 + 32 is 23; 9 / 5 + 32 = 33.8
+  // goes to the nearest, 34. (A whole input never lands on a half.)
   EXPECT_EQ(FahrenheitToCelsius(23), -5);
-  EXPECT_EQ(CelsiusToFahrenheit(1), 34);
-  // -5 C: -45 / 5 + 32 = 23 exactly.
   EXPECT_EQ(CelsiusToFahrenheit(-5), 23);
+  EXPECT_EQ(CelsiusToFahrenheit(1), 34);
 }
 
 TEST(Conversions, ProductsPastSixteenBitsAreOverflows) {
