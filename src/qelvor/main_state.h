@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cost/cost_session.h"
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/flight_plan_session.h"
 #include "platform/platform.h"
@@ -21,6 +22,7 @@ struct MainState {
   InputState input;
   SectionKey sectionKey = SectionKey::None;
   RouteTables route;
+  CostValues cost;
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
   std::string listingCopyOf;
@@ -71,6 +73,7 @@ struct MainProgram {
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
+  CostSession costAnalysis{shell, state.route, state.cost};
   FlightPlanSession flightPlan{shell, state.route, state.flightPlan, state.flightPlanDefaults,
                                state.sectionKey};
 };

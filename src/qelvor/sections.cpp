@@ -1,5 +1,7 @@
 #include "qelvor/sections.h"
 
+#include "cost/cost_analysis.h"
+#include "cost/cost_report.h"
 #include "flightplan/defaults_screen.h"
 #include "flightplan/flight_plan_entry.h"
 #include "route/airspeed_screen.h"
@@ -7,6 +9,7 @@
 #include "route/waypoint_entry.h"
 #include "shell/driver.h"
 #include "shell/input.h"
+#include "weather/weather_screens.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "qelvor/print_menu.h"
@@ -78,16 +81,16 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::FlightLogReport: return PlaceFor(FlightLogReport(log));
     case Next::PrintMenu: return PrintMenu(program);
     case Next::WindCorrection: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::Weather: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::Weather: WeatherCalculations(program.shell); return Next::MainMenuFull;
     case Next::FlightPlan: return PlaceFor(FlightPlanEntry(program.flightPlan));
-    case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::CostAnalysis: CostAnalysis(program.costAnalysis); return Next::MainMenuFull;
     case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::FlightPlanDefaults: return PlaceFor(FlightPlanDefaultsScreen(program.flightPlan));
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
     case Next::PrintFlightPlan: return PlaceFor(FlightPlanReportScreen(program.flightPlan));
     case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
-    case Next::PrintCostAnalysis: return NotYetAvailable(program, Next::PrintMenu);
+    case Next::PrintCostAnalysis: CostReport(program.costAnalysis); return Next::MainMenuFull;
     case Next::Stop: return Next::Stop;
   }
   return Next::MainMenuFull;

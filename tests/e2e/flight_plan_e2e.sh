@@ -39,11 +39,11 @@ wait_for "WAYPOINT INDENTIFIER"
 keys orl Enter
 wait_for "WAYPOINT STATE"
 keys fl Enter
-wait_for "[  Orlando Executive Airport  ]"
+wait_for "[  ORLANDO EXEC  ]"
 keys vrb Enter
 wait_for "<ENTER> if same"
 keys Enter
-wait_for "Vero Beach Regional Airport"
+wait_for "[  VERO BEACH RGNL  ]"
 keys d Enter
 enter_airspeed 110 8.5 5
 wait_for "<R> for Return Trip"

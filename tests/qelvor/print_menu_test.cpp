@@ -100,10 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"2", {"2"}, 0, 2, 36, " FLIGHT PLAN ", 0},
         KeyCase{"f", {"f"}, 0, 2, 36, " FLIGHT PLAN ", 0},
         KeyCase{"W", {"W"}, 0, 10, 25, "This selection not available", 0},
-        KeyCase{"4", {"4"}, 0, 10, 25, "This selection not available", 0},
-        KeyCase{"click row 17", {}, 17, 10, 25, "This selection not available", 0},
-        // After the notice's prompt, the print menu again over it.
-        KeyCase{"C then a key", {"C", "q"}, 0, 11, 21, kTitle.c_str(), 0},
+        KeyCase{"4", {"4"}, 0, 3, 28, "       COST ANALYSIS ", 0},
+        KeyCase{"click row 17", {}, 17, 3, 28, "       COST ANALYSIS ", 0},
         KeyCase{"5", {"5"}, 0, 10, 38, "M E N U", 0},
         KeyCase{"Esc", {"\x1b"}, 0, 10, 38, "M E N U", 0},
         KeyCase{"click row 18", {}, 18, 10, 38, "M E N U", 0},
