@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "disk/disk_session.h"
 #include "platform/platform.h"
 #include "route/flight_log_session.h"
 #include "route/route_tables.h"
@@ -48,6 +49,7 @@ enum class Next {
   WeightBalance,
   ExitQuestion,
   DiskMenu,
+  SortDatabase,        // disk-menu item 4, and its restart after a failure
   FlightPlanDefaults,  // disk-menu item 5
   SetupProgram,        // disk-menu item 6
   CommandShell,        // disk-menu item 7
@@ -66,9 +68,12 @@ struct MainProgram {
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
+  DiskSession disk{shell, state.route, state.dataPath, state.listingCopyOf, state.sectionKey};
 };
 
 /// The main program's place for a flight-log step.
 Next PlaceFor(FlightLogStep step);
+/// The main program's place for a disk step.
+Next PlaceFor(DiskStep step);
 
 }  // namespace qelvor

@@ -1,5 +1,7 @@
 #include "qelvor/sections.h"
 
+#include "disk/disk_menu.h"
+#include "disk/waypoint_listing.h"
 #include "route/airspeed_screen.h"
 #include "route/flight_log_report.h"
 #include "route/waypoint_entry.h"
@@ -21,6 +23,21 @@ Next PlaceFor(FlightLogStep step) {
     case FlightLogStep::MainMenu: return Next::MainMenuFull;
   }
   return Next::MainMenuFull;
+}
+
+Next PlaceFor(DiskStep step) {
+  switch (step) {
+    case DiskStep::DiskMenu: return Next::DiskMenu;
+    case DiskStep::MainMenuFull: return Next::MainMenuFull;
+    case DiskStep::MainMenuWindow: return Next::MainMenuWindow;
+    case DiskStep::LogEntryPrompt: return Next::LogEntryPrompt;
+    case DiskStep::FlightLogReport: return Next::FlightLogReport;
+    case DiskStep::SortDatabase: return Next::SortDatabase;
+    case DiskStep::FlightPlanDefaults: return Next::FlightPlanDefaults;
+    case DiskStep::SetupProgram: return Next::SetupProgram;
+    case DiskStep::CommandShell: return Next::CommandShell;
+  }
+  return Next::DiskMenu;
 }
 
 namespace {
@@ -56,10 +73,7 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::FlightLog: return FlightLogChoice(program);
     case Next::WeightBalance: return RunWeightAndBalance(program);
     case Next::ExitQuestion: return ExitQuestion(program);
-    case Next::ListDatabase:
-      // The listing comes with the disk operations; until then "L" goes
-      // straight to the prompt back to the entry.
-      return Next::LogEntryPrompt;
+    case Next::ListDatabase: return PlaceFor(WaypointListing(program.disk));
     case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
     case Next::WaypointEntry: return PlaceFor(WaypointEntry(log));
     case Next::ResumeWaypointEntry: return PlaceFor(ResumeWaypointEntry(log));
@@ -70,7 +84,8 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::Weather: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::FlightPlan: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::DiskMenu: return PlaceFor(DiskMenu(program.disk));
+    case Next::SortDatabase: return PlaceFor(SortDatabase(program.disk));
     case Next::FlightPlanDefaults: return NotYetAvailable(program, Next::DiskMenu);
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
@@ -87,6 +102,7 @@ Next ResumePointFor(SectionKey sectionKey) {
     case SectionKey::FltLog: return Next::FlightLog;
     case SectionKey::PrintMenu: return Next::PrintMenu;
     case SectionKey::DiskMenu: return Next::DiskMenu;
+    case SectionKey::SortDbase: return Next::SortDatabase;
     default: return Next::MainMenuFull;
   }
 }
