@@ -1,5 +1,6 @@
 #include "disk/flight_log_files.h"
 
+#include "disk/file_names.h"
 #include "platform/dos_names.h"
 #include "platform/failure.h"
 #include "shell/fields.h"
@@ -76,6 +77,7 @@ void ReadFlightLog(std::string bytes, RouteTables& route) {
 }
 
 void RetrieveFlightLog(const DosFiles& files, const std::string& name, RouteTables& route) {
+  CheckNameLengths(name);
   ReadFlightLog(files.ReadFile(name), route);
 }
 

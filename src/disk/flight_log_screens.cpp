@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "disk/file_names.h"
 #include "disk/flight_log_files.h"
 #include "platform/dos_files.h"
 #include "shell/input.h"
@@ -81,6 +82,7 @@ DiskStep RetrieveOrDeleteLog(DiskSession& s) {
   shell.TextColors();
   if (typed == "Q" || typed == "q") return DiskStep::MainMenuFull;
   if (const std::optional<std::string> name = DeleteTarget(typed)) {
+    CheckNameLengths(*name);
     shell.io.files.DeleteFile(*name);
     screen.Clear();
     shell.MenuHighlightColors();

@@ -1,5 +1,7 @@
 #include "disk/state_file.h"
 
+#include "disk/file_names.h"
+
 namespace qelvor {
 
 WaypointTexts ReadWaypointTexts(FieldReader& reader) {
@@ -16,6 +18,7 @@ WaypointTexts ReadWaypointTexts(FieldReader& reader) {
 }
 
 std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::string& dosPath) {
+  CheckNameLengths(dosPath);
   FieldReader reader(files.ReadFile(dosPath));
   std::vector<WaypointTexts> records;
   do {

@@ -1,5 +1,6 @@
 #include "disk/waypoint_listing.h"
 
+#include "disk/file_names.h"
 #include "disk/listing_copy.h"
 #include "platform/dos_names.h"
 #include "platform/printer.h"
@@ -127,7 +128,9 @@ void PrintedListing(DiskSession& s, const std::string& state) {
   ReportChannel out(s.shell.io.printer);
   for (int i = 0; i < 4; ++i) out.EndLine();
   PrintedTitles(out, state, 28);
-  FieldReader in(s.shell.io.files.ReadFile(WaypointFileName(s.dataPath, state)));
+  const std::string stateFile = WaypointFileName(s.dataPath, state);
+  CheckNameLengths(stateFile);
+  FieldReader in(s.shell.io.files.ReadFile(stateFile));
   int line = 1;
   while (!in.AtEnd()) {
     if (++line == kPrintedPageEnd) {
