@@ -30,7 +30,9 @@ int FailureOf(F&& f) {
 }
 
 struct DiskRun {
-  explicit DiskRun(bool mouse = false) : run(mouse) {
+  /// printer: as for ProgramRun.
+  explicit DiskRun(bool mouse = false, const std::string& printer = "LPT1.PRN")
+      : run(mouse, printer) {
     if (mouse) config.mouseFlag = "Y";
     run.WriteConfiguration(config);
     run.InstallHelpFile();

@@ -157,5 +157,15 @@ TEST(PrintedListing, PagesOf52Then53WithoutFormFeed) {
   EXPECT_EQ(d.run.PrinterBytes().find('\f'), std::string::npos);
 }
 
+TEST(PrintedListing, PrinterNotReadyComesBackToTheDiskMenu) {
+  DiskRun d(false, "NO-SUCH-DIR/LPT1.PRN");
+  d.run.console.Key("1").Line("fl").Key("p");
+  d.RunFrom(Next::DiskMenu);
+  EXPECT_NE(d.run.Dump().find("error: 68"), std::string::npos) << d.run.Dump();
+  d.run.console.Key("1").Line("fl").Key("p").Key(" ");
+  d.RunFrom(Next::DiskMenu);
+  EXPECT_EQ(d.run.Text(11, 21, 40), "      D I S K  O P E R A T I O N S      ") << d.run.Dump();
+}
+
 }  // namespace
 }  // namespace qelvor::testing
