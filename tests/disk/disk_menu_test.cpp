@@ -77,11 +77,11 @@ TEST(DiskMenu, InvalidKeyBeepsAndWaitsHelpComesBack) {
   DiskRun h;
   h.run.console.Key(keys::kF1);
   h.RunFrom(Next::DiskMenu);
-  // The disk page's first screenful is records 121 to 130; the menu title
-  // is gone under the help window.
-  EXPECT_EQ(h.run.Dump().find(kTitle), std::string::npos) << h.run.Dump();
-  h.run.console.Key("q");
-  EXPECT_TRUE(h.RunUntil(Next::DiskMenu, Next::DiskMenu));
+  // The disk page of the help file over the menu window.
+  EXPECT_EQ(h.run.Text(10, 21, 23), "   DISK OPERATIONS MENU") << h.run.Dump();
+  h.run.console.Key(keys::kF1).Key("q");
+  h.RunFrom(Next::DiskMenu);
+  EXPECT_EQ(h.run.Text(11, 21, 40), kTitle) << h.run.Dump();
 }
 
 TEST(DiskMenu, NotYetBuiltDefaultsComeBackToTheMenu) {

@@ -83,20 +83,19 @@ TEST(ListingScreen, PagesForwardAndBackThenThePromptBackToEntry) {
 
 TEST(ListingScreen, SameStateAgainReusesTheCopyAnotherStateRebuildsIt) {
   DiskRun d;
-  d.run.console.Key("1").Line("FL").Key("s").Key("q").Key(keys::kEsc);
-  d.RunUntil(Next::MainMenuFull, Next::DiskMenu);
+  // Each run stops on a page; the next starts again at the disk menu.
+  auto list = [&d](const std::string& state) {
+    d.run.console.Key("1").Line(state).Key("s");
+    d.RunFrom(Next::DiskMenu);
+  };
+  list("FL");
   // The state file changes behind the listing's back: the copy stays.
   d.run.Write("FL.FIL", NumberedStateFile(3));
-  d.run.console.Key("1").Line("fl").Key("s");
-  d.RunFrom(Next::DiskMenu);
+  list("fl");
   EXPECT_EQ(d.run.Text(3, 6, 4), "VORL");
   // Another state in between: FL is copied anew.
-  d.run.console.Key("q").Key(keys::kEsc);
-  d.RunUntil(Next::MainMenuFull, Next::ListDatabase);
-  d.run.console.Key("1").Line("ga").Key("s").Key("q").Key(keys::kEsc);
-  d.RunUntil(Next::MainMenuFull, Next::DiskMenu);
-  d.run.console.Key("1").Line("fl").Key("s");
-  d.RunFrom(Next::DiskMenu);
+  list("ga");
+  list("fl");
   EXPECT_EQ(d.run.Text(3, 6, 4), "A1  ");
   EXPECT_EQ(d.run.Row(6), Padded("       * End of File *"));
 }
