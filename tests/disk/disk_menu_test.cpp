@@ -78,7 +78,7 @@ TEST(DiskMenu, InvalidKeyBeepsAndWaitsHelpComesBack) {
   h.run.console.Key(keys::kF1);
   h.RunFrom(Next::DiskMenu);
   // The disk page of the help file over the menu window.
-  EXPECT_EQ(h.run.Text(10, 21, 23), "   DISK OPERATIONS MENU") << h.run.Dump();
+  EXPECT_EQ(h.run.Text(10, 20, 23), "   DISK OPERATIONS MENU") << h.run.Dump();
   h.run.console.Key(keys::kF1).Key("q");
   h.RunFrom(Next::DiskMenu);
   EXPECT_EQ(h.run.Text(11, 21, 40), kTitle) << h.run.Dump();
