@@ -52,13 +52,13 @@ class ScratchDrive {
 // rewrite through a temporary file. Each pass starts from the shipped
 // (unsorted) order.
 void BM_SortAndRewriteTX(benchmark::State& state) {
-  const std::string original = ShippedTexas();
+  const std::string unsorted = ShippedTexas();
   const ScratchDrive drive;
   DosFiles files(std::map<char, std::string>{{'C', drive.path()}}, drive.path());
   std::string marker;
   for (auto _ : state) {
     state.PauseTiming();
-    drive.Put(original);
+    drive.Put(unsorted);
     state.ResumeTiming();
     benchmark::DoNotOptimize(SortStateFile(files, "", "TX", marker));
   }
@@ -69,12 +69,12 @@ BENCHMARK(BM_SortAndRewriteTX)->Unit(benchmark::kMillisecond);
 // Baseline: the same read and rewrite around std::stable_sort of the same
 // 25-character keys.
 void BM_StableSortAndRewriteTX(benchmark::State& state) {
-  const std::string original = ShippedTexas();
+  const std::string unsorted = ShippedTexas();
   const ScratchDrive drive;
   DosFiles files(std::map<char, std::string>{{'C', drive.path()}}, drive.path());
   for (auto _ : state) {
     state.PauseTiming();
-    drive.Put(original);
+    drive.Put(unsorted);
     state.ResumeTiming();
     std::vector<WaypointTexts> records = ReadStateFile(files, "TX.FIL");
     std::stable_sort(records.begin(), records.end(),

@@ -28,7 +28,6 @@ RouteTables OrlVrbPbi() {
   r.cumDistance = {0, 38, 94};
   r.cumTime = {0, .38f, 1.06f};
   r.cumFuel = {0, 2.5f, 5.6f};
-  r.waypointCount = 4;  // as entry leaves it: one past the last
   r.waypointCount = 3;
   r.logTrueAirspeed = 120;
   r.groundSpeedText = "120";

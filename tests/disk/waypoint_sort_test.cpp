@@ -63,9 +63,9 @@ TEST(WaypointSort, RewriteKeepsEveryTextAndTheLookupStillFinds) {
   // Sorted by name; the same records as before.
   for (std::size_t i = 1; i < was.size(); ++i)
     EXPECT_LE(SortKeyOf(was[i - 1].name), SortKeyOf(was[i].name));
-  FieldReader original{std::string(before)};
-  while (!original.AtEnd()) {
-    const WaypointRecord r = ReadWaypointRecord(original);
+  FieldReader unsorted{std::string(before)};
+  while (!unsorted.AtEnd()) {
+    const WaypointRecord r = ReadWaypointRecord(unsorted);
     const auto found = LookupWaypoint(d.run.files, "", r.ident, "FL");
     ASSERT_TRUE(found) << r.ident;
     EXPECT_EQ(found->name, r.name);
