@@ -29,7 +29,10 @@ class ProcessInterpreter : public CommandInterpreter {
   /// Runs "NAME [ARGUMENTS]": the executable is NAME lower-cased. Not found:
   /// "Bad command or file name" on the screen, and back at once.
   void Run(std::string_view command) override;
-  /// $SHELL (else /bin/sh) on the terminal, until the user leaves it.
+  /// $SHELL (else /bin/sh) on the terminal, until the user leaves it. The
+  /// session reads the user's own startup file (bash ~/.bashrc, zsh its
+  /// ZDOTDIR files, other shells the file ENV names) and then gains an EXIT
+  /// command that leaves it, as the screen before it says.
   void InteractiveShell() override;
 
   /// The drive and directory the companion of the last Run reported, in

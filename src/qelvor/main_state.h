@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cost/cost_session.h"
+#include "disk/disk_session.h"
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/flight_plan_session.h"
 #include "platform/platform.h"
@@ -55,6 +56,7 @@ enum class Next {
   WeightBalance,
   ExitQuestion,
   DiskMenu,
+  SortDatabase,        // disk-menu item 4, and its restart after a failure
   FlightPlanDefaults,  // disk-menu item 5
   SetupProgram,        // disk-menu item 6
   CommandShell,        // disk-menu item 7
@@ -76,11 +78,14 @@ struct MainProgram {
   CostSession costAnalysis{shell, state.route, state.cost};
   FlightPlanSession flightPlan{shell, state.route, state.flightPlan, state.flightPlanDefaults,
                                state.sectionKey};
+  DiskSession disk{shell, state.route, state.dataPath, state.listingCopyOf, state.sectionKey};
 };
 
 /// The main program's place for a flight-log step.
 Next PlaceFor(FlightLogStep step);
 /// The main program's place for a flight-plan step.
 Next PlaceFor(FlightPlanStep step);
+/// The main program's place for a disk step.
+Next PlaceFor(DiskStep step);
 
 }  // namespace qelvor

@@ -2,6 +2,8 @@
 
 #include "cost/cost_analysis.h"
 #include "cost/cost_report.h"
+#include "disk/disk_menu.h"
+#include "disk/waypoint_listing.h"
 #include "flightplan/defaults_screen.h"
 #include "flightplan/flight_plan_entry.h"
 #include "route/airspeed_screen.h"
@@ -37,6 +39,21 @@ Next PlaceFor(FlightPlanStep step) {
   return Next::MainMenuFull;
 }
 
+Next PlaceFor(DiskStep step) {
+  switch (step) {
+    case DiskStep::DiskMenu: return Next::DiskMenu;
+    case DiskStep::MainMenuFull: return Next::MainMenuFull;
+    case DiskStep::MainMenuWindow: return Next::MainMenuWindow;
+    case DiskStep::LogEntryPrompt: return Next::LogEntryPrompt;
+    case DiskStep::FlightLogReport: return Next::FlightLogReport;
+    case DiskStep::SortDatabase: return Next::SortDatabase;
+    case DiskStep::FlightPlanDefaults: return Next::FlightPlanDefaults;
+    case DiskStep::SetupProgram: return Next::SetupProgram;
+    case DiskStep::CommandShell: return Next::CommandShell;
+  }
+  return Next::DiskMenu;
+}
+
 namespace {
 
 // A section still to be built: the "This selection not available" screen,
@@ -70,10 +87,7 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::FlightLog: return FlightLogChoice(program);
     case Next::WeightBalance: return RunWeightAndBalance(program);
     case Next::ExitQuestion: return ExitQuestion(program);
-    case Next::ListDatabase:
-      // The listing comes with the disk operations; until then "L" goes
-      // straight to the prompt back to the entry.
-      return Next::LogEntryPrompt;
+    case Next::ListDatabase: return PlaceFor(WaypointListing(program.disk));
     case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
     case Next::WaypointEntry: return PlaceFor(WaypointEntry(log));
     case Next::ResumeWaypointEntry: return PlaceFor(ResumeWaypointEntry(log));
@@ -84,7 +98,8 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::Weather: WeatherCalculations(program.shell); return Next::MainMenuFull;
     case Next::FlightPlan: return PlaceFor(FlightPlanEntry(program.flightPlan));
     case Next::CostAnalysis: CostAnalysis(program.costAnalysis); return Next::MainMenuFull;
-    case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::DiskMenu: return PlaceFor(DiskMenu(program.disk));
+    case Next::SortDatabase: return PlaceFor(SortDatabase(program.disk));
     case Next::FlightPlanDefaults: return PlaceFor(FlightPlanDefaultsScreen(program.flightPlan));
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
@@ -102,6 +117,7 @@ Next ResumePointFor(SectionKey sectionKey) {
     case SectionKey::FltPlan: return Next::FlightPlan;
     case SectionKey::PrintMenu: return Next::PrintMenu;
     case SectionKey::DiskMenu: return Next::DiskMenu;
+    case SectionKey::SortDbase: return Next::SortDatabase;
     default: return Next::MainMenuFull;
   }
 }

@@ -153,6 +153,43 @@ TEST_F(ProcessInterpreterTest, ShellGetsNoReportFile) {
   EXPECT_EQ(console_.resumes, 1);
 }
 
+TEST_F(ProcessInterpreterTest, PosixShellReadsTheUsersEnvFileThenGainsExit) {
+  // A stand-in shell that reads ENV as an interactive POSIX shell does.
+  const fs::path out = dir_ / "shell-saw";
+  WriteScript(dir_ / "bin" / "sh", ". \"$ENV\"\necho \"before $ENV\" >> " + out.string() +
+                                       "\nEXIT\necho after >> " + out.string());
+  const fs::path user = dir_ / "user.sh";
+  std::ofstream(user) << "echo user >> " << out.string() << "\n";
+  Save("ENV");
+  setenv("ENV", user.c_str(), 1);
+  setenv("SHELL", (dir_ / "bin" / "sh").c_str(), 1);
+  ProcessInterpreter(console_).InteractiveShell();
+  // EXIT left the shell; ENV was the user's own again inside it.
+  EXPECT_EQ(ReadAll(out), "user\nbefore " + user.string() + "\n");
+  EXPECT_STREQ(std::getenv("ENV"), user.c_str());
+}
+
+TEST_F(ProcessInterpreterTest, BashReadsTheUsersBashrcThenGainsExit) {
+  if (!fs::exists("/bin/bash")) GTEST_SKIP() << "no bash";
+  const fs::path out = dir_ / "shell-saw";
+  Save("HOME");
+  setenv("HOME", dir_.c_str(), 1);
+  Save("TMPDIR");
+  setenv("TMPDIR", dir_.c_str(), 1);
+  // The prompt command runs once every startup file is read.
+  std::ofstream(dir_ / ".bashrc")
+      << "echo user >> " << out.string() << "\n"
+      << "PROMPT_COMMAND='if [ \"$(type -t EXIT)\" = function ]; then echo exit >> "
+      << out.string() << "; fi; exit'\n";
+  fs::create_symlink("/bin/bash", dir_ / "bin" / "bash");
+  setenv("SHELL", (dir_ / "bin" / "bash").c_str(), 1);
+  ProcessInterpreter(console_).InteractiveShell();
+  EXPECT_EQ(ReadAll(out), "user\nexit\n");
+  // Nothing of the session's startup files is left behind.
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().rfind("qelvor-shell-", 0), std::string::npos);
+}
+
 TEST_F(ProcessInterpreterTest, ReportWritesOnlyIntoAnEmptyFile) {
   const fs::path report = dir_ / "report";
   std::ofstream(report) << "keep me";
