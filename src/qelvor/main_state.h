@@ -10,6 +10,8 @@
 #include "shell/configuration.h"
 #include "shell/section_key.h"
 #include "shell/shell.h"
+#include "wind/wind_session.h"
+#include "wind/wind_tables.h"
 
 namespace qelvor {
 
@@ -19,6 +21,7 @@ struct MainState {
   InputState input;
   SectionKey sectionKey = SectionKey::None;
   RouteTables route;
+  WindTables wind;
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
   std::string listingCopyOf;
@@ -66,9 +69,12 @@ struct MainProgram {
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
+  WindSession windCorrection{shell, state.route, state.wind, state.sectionKey};
 };
 
 /// The main program's place for a flight-log step.
 Next PlaceFor(FlightLogStep step);
+/// The main program's place for a wind-correction step.
+Next PlaceFor(WindStep step);
 
 }  // namespace qelvor

@@ -5,6 +5,8 @@
 #include "route/waypoint_entry.h"
 #include "shell/driver.h"
 #include "shell/input.h"
+#include "wind/wind_entry.h"
+#include "wind/wind_table.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "qelvor/print_menu.h"
@@ -19,6 +21,14 @@ Next PlaceFor(FlightLogStep step) {
     case FlightLogStep::AirspeedScreen: return Next::AirspeedScreen;
     case FlightLogStep::FlightLogReport: return Next::FlightLogReport;
     case FlightLogStep::MainMenu: return Next::MainMenuFull;
+  }
+  return Next::MainMenuFull;
+}
+
+Next PlaceFor(WindStep step) {
+  switch (step) {
+    case WindStep::MainMenu: return Next::MainMenuFull;
+    case WindStep::FlightLogReport: return Next::FlightLogReport;
   }
   return Next::MainMenuFull;
 }
@@ -66,7 +76,7 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::AirspeedScreen: return PlaceFor(AirspeedScreen(log));
     case Next::FlightLogReport: return PlaceFor(FlightLogReport(log));
     case Next::PrintMenu: return PrintMenu(program);
-    case Next::WindCorrection: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::WindCorrection: return PlaceFor(WindCorrection(program.windCorrection));
     case Next::Weather: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::FlightPlan: return NotYetAvailable(program, Next::MainMenuFull);
     case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
@@ -75,7 +85,7 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
     case Next::PrintFlightPlan: return NotYetAvailable(program, Next::PrintMenu);
-    case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
+    case Next::PrintWindTable: return PlaceFor(WindTable(program.windCorrection));
     case Next::PrintCostAnalysis: return NotYetAvailable(program, Next::PrintMenu);
     case Next::Stop: return Next::Stop;
   }
@@ -85,6 +95,7 @@ Next RunSection(MainProgram& program, Next place) {
 Next ResumePointFor(SectionKey sectionKey) {
   switch (sectionKey) {
     case SectionKey::FltLog: return Next::FlightLog;
+    case SectionKey::WindEntry: return Next::WindCorrection;
     case SectionKey::PrintMenu: return Next::PrintMenu;
     case SectionKey::DiskMenu: return Next::DiskMenu;
     default: return Next::MainMenuFull;
