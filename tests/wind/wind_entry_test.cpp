@@ -171,8 +171,8 @@ TEST(WindEntry, DoneAtTheFirstHeadingLeavesNoLegs) {
   EXPECT_EQ(s.program.state.route.waypointCount, 1);
   EXPECT_EQ(s.program.state.route.legTrueCourse[1], 0);
   // The table of no legs: the winds line, then the closing rule.
-  EXPECT_EQ(s.run.Text(9, 1, 77), kWindSingleRule) << s.run.Dump();
-  EXPECT_EQ(s.run.Text(10, 1, 77), kWindDoubleRule);
+  EXPECT_EQ(s.run.Text(9, 1, 77), kSingleRule) << s.run.Dump();
+  EXPECT_EQ(s.run.Text(10, 1, 77), kDoubleRule);
   EXPECT_EQ(s.run.Text(11, 1, 75), kWarning);
 }
 

@@ -22,8 +22,6 @@ inline void TypeWinds(ScriptedConsole& console, const std::vector<Wind>& winds =
   for (const auto& [direction, speed] : winds) console.Line(direction).Line(speed);
 }
 
-inline const std::string kWindDoubleRule = "  |" + std::string(73, '=') + "|";
-inline const std::string kWindSingleRule = "  |" + std::string(73, '-') + "|";
 inline const std::string kLegRule =
     "  | - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - |";
 inline const std::string kBandHeadings =
@@ -49,10 +47,10 @@ inline const std::vector<std::string> kWorkedLeg = {
 // The body: the lines before the legs, the legs, the lines after them.
 inline std::vector<std::string> WindBody(const std::string& windsLine,
                                          const std::vector<std::string>& legLines) {
-  std::vector<std::string> lines = {"", "", kBandHeadings, kWindDoubleRule, windsLine,
-                                    kWindSingleRule};
+  std::vector<std::string> lines = {"", "", kBandHeadings, kDoubleRule, windsLine,
+                                    kSingleRule};
   lines.insert(lines.end(), legLines.begin(), legLines.end());
-  for (const std::string& line : {kWindDoubleRule, kWarning, std::string()}) lines.push_back(line);
+  for (const std::string& line : {kDoubleRule, kWarning, std::string()}) lines.push_back(line);
   return lines;
 }
 
