@@ -5,6 +5,7 @@
 #include "shell/line_entry.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
+#include "wind/wind_triangle.h"
 
 namespace qelvor {
 
@@ -13,7 +14,7 @@ void RecalculateForGroundSpeed(RouteTables& route, float groundSpeed, float fuel
   // Worked on a copy: a speed the log cannot be computed for must not
   // leave the tables half recomputed, or the true airspeed replaced.
   RouteTables r = route;
-  r.recalcGroundSpeed = groundSpeed;
+  r.recalcGroundSpeed = WholeFigure(groundSpeed);
   // A climb allowance cannot be set to 0 here, nor the fuel consumption.
   if (fuelPerHour != 0.0f) r.logFuelPerHour = fuelPerHour;
   if (climbMinutes != 0.0f) r.logClimbMinutes = climbMinutes;

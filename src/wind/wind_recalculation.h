@@ -18,7 +18,8 @@ WindStep Recalculation(WindSession& session);
 /// the log's times, fuel, totals and magnetic courses at that speed for
 /// every leg (distances and courses as they stand), the true airspeed
 /// restored and the "GS - " text set. A ground speed of 0 with legs throws
-/// Failure{err::kDivisionByZero}, a figure beyond the float range
+/// Failure{err::kDivisionByZero}, a ground speed beyond
+/// kLargestWholeFigure or a figure beyond the float range
 /// Failure{err::kOverflow}; on a Failure the route is left as it was.
 void RecalculateForGroundSpeed(RouteTables& route, float groundSpeed, float fuelPerHour,
                                float climbMinutes);

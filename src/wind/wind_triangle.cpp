@@ -29,6 +29,11 @@ float WrapOnce(float degrees) {
 
 }  // namespace
 
+float WholeFigure(float figure) {
+  if (!(std::fabs(figure) <= kLargestWholeFigure)) throw Failure{err::kOverflow};
+  return figure;
+}
+
 WindSolution SolveWindTriangle(const WindProblem& p) {
   const float pi = 4.0f * std::atan(1.0f);
   const float tc = p.trueCourse;
@@ -47,22 +52,22 @@ WindSolution SolveWindTriangle(const WindProblem& p) {
   const float c = std::atan(s / cosine);
 
   float th = Checked(c / pi * 180.0f + tc);
-  th = RoundHalvesUp(th);
+  th = WholeFigure(RoundHalvesUp(th));
   const float variationSum = Checked(p.varFrom + p.varTo);
   const float meanVariation = variationSum / 2.0f;
-  float mh = std::floor(Checked(th + meanVariation) + 0.5f);
+  float mh = WholeFigure(std::floor(Checked(th + meanVariation) + 0.5f));
   mh = WrapOnce(mh);
   th = WrapOnce(th);
 
   const float alongTrack = Checked(std::cos(c) * v);
   const float headComponent = u * std::cos(w);
   float gs = Checked(alongTrack - headComponent);
-  gs = RoundHalvesUp(gs);
+  gs = WholeFigure(RoundHalvesUp(gs));
   // A head wind as strong as the airspeed or stronger: the aircraft never
   // gets there, so there is no time to show.
   if (!(gs > 0.0f)) return WindSolution{};
   const float hours = p.distance / gs;
-  const float time = std::floor(Checked(hours * 60.0f) + 0.5f);
+  const float time = WholeFigure(std::floor(Checked(hours * 60.0f) + 0.5f));
   return WindSolution{true, th, mh, gs, time};
 }
 

@@ -43,10 +43,20 @@ struct WindSolution {
   float time = 0;         // minutes, whole: distance / gs x 60, halves up
 };
 
+/// The figures of the table are whole numbers of the program's 16-bit
+/// range; one beyond it (a speed of 1E30 typed in digits, a heading of
+/// 1E38) is an overflow rather than a column of digits.
+inline constexpr float kLargestWholeFigure = 32767.0f;
+
+/// `figure` itself; throws Failure{err::kOverflow} when it is beyond
+/// +-kLargestWholeFigure or not a number.
+float WholeFigure(float figure);
+
 /// Solves one leg for one band. Headings wrap once into 0..360 (372 is 12,
 /// -4 is 356; exactly 0 and 360 stay). A true airspeed of 0 throws
-/// Failure{err::kDivisionByZero}; a figure beyond the float range (a course
-/// or speed near 1E38) throws Failure{err::kOverflow}, never an infinity.
+/// Failure{err::kDivisionByZero}; a heading, ground speed or time beyond
+/// kLargestWholeFigure, or any step beyond the float range, throws
+/// Failure{err::kOverflow}: never an infinity or a NaN.
 WindSolution SolveWindTriangle(const WindProblem& problem);
 
 /// Every leg 1..LegCount(route) for every band 1..5 from the route's

@@ -58,6 +58,10 @@ TEST(RecalculateForGroundSpeed, NoSpeedIsADivisionByZeroAndTheLogStays) {
   EXPECT_EQ(r.logFuelPerHour, 8.5f);
   EXPECT_EQ(r.legTime[1], 41);
   EXPECT_EQ(r.groundSpeedText, "?");
+  // A speed of 1E30 typed in digits is no figure of the log either.
+  RouteTables fast = WorkedExample();
+  EXPECT_THROW(RecalculateForGroundSpeed(fast, 1e30f, 0, 0), Failure);
+  EXPECT_EQ(fast.logTrueAirspeed, 120);
   // With no legs nothing divides.
   RouteTables empty;
   EXPECT_NO_THROW(RecalculateForGroundSpeed(empty, 0, 0, 0));

@@ -106,10 +106,22 @@ TEST(WindTriangle, FailuresGoToTheErrorHandler) {
             err::kOverflow);
   EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 3e38f, 3e38f, 120, 0, 0}); }),
             err::kOverflow);
-  // A huge airspeed alone is finite all the way: no time to speak of.
-  const WindSolution fast = SolveWindTriangle({90, 72, 0, 0, 1e30f, 270, 20});
-  EXPECT_TRUE(fast.possible);
+  // Beyond the whole-number range of the table's figures: an airspeed of
+  // 1E30 typed in digits, a heading of 1E38, a time of 600 hours.
+  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 0, 0, 1e30f, 270, 20}); }),
+            err::kOverflow);
+  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 0, 0, 32768, 0, 0}); }), err::kOverflow);
+  EXPECT_EQ(FailureOf([] { SolveWindTriangle({1e38f, 72, 0, 0, 120, 0, 0}); }), err::kOverflow);
+  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 3600, 0, 0, 6, 0, 0}); }), err::kOverflow);
+  // A head wind of 1E30 straight down the course: no sine to make it
+  // impossible, the ground speed itself is out of range.
+  EXPECT_EQ(FailureOf([] { SolveWindTriangle({360, 72, 0, 0, 120, 0, 1e30f}); }),
+            err::kOverflow);
+  // The largest whole figures themselves are fine.
+  const WindSolution fast = SolveWindTriangle({90, 72, 0, 0, 32767, 0, 0});
+  EXPECT_EQ(fast.groundSpeed, 32767);
   EXPECT_EQ(fast.time, 0);
+  EXPECT_EQ(SolveWindTriangle({90, 3600, 0, 0, 7, 0, 0}).time, 30857);
 }
 
 // The wind triangle solved independently, in double precision: the heading
