@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/failure.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/numbers.h"
@@ -164,8 +165,17 @@ WindStep WindCorrection(WindSession& session) {
   while (!AskWinds(session)) {
   }
   if (!AskCourseSource(session.shell)) EnterHeadings(session);
+  RouteTables& route = session.route;
+  const float previousAirspeed = route.logTrueAirspeed;
   AskTrueAirspeed(session);
-  ComputeWindTable(session.route, session.wind);
+  try {
+    ComputeWindTable(route, session.wind);
+  } catch (const Failure&) {
+    // An airspeed the table cannot be computed for must not stay in the
+    // log, nor be offered again as the one to keep.
+    route.logTrueAirspeed = previousAirspeed;
+    throw;
+  }
   return WindTable(session);
 }
 

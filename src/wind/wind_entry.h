@@ -14,7 +14,8 @@ namespace qelvor {
 /// up to nine typed headings), the true airspeed (Enter alone or 0 keeps
 /// the one shown), the computation and the table with its key loop, whose
 /// step is returned. A true airspeed of 0 with legs to compute throws
-/// Failure 11.
+/// Failure 11, one the table cannot hold Failure 6; the log's airspeed is
+/// then the one it had before.
 WindStep WindCorrection(WindSession& session);
 
 }  // namespace qelvor

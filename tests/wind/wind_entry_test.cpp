@@ -266,6 +266,8 @@ TEST(WindEntry, EnormousFiguresEndInTheErrorHandler) {
   EXPECT_EQ(s.run.Text(14, 12, 58),
             "Please consult your documentation to remedy this error: 6 ")
       << s.run.Dump();
+  // The log keeps its own airspeed, offered again at the next try.
+  EXPECT_EQ(s.program.state.route.logTrueAirspeed, 120);
   // An exponent is no number to the entry.
   Session typed(WorkedExample());
   TypeWinds(typed.run.console);
