@@ -14,6 +14,8 @@
 #include "shell/configuration.h"
 #include "shell/section_key.h"
 #include "shell/shell.h"
+#include "wind/wind_session.h"
+#include "wind/wind_tables.h"
 
 namespace qelvor {
 
@@ -24,6 +26,7 @@ struct MainState {
   SectionKey sectionKey = SectionKey::None;
   RouteTables route;
   CostValues cost;
+  WindTables wind;
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
   std::string listingCopyOf;
@@ -79,6 +82,7 @@ struct MainProgram {
   FlightPlanSession flightPlan{shell, state.route, state.flightPlan, state.flightPlanDefaults,
                                state.sectionKey};
   DiskSession disk{shell, state.route, state.dataPath, state.listingCopyOf, state.sectionKey};
+  WindSession windCorrection{shell, state.route, state.wind, state.sectionKey};
 };
 
 /// The main program's place for a flight-log step.
@@ -87,5 +91,7 @@ Next PlaceFor(FlightLogStep step);
 Next PlaceFor(FlightPlanStep step);
 /// The main program's place for a disk step.
 Next PlaceFor(DiskStep step);
+/// The main program's place for a wind-correction step.
+Next PlaceFor(WindStep step);
 
 }  // namespace qelvor

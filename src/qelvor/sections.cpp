@@ -12,6 +12,8 @@
 #include "shell/driver.h"
 #include "shell/input.h"
 #include "weather/weather_screens.h"
+#include "wind/wind_entry.h"
+#include "wind/wind_table.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "qelvor/print_menu.h"
@@ -39,6 +41,14 @@ Next PlaceFor(FlightPlanStep step) {
   return Next::MainMenuFull;
 }
 
+Next PlaceFor(WindStep step) {
+  switch (step) {
+    case WindStep::MainMenu: return Next::MainMenuFull;
+    case WindStep::FlightLogReport: return Next::FlightLogReport;
+  }
+  return Next::MainMenuFull;
+}
+
 Next PlaceFor(DiskStep step) {
   switch (step) {
     case DiskStep::DiskMenu: return Next::DiskMenu;
@@ -53,17 +63,6 @@ Next PlaceFor(DiskStep step) {
   }
   return Next::DiskMenu;
 }
-
-namespace {
-
-// A section still to be built: the "This selection not available" screen,
-// then `back`.
-Next NotYetAvailable(MainProgram& program, Next back) {
-  ShowNotAvailable(program.shell);
-  return back;
-}
-
-}  // namespace
 
 Next LogEntryReturnPrompt(MainProgram& program) {
   Shell& shell = program.shell;
@@ -94,7 +93,7 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::AirspeedScreen: return PlaceFor(AirspeedScreen(log));
     case Next::FlightLogReport: return PlaceFor(FlightLogReport(log));
     case Next::PrintMenu: return PrintMenu(program);
-    case Next::WindCorrection: return NotYetAvailable(program, Next::MainMenuFull);
+    case Next::WindCorrection: return PlaceFor(WindCorrection(program.windCorrection));
     case Next::Weather: WeatherCalculations(program.shell); return Next::MainMenuFull;
     case Next::FlightPlan: return PlaceFor(FlightPlanEntry(program.flightPlan));
     case Next::CostAnalysis: CostAnalysis(program.costAnalysis); return Next::MainMenuFull;
@@ -104,7 +103,7 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
     case Next::PrintFlightPlan: return PlaceFor(FlightPlanReportScreen(program.flightPlan));
-    case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
+    case Next::PrintWindTable: return PlaceFor(WindTable(program.windCorrection));
     case Next::PrintCostAnalysis: CostReport(program.costAnalysis); return Next::MainMenuFull;
     case Next::Stop: return Next::Stop;
   }
@@ -115,6 +114,7 @@ Next ResumePointFor(SectionKey sectionKey) {
   switch (sectionKey) {
     case SectionKey::FltLog: return Next::FlightLog;
     case SectionKey::FltPlan: return Next::FlightPlan;
+    case SectionKey::WindEntry: return Next::WindCorrection;
     case SectionKey::PrintMenu: return Next::PrintMenu;
     case SectionKey::DiskMenu: return Next::DiskMenu;
     case SectionKey::SortDbase: return Next::SortDatabase;

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"click row 14", {}, 14, 3, 18, "                  FLIGHT LOG ", 0},
         KeyCase{"2", {"2"}, 0, 2, 36, " FLIGHT PLAN ", 0},
         KeyCase{"f", {"f"}, 0, 2, 36, " FLIGHT PLAN ", 0},
-        KeyCase{"W", {"W"}, 0, 10, 25, "This selection not available", 0},
+        KeyCase{"W", {"W"}, 0, 3, 18, "       WIND CORRECTION / GROUND SPEED ", 0},
         KeyCase{"4", {"4"}, 0, 3, 28, "       COST ANALYSIS ", 0},
         KeyCase{"click row 17", {}, 17, 3, 28, "       COST ANALYSIS ", 0},
         KeyCase{"5", {"5"}, 0, 10, 38, "M E N U", 0},
