@@ -213,12 +213,12 @@ std::string NumberToTextWithin(float v, std::size_t width) {
   if (text.size() <= width || !std::isfinite(v)) return text;
   const std::string sign = v < 0 ? "-" : " ";
   const Decimal shortest = ShortestDecimal(std::abs(v));
-  // Fixed notation first; a fraction whose zeros alone fill the width
-  // goes on in exponent form.
-  for (bool exponentForm : {false, true}) {
-    for (int keep = kPlainDigits; keep >= 1; --keep) {
-      Decimal d = shortest;
-      RoundKeeping(d, keep);
+  // The most digits in either notation, fixed where both fit: a fraction
+  // whose zeros fill the width keeps its digits in exponent form.
+  for (int keep = kPlainDigits; keep >= 1; --keep) {
+    Decimal d = shortest;
+    RoundKeeping(d, keep);
+    for (bool exponentForm : {false, true}) {
       text = sign + PlainBody(d, exponentForm);
       if (text.size() <= width) return text;
     }

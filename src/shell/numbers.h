@@ -31,9 +31,10 @@ std::string NumberToText(float v);
 
 /// NumberToText(v) when it has at most `width` characters; otherwise v
 /// rounded half away from zero (on its shortest decimal form) to the most
-/// significant digits whose text fits: 1234.5678 in 8 is " 1234.57",
-/// 12345678 is " 1.2E+07", 1.234567E-07 is " 1.2E-07". Never a text cut
-/// inside its digits or its exponent. Any finite v fits a width of 6.
+/// significant digits whose text fits, in fixed notation where it fits,
+/// else in exponent form: in 8, 1234.5678 is " 1234.57", 12345678 is
+/// " 1.2E+07", .0000012 is " 1.2E-06". Never a text cut inside its digits
+/// or its exponent. Any finite v fits a width of 6.
 std::string NumberToTextWithin(float v, std::size_t width);
 
 /// v through a numeric mask of '#' and at most one '.': right-aligned in

@@ -1,6 +1,5 @@
 #include "weightbalance/entry_screen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "shell/input.h"
@@ -39,9 +38,9 @@ int SignColumn(const NumberItem& item) {
   return item.column + static_cast<int>(std::char_traits<char>::length(item.label));
 }
 
-// The last column an item's value may use: the left column stops short of
-// the right-hand labels.
-int LastColumn(int column) { return column < 46 ? 45 : 80; }
+// The last column of an item's value: the left column of rows 9-19 stops
+// short of the right-hand labels; everything else runs to the edge.
+int LastColumn(int row, int column) { return row >= 9 && column < 46 ? 45 : 80; }
 
 void DrawScreen(Shell& shell, const AircraftRecord& aircraft) {
   shell.TextColors();
@@ -61,12 +60,11 @@ void DrawScreen(Shell& shell, const AircraftRecord& aircraft) {
   shell.WriteAt(21, 30, "<ENTER> if no change");
 }
 
-// What a changed item holds now, over what was shown and what was typed:
-// typing over a longer value would otherwise leave its last digits on the
-// screen, and the user confirms what the screen shows.
-void ShowChanged(Shell& shell, int row, int column, std::string text, std::size_t cover) {
-  const auto room = static_cast<std::size_t>(LastColumn(column) - column + 1);
-  text.resize(std::min(std::max(text.size(), cover), room), ' ');
+// What a changed item holds now, blanks to the end of its place: typing
+// over a longer value would otherwise leave its last digits on the screen
+// (and the echo its blanks), and the user confirms what the screen shows.
+void ShowChanged(Shell& shell, int row, int column, std::string text) {
+  text.resize(static_cast<std::size_t>(LastColumn(row, column) - column + 1), ' ');
   shell.WriteAt(row, column, text);
 }
 
@@ -75,9 +73,8 @@ void AskText(Shell& shell, int row, std::string& text) {
   shell.screen().Locate(row, kTextColumn);
   const std::string answer = EnterText(shell);
   if (answer.empty()) return;
-  const std::size_t cover = std::max(text.size(), answer.size());
   text = answer;
-  ShowChanged(shell, row, kTextColumn, text, cover);
+  ShowChanged(shell, row, kTextColumn, text);
 }
 
 // Asks one number at its first digit's place. The answer is read like a
@@ -87,9 +84,8 @@ void AskNumber(Shell& shell, const NumberItem& item, float& value) {
   shell.screen().Locate(item.row, sign + 1);
   const std::string answer = EnterText(shell);
   if (answer.empty()) return;
-  const std::size_t cover = std::max(numbers::PlainNumber(value).size(), answer.size() + 1);
   value = numbers::NumericValue(answer);
-  ShowChanged(shell, item.row, sign, numbers::PlainNumber(value), cover);
+  ShowChanged(shell, item.row, sign, numbers::PlainNumber(value));
 }
 
 enum class Confirmation { Yes, Again, Quit };
