@@ -70,6 +70,16 @@ head -c 10 "$work/run/AC.DAT" | grep -qx "NEW       "
 keys Escape
 wait_for "PC VERSION 3.0"
 wait_for "[4]  Weight and <B>alance"
+
+# Item 4 by a click whose release comes when the program has started: it
+# neither moves that program's pointer (Esc still exits, not the delete on
+# row 15) nor leaves the button held in the main program.
+tmux send-keys -t "$session" -l $'\e[<0;40;15M'
+wait_for "[5]  E<x>it to main menu <ESC>"
+tmux send-keys -t "$session" -l $'\e[<0;40;15m'
+keys Escape
+wait_for "PC VERSION 3.0"
+wait_for "[4]  Weight and <B>alance"
 keys x
 wait_for "Exit Qelvor <Y>es or <N>o"
 keys y
