@@ -51,10 +51,10 @@ void DrawScreen(Shell& shell, const AircraftRecord& aircraft) {
   shell.TextColors();
   shell.WriteAt(5, 10, "AIRCRAFT............| " + aircraft.aircraftName);
   shell.WriteAt(6, 10, "DESCRIPTION.........| " + aircraft.description);
-  for (int i = 0; i < kAircraftNumberCount; ++i) {
+  for (std::size_t i = 0; i < kAircraftNumbers.size(); ++i) {
     const NumberItem& item = kNumberItems[i];
     shell.WriteAt(item.row, item.column,
-                  item.label + numbers::PlainNumber(aircraft.*kAircraftNumbers[static_cast<std::size_t>(i)]));
+                  item.label + numbers::PlainNumber(aircraft.*kAircraftNumbers[i]));
   }
   shell.HighlightColors();
   shell.WriteAt(21, 30, "<ENTER> if no change");
@@ -126,8 +126,8 @@ WbPlace EntryScreen(WeightBalanceProgram& program) {
     DrawScreen(shell, aircraft);
     AskText(shell, 5, aircraft.aircraftName);
     AskText(shell, 6, aircraft.description);
-    for (int i = 0; i < kAircraftNumberCount; ++i)
-      AskNumber(shell, kNumberItems[i], aircraft.*kAircraftNumbers[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < kAircraftNumbers.size(); ++i)
+      AskNumber(shell, kNumberItems[i], aircraft.*kAircraftNumbers[i]);
     switch (Confirm(shell)) {
       case Confirmation::Yes: return SaveOrContinue(shell);
       case Confirmation::Again: break;

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/scratch_dir.h"
@@ -121,6 +124,20 @@ TEST(AircraftFile, ShortFileReadsWhatItHoldsAndIsMendedOnlyWhereWritten) {
   const std::string bytes = disk.Bytes();
   EXPECT_EQ(bytes.substr(0, 16), "PIPER     ARCHER");
   EXPECT_EQ(bytes.substr(kAircraftRecordLength, 6), "MOONEY");
+}
+
+TEST(AircraftFile, ASlotWriteIsOneWriteOfItsBytesAtItsOffset) {
+  AircraftDisk disk;
+  WriteSlot(disk.files, 1.0f, Named("ONE"));
+  std::vector<std::pair<std::size_t, off_t>> writes;
+  disk.files.SetWriteFunction([&](int fd, const void* data, std::size_t size, off_t offset) {
+    writes.emplace_back(size, offset);
+    return ::pwrite(fd, data, size, offset);
+  });
+  WriteSlot(disk.files, 5.0f, Named("FIVE"));
+  ClearSlot(disk.files, 1.0f);
+  const std::vector<std::pair<std::size_t, off_t>> expected = {{218, 4 * 218}, {218, 0}};
+  EXPECT_EQ(writes, expected);
 }
 
 TEST(AircraftFile, FullDiskCostsOnlyTheSlotNotWritten) {

@@ -50,6 +50,21 @@ TEST(AircraftRecord, NumberFieldsHoldThePlainTextLeftJustified) {
   }
 }
 
+TEST(AircraftRecord, EveryFloatFitsItsFieldAndReadsBackClose) {
+  // From the smallest floats to the largest, both signs: the field is 8
+  // characters and what reads back is the value to at least two digits
+  // (a text cut inside its exponent would be off by orders of magnitude).
+  for (float magnitude = 1e-44f; std::isfinite(magnitude); magnitude *= 1.37f) {
+    for (float v : {magnitude, -magnitude, magnitude * 3.1415927f}) {
+      if (!std::isfinite(v)) continue;
+      const std::string field = EncodeNumberField(v);
+      ASSERT_EQ(field.size(), kNumberFieldWidth) << v;
+      const float back = DecodeNumberField(field);
+      ASSERT_LE(std::fabs(back - v), 0.05f * std::fabs(v)) << v << " as \"" << field << "\"";
+    }
+  }
+}
+
 TEST(AircraftRecord, FieldReadingTakesTheLeadingNumberElseZero) {
   const std::pair<std::string, float> cases[] = {
       {"0       ", 0.0f},

@@ -174,7 +174,8 @@ TEST(BalanceReport, OverGrossBlinksAtRow8) {
   ToReport(wb, "2100");
   EXPECT_FALSE(wb.Run());
   EXPECT_EQ(wb.Text(8, 30, 19), " 74  LBS OVER GROSS");
-  EXPECT_EQ(wb.Attr(8, 30), wb.Pair(wb.colors.menuHighlightColor + 16, wb.colors.menuBackgroundColor));
+  const Configuration& c = wb.colors;
+  EXPECT_EQ(wb.Attr(8, 30), wb.Pair(c.menuHighlightColor + 16, c.menuBackgroundColor));
   EXPECT_EQ(wb.Attr(8, 30) & 0x80, 0x80);
 
   WbRun equal;
