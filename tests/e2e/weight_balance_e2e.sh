@@ -11,6 +11,15 @@ wait_for "MOSTRA Version 1.0"
 wait_for "[5]  E<x>it to main menu <ESC>"
 expect_row 11 "CALCULATE WEIGHT AND BALANCE"
 expect_row 17 "[5]  E<x>it to main menu <ESC>"
+# The program runs as the main program's child; its menu wait costs no CPU.
+pid=$(pgrep -P "$(program_pid qelvor)" -x mostra10)
+before=$(cpu_ticks "$pid")
+sleep 2
+after=$(cpu_ticks "$pid")
+if (( after - before > 5 )); then
+  echo "menu wait used $((after - before)) CPU ticks in 2 s" >&2
+  exit 1
+fi
 
 # Item 1: the worked example's aircraft, one answer per item.
 keys e
