@@ -1,17 +1,17 @@
 #include "weightbalance/balance.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/failure.h"
 
 namespace qelvor {
 namespace {
 
-// A float result that overflowed would carry an infinity into the report.
+// A result beyond the float range would carry an infinity into the report.
 float Checked(double value) {
-  const auto stored = static_cast<float>(value);
-  if (!std::isfinite(stored)) throw Failure{err::kOverflow};
-  return stored;
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw Failure{err::kOverflow};
+  return static_cast<float>(value);
 }
 
 float Product(float a, float b) { return Checked(static_cast<double>(a * b)); }

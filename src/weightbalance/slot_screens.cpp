@@ -1,7 +1,9 @@
 #include "weightbalance/slot_screens.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/input.h"
 #include "shell/line_entry.h"

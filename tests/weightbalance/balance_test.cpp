@@ -100,6 +100,10 @@ TEST(Balance, NoWeightIsDivisionByZeroAndHugeFiguresOverflow) {
   AircraftRecord huge = Example(2400);
   huge.armAircraft = std::numeric_limits<float>::max();
   EXPECT_EQ(FailureNumber([&] { ComputeBalance(huge); }), err::kOverflow);
+  AircraftRecord heavy;  // each weight a float, their sum not
+  heavy.emptyWeight = 3e38f;
+  heavy.pilotWeight = 3e38f;
+  EXPECT_EQ(FailureNumber([&] { ComputeBalance(heavy); }), err::kOverflow);
 }
 
 }  // namespace
