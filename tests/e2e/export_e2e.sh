@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A flight log over the shipped database, saved from the disk menu of the
+# real program, then exported by qelvor-export as GPX and as a flight plan
+# and read back by independent readers.
+source "$(dirname "$0")/lib.sh"
+[ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built (no tinyxml2)"; exit 0; }
+prepare_workdir
+start_program qelvor
+to_main_menu
+
+# ORL to TPA over the Orlando VORTAC.
+keys 1
+wait_for "WAYPOINT INDENTIFIER"
+keys orl Enter
+wait_for "WAYPOINT STATE"
+keys FL Enter
+wait_for "[  ORLANDO EXEC  ]"
+keys vorl Enter
+wait_for "<ENTER> if same"
+keys Enter
+wait_for "[  ORLANDO VORTAC  ]"
+keys tpa Enter
+wait_for "WAYPOINT # 3"
+wait_for "<ENTER> if same"
+keys Enter
+wait_for "[  TAMPA INTL  ]"
+keys d Enter
+enter_airspeed 120 8.5 5
+wait_for "<R> for Return Trip"
+keys Enter
+wait_for "M E N U"
+keys 7
+wait_for "D I S K  O P E R A T I O N S"
+keys 3
+for ((i = 0; i < 100; i++)); do [ -s "$work/run/ORL-TPA" ] && break; sleep 0.05; done
+[ -s "$work/run/ORL-TPA" ] || { echo "the log was not saved" >&2; exit 1; }
+
+cd "$work/run"
+export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
+"$bindir/qelvor-export" ORL-TPA > route.gpx
+"$bindir/qelvor-export" --fpl -o route.fpl ORL-TPA
+# Debian's interpreter, where python3-gpxpy is installed.
+py=/usr/bin/python3; [ -x "$py" ] || py=python3
+"$py" "$repo/tests/export/check_export.py" ORL-TPA route.gpx route.fpl "$work/waypoints"
+grep -q '<identifier>KORL</identifier>' route.fpl
+grep -q '<identifier>ORL</identifier>' route.fpl  # the VORTAC, without its V
+# A failure is one line on standard error, a non-zero status, no file.
+if "$bindir/qelvor-export" -o none.gpx NO-SUCH 2> err.txt; then exit 1; fi
+[ "$(wc -l < err.txt)" -eq 1 ] && grep -q "NO-SUCH: not found" err.txt && [ ! -e none.gpx ]
+echo "export end-to-end: ok"
