@@ -32,6 +32,11 @@ class InputQueue {
   int Presses(bool right);
   /// Buttons down now, or pressed and released since the last query.
   MouseButtons ButtonState();
+  /// The left button is down for a press ButtonState already reported.
+  bool LeftHeldSinceReported() const { return leftHeld_ && !leftLatched_; }
+  /// Forgets the clicks whose button is up again (presses and latches);
+  /// events still queued are not touched.
+  void ForgetEndedClicks();
 
  private:
   void Apply(const MouseEvent& m);
