@@ -18,6 +18,7 @@
 
 #include "platform/ansi_screen.h"
 #include "platform/cp437.h"
+#include "platform/descriptor_wait.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace qelvor {
@@ -91,6 +92,7 @@ TerminalConsole::TerminalConsole() {
   terminal_signals::SetEmergencyReset(std::string(kMouseOff) + "\x1b[0m\x1b[?25h" +
                                       Capability("rmcup"));
   redrawAll_ = true;
+  SetDescriptorWait([this](int fd, short events) { WaitForDescriptorAnsweringSignals(fd, events); });
 }
 
 TerminalConsole::~TerminalConsole() { Close(false); }
@@ -121,6 +123,7 @@ void TerminalConsole::Close(bool keepScreen) {
   }
   delscreen(term_);
   term_ = nullptr;
+  SetDescriptorWait(nullptr);
   terminal_signals::Uninstall();
   open_ = false;
 }
@@ -209,6 +212,19 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
     TakeSignals();
     if (untilInput && !input_.Empty()) return;
     if (deadline && Clock::now() >= *deadline) return;
+  }
+}
+
+void TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events) {
+  // What the program shows while it waits stays on the terminal.
+  if (!suspended_ && !TooSmall()) Present();
+  for (;;) {
+    if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+    pollfd fds[2] = {{fd, events, 0}, {terminal_signals::WakeDescriptor(), POLLIN, 0}};
+    const int ready = poll(fds, 2, -1);
+    if (ready > 0 && (fds[1].revents & POLLIN)) terminal_signals::DrainWake();
+    if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+    if (ready > 0 && fds[0].revents != 0) return;
   }
 }
 
