@@ -16,11 +16,11 @@ std::string_view AsReadBack(std::string_view numberText) {
 // The seven fields after the identifier.
 void ReadRestOfRecord(FieldReader& reader, WaypointRecord& r) {
   r.name = reader.ReadText();
-  r.latDeg = reader.ReadNumber();
-  r.latMin = reader.ReadNumber();
-  r.lonDeg = reader.ReadNumber();
-  r.lonMin = reader.ReadNumber();
-  r.variation = reader.ReadNumber();
+  r.latDeg = reader.ReadDecimalNumber();
+  r.latMin = reader.ReadDecimalNumber();
+  r.lonDeg = reader.ReadDecimalNumber();
+  r.lonMin = reader.ReadDecimalNumber();
+  r.variation = reader.ReadDecimalNumber();
   r.frequency = reader.ReadText();
 }
 

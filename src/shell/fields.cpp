@@ -91,6 +91,8 @@ std::string FieldReader::ReadText() { return std::string(TextSpan()); }
 
 float FieldReader::ReadNumber() { return numbers::NumericValue(NumberSpan()); }
 
+float FieldReader::ReadDecimalNumber() { return numbers::DecimalValue(NumberSpan()); }
+
 void FieldReader::SkipText() { TextSpan(); }
 
 void FieldReader::SkipNumber() { NumberSpan(); }

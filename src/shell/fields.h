@@ -41,6 +41,10 @@ class FieldReader {
   /// value too large for a float.
   float ReadNumber();
 
+  /// A number field as ReadNumber, read with numbers::DecimalValue (no
+  /// exponent).
+  float ReadDecimalNumber();
+
   /// Pass over a text or a number field as ReadText or ReadNumber would,
   /// without making its value (so a number is not checked).
   void SkipText();
