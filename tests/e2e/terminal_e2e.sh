@@ -31,4 +31,17 @@ wait_for "W A R N I N G"
 kill -TERM "$(program_pid qelvor)"
 wait_for "[exit"
 expect_terminal_restored
+tmux kill-server
+
+# Every other signal that would end the program restores the terminal too,
+# from the title pause as from a menu.
+for sig in QUIT USR1 ALRM; do
+  rm -f "$work/stty.after"
+  start_program qelvor
+  wait_for "Compiled  September 14, 1989"
+  kill -"$sig" "$(program_pid qelvor)"
+  wait_for "[exit $((128 + $(kill -l "$sig")))]"
+  expect_terminal_restored
+  tmux kill-server
+done
 echo "terminal end-to-end: ok"
