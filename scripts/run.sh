@@ -5,10 +5,15 @@
 # drive C: is run/ and drive D: that copy.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+bash "$repo/scripts/install-deps.sh"
 build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup 2>/dev/null \
-  || cmake --build "$build" -j"$(nproc)" --target qelvor
+# Every program whose main file exists; a build failure stops here, shown.
+targets=()
+for program in qelvor mostra10 qelsetup; do
+  [ -f "$repo/src/apps/${program}_main.cpp" ] && targets+=("$program")
+done
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 run="$repo/run"
 mkdir -p "$run"
 [ -f "$run/QELVOR.PRO" ] || cp "$repo/data/QELVOR.PRO" "$run/QELVOR.PRO"

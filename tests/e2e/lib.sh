@@ -31,6 +31,18 @@ start_program() {
      echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
 }
 
+# stop_tmux: ends this test's tmux server and waits until it is gone, so
+# that the next start_program does not meet a server on its way out.
+stop_tmux() {
+  local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" i
+  tmux kill-server 2>/dev/null || true
+  for ((i = 0; i < 100; i++)); do
+    [ -S "$socket" ] || return 0
+    tmux has-session 2>/dev/null || { rm -f "$socket"; return 0; }
+    sleep 0.02
+  done
+}
+
 screen() { tmux capture-pane -p -t "$session"; }
 keys() { tmux send-keys -t "$session" "$@"; }
 

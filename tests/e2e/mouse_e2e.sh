@@ -24,7 +24,7 @@ wait_for "Exit Qelvor <Y>es or <N>o"
 click 23 39
 wait_for "[exit 0]"
 expect_row 3 "Thank you for using QELVOR"
-tmux kill-server
+stop_tmux
 
 # Too small: a notice, and the screen once the terminal is large enough.
 rm -f "$work/stty.after"

@@ -19,7 +19,7 @@ wait_for "[exit"
 expect_row 10 "You Must Run QELSETUP.EXE before executing QELVOR"
 screen | sed -n '11,14p' | grep -qF "[exit 0]"
 expect_terminal_restored
-tmux kill-server
+stop_tmux
 
 # SIGTERM while the menu waits: the terminal is restored.
 rm -f "$work/stty.after"
@@ -31,7 +31,7 @@ wait_for "W A R N I N G"
 kill -TERM "$(program_pid qelvor)"
 wait_for "[exit"
 expect_terminal_restored
-tmux kill-server
+stop_tmux
 
 # Every other signal that would end the program restores the terminal too,
 # from the title pause as from a menu.
@@ -42,6 +42,6 @@ for sig in QUIT USR1 ALRM; do
   kill -"$sig" "$(program_pid qelvor)"
   wait_for "[exit $((128 + $(kill -l "$sig")))]"
   expect_terminal_restored
-  tmux kill-server
+  stop_tmux
 done
 echo "terminal end-to-end: ok"
