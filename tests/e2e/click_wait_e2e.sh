@@ -8,7 +8,6 @@ prepare_workdir
 start_program qelvor
 to_main_menu
 pid=$(program_pid qelvor)
-before=$(cpu_ticks "$pid")
 
 keys F1
 wait_for "<PAGE UP> - <PAGE DOWN>  OR  <Q>UIT"
@@ -26,10 +25,10 @@ human_click 25 20 0.3
 keys Escape
 wait_for "[9]  E<x>it QELVOR"
 
-after=$(cpu_ticks "$pid")
-# Ticks of 10 ms: under 0.1 s of CPU for all of it.
-if (( after - before >= 10 )); then
-  echo "the clicks cost $((after - before)) CPU ticks" >&2
+used=$(cpu_ticks "$pid")
+# Ticks of 10 ms: under 0.1 s of CPU for the program's whole run so far.
+if (( used >= 10 )); then
+  echo "the program used $used CPU ticks" >&2
   exit 1
 fi
 
