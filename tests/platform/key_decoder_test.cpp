@@ -143,6 +143,18 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
   EXPECT_FALSE(decoder.Pending());
 }
 
+TEST(KeyDecoder, StringSplitAcrossReadsStaysWhole) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  for (const char* part : {"\x1bP", "1$r0", "m\x1b", "\\", "7"}) {
+    decoder.Feed(part, out);
+    // Held back while unfinished, so the reader waits for the rest.
+    if (out.empty()) EXPECT_TRUE(decoder.Pending()) << part;
+  }
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key, "7");
+}
+
 TEST(KeyDecoder, LoneEscWaitsForFlush) {
   KeyDecoder decoder;
   std::vector<InputEvent> out;
