@@ -149,7 +149,9 @@ TEST(KeyDecoder, StringSplitAcrossReadsStaysWhole) {
   for (const char* part : {"\x1bP", "1$r0", "m\x1b", "\\", "7"}) {
     decoder.Feed(part, out);
     // Held back while unfinished, so the reader waits for the rest.
-    if (out.empty()) EXPECT_TRUE(decoder.Pending()) << part;
+    if (out.empty()) {
+      EXPECT_TRUE(decoder.Pending()) << part;
+    }
   }
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].key, "7");
