@@ -146,13 +146,14 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
 TEST(KeyDecoder, StringSplitAcrossReadsStaysWhole) {
   KeyDecoder decoder;
   std::vector<InputEvent> out;
-  for (const char* part : {"\x1bP", "1$r0", "m\x1b", "\\", "7"}) {
+  // Held back while unfinished, so that the reader waits for the rest.
+  for (const char* part : {"\x1bP", "1$r0", "m\x1b"}) {
     decoder.Feed(part, out);
-    // Held back while unfinished, so the reader waits for the rest.
-    if (out.empty()) {
-      EXPECT_TRUE(decoder.Pending()) << part;
-    }
+    EXPECT_TRUE(decoder.Pending()) << part;
   }
+  decoder.Feed("\\", out);
+  EXPECT_FALSE(decoder.Pending());
+  decoder.Feed("7", out);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].key, "7");
 }
