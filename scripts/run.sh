@@ -8,10 +8,11 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 bash "$repo/scripts/install-deps.sh"
 build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
-# Every program whose main file exists; a build failure stops here, shown.
+# The programs whose main() is there yet; the companions are started from
+# beside qelvor.
 targets=()
 for program in qelvor mostra10 qelsetup; do
-  [ -f "$repo/src/apps/${program}_main.cpp" ] && targets+=("$program")
+  if [ -f "$repo/src/apps/${program}_main.cpp" ]; then targets+=("$program"); fi
 done
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 run="$repo/run"

@@ -37,6 +37,9 @@ class InputQueue {
   /// Forgets the clicks whose button is up again (presses and latches);
   /// events still queued are not touched.
   void ForgetEndedClicks();
+  /// No button held any more: after another program had the terminal, the
+  /// releases of the buttons went to it.
+  void ReleaseButtons() { leftHeld_ = rightHeld_ = false; }
 
  private:
   void Apply(const MouseEvent& m);

@@ -46,9 +46,9 @@ std::chrono::microseconds ScriptedConsole::WaitForInput(std::chrono::microsecond
   if (!blocking_) {
     if (timeout.count() == 0) return timeout;
     ++polls;
-    // A button let go is reported whenever it comes, also during a pause.
-    if (!script_.empty() && script_.front().kind == Kind::Release) {
+    if (heldSeenAgain_ && !script_.empty() && script_.front().kind == Kind::Release) {
       script_.pop_front();
+      heldSeenAgain_ = false;
       ToMouse(MouseEvent::Kind::Release, MouseButton::Left, mouse_.Row(), mouse_.Column());
       return std::chrono::microseconds{0};
     }
@@ -63,6 +63,11 @@ std::chrono::microseconds ScriptedConsole::WaitForInput(std::chrono::microsecond
     if (!e.duringPause) anyForWait = true;
   if (!anyForWait) throw ScriptExhausted{};
   return std::chrono::microseconds{0};
+}
+
+MouseButtons ScriptedConsole::MouseButtonState() {
+  if (mouse_.LeftHeldSinceReported()) heldSeenAgain_ = true;
+  return mouse_.ButtonState();
 }
 
 int ScriptedConsole::MouseReset() {
@@ -113,6 +118,7 @@ std::string ScriptedConsole::ReadKey() {
         return "";
       }
       case Kind::Release:
+        heldSeenAgain_ = false;
         ToMouse(K::Release, MouseButton::Left, mouse_.Row(), mouse_.Column());
         mouse_.ReadKey();
         continue;

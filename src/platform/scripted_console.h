@@ -2,8 +2,9 @@
 // A console driven by a script of keys and mouse actions, for screen tests.
 // Script entries reach only waits that block (a menu, a question); a pause
 // counted in polls sees none of them unless an entry is marked as typed during
-// a pause. A button's release is the exception: it ends a timed wait too, as
-// the user may let go at any moment. When the script is used up and the program blocks for input, the
+// a pause. A button's release is the exception: once a wait has found the
+// button still held from a click an earlier wait took, the release reaches
+// the next timed wait too, as the user lets go while the program waits. When the script is used up and the program blocks for input, the
 // run stops with ScriptExhausted and the test looks at the screen.
 
 #include <deque>
@@ -49,7 +50,7 @@ class ScriptedConsole : public Console {
   int MouseRow() override { return mouse_.Row(); }
   int MouseColumn() override { return mouse_.Column(); }
   int MousePresses(bool right) override { return mouse_.Presses(right); }
-  MouseButtons MouseButtonState() override { return mouse_.ButtonState(); }
+  MouseButtons MouseButtonState() override;
   bool MouseLeftHeldSinceReported() override { return mouse_.LeftHeldSinceReported(); }
   void Beep() override { ++beeps; sounds.push_back("beep"); }
   void Tone(int hertz, double ticks) override;
@@ -84,6 +85,7 @@ class ScriptedConsole : public Console {
   // The same mouse driver as the terminal's, fed from the script.
   InputQueue mouse_;
   bool pointerShown_ = false;
+  bool heldSeenAgain_ = false;  // a wait found the reported button still down
 };
 
 }  // namespace qelvor

@@ -19,6 +19,12 @@ wait_for "[1]  Flight <L>og"
 keys 1
 wait_for "WAYPOINT INDENTIFIER"
 keys l Enter
+wait_for "STATE or <Q>uit"
+keys fl Enter
+wait_for "<S>creen or <P>rinter"
+keys s
+wait_for "<PAGE DOWN> to move forward"
+keys q
 wait_for "Press <ENTER> for Log Entry or <ESC> for Main Menu"
 human_click 20 40
 human_click 25 20 0.3

@@ -116,7 +116,8 @@ TEST_F(InputTest, AClickOverBeforeTheWaitDoesNotEndIt) {
 
 TEST_F(InputTest, WaitsAgainAfterAHeldButtonMoveOnOnceItIsLetGo) {
   // A screen that beeps and waits again at a click: the press ends one wait,
-  // the held button the next, and after the release only the key counts.
+  // the button still held the next, and after the release only the key
+  // counts.
   run.console.HoldLeft(12, 30).ReleaseLeft().Key("q");
   int waits = 0;
   do {
@@ -125,7 +126,7 @@ TEST_F(InputTest, WaitsAgainAfterAHeldButtonMoveOnOnceItIsLetGo) {
   } while (input.key.empty() && waits < 10);
   EXPECT_EQ(input.key, "Q");
   EXPECT_EQ(input.leftButton, 0);
-  EXPECT_EQ(waits, 2);
+  EXPECT_EQ(waits, 3);
 }
 
 TEST_F(InputTest, NotifyInvalidKeyRepairsRow22EvenWithoutAMenu) {

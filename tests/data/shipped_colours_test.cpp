@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "qelvor/main_menu.h"
+#include "setup/setup_run.h"
+#include "shell/configuration.h"
 #include "support/program_run.h"
+#include "weightbalance/weight_balance_run.h"
 
 namespace qelvor::testing {
 namespace {
@@ -91,6 +94,33 @@ TEST(ShippedColours, NoTextIsInTheColourOfItsBackground) {
   ASSERT_TRUE(ReadConfiguration(program));
   ShowTitleScreen(program);
   EXPECT_EQ(InvisibleCells(title.screen()), "") << title.Dump();
+}
+
+TEST(ShippedColours, TheCompanionProgramsToo) {
+  ProgramRun reader;
+  reader.Write("QELVOR.PRO", ShippedConfigurationInTheWorkingDirectory());
+  Configuration shipped;
+  ASSERT_TRUE(ReadConfigurationFile(reader.files, shipped));
+
+  const std::vector<std::vector<std::string>> weightBalance = {
+      {}, {"?"}, {"1"}, {"2"}, {"3"}, {"4"}};
+  for (const std::vector<std::string>& keys : weightBalance) {
+    SCOPED_TRACE("weight and balance " + (keys.empty() ? std::string("menu") : keys[0]));
+    WbRun wb(shipped);
+    for (const std::string& key : keys) wb.Key(key);
+    wb.Run();
+    EXPECT_EQ(InvisibleCells(wb.run.screen()), "") << wb.run.Dump();
+  }
+
+  const std::vector<std::vector<std::string>> setup = {{}, {"P"}, {"M"}, {"D"}, {"E"}};
+  for (const std::vector<std::string>& keys : setup) {
+    SCOPED_TRACE("setup " + (keys.empty() ? std::string("menu") : keys[0]));
+    SetupRun s;
+    s.run.Write("QELVOR.PRO", ShippedConfigurationInTheWorkingDirectory());
+    for (const std::string& key : keys) s.console.Key(key);
+    s.Run();
+    EXPECT_EQ(InvisibleCells(s.run.screen()), "") << s.run.Dump();
+  }
 }
 
 TEST(ShippedHelp, TheHelpWindowKeepsItsRightBorder) {
