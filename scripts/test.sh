@@ -8,4 +8,10 @@ build="$repo/build-test"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQELVOR_SANITIZE=ON -DQELVOR_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+# The unit and screen tests in one process: a process for each test, as ctest
+# would start them, spends most of its time starting the sanitizers.
+QELVOR_SOURCE_DIR="$repo" ./qelvor_tests --gtest_brief=1
+# The end-to-end tests mostly wait for screens: twice as many side by side
+# as there are cores.
+ctest --output-on-failure -j"$(( $(nproc) * 2 ))" -R '^e2e\.'
+
