@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/dos_files.h"
 #include "route/waypoint_files.h"
@@ -53,15 +55,26 @@ class ScratchDrive {
   std::string path_;
 };
 
+// The same generated file on a scratch drive for every benchmark here.
+class StateFileDrive {
+ public:
+  StateFileDrive() : files_(std::map<char, std::string>{{'C', drive_.path()}}, drive_.path()) {
+    std::ofstream(drive_.path() + "/TX.FIL", std::ios::binary) << GeneratedStateFile();
+  }
+  const DosFiles& files() const { return files_; }
+
+ private:
+  ScratchDrive drive_;
+  DosFiles files_;
+};
+
 // The lookup of the file's last identifier: the whole file read and every
 // record scanned, the worst case of a waypoint entry.
 void BM_LookupLastOf5000(benchmark::State& state) {
-  const ScratchDrive drive;
-  std::ofstream(drive.path() + "/TX.FIL", std::ios::binary) << GeneratedStateFile();
-  const DosFiles files(std::map<char, std::string>{{'C', drive.path()}}, drive.path());
+  const StateFileDrive drive;
   const std::string last = Ident(kRecords - 1);
   for (auto _ : state) {
-    const std::optional<WaypointRecord> found = LookupWaypoint(files, "", last, "tx");
+    const std::optional<WaypointRecord> found = LookupWaypoint(drive.files(), "", last, "tx");
     if (!found) {
       state.SkipWithError("last identifier not found");
       break;
@@ -71,6 +84,34 @@ void BM_LookupLastOf5000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_LookupLastOf5000)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same file read the same way and its lines scanned for
+// the one that starts with the identifier and a comma, nothing parsed.
+void BM_PlainLineScanOf5000(benchmark::State& state) {
+  const StateFileDrive drive;
+  const std::string wanted = Ident(kRecords - 1) + ",";
+  for (auto _ : state) {
+    const std::string bytes = drive.files().ReadFile("TX.FIL");
+    const std::string_view text(bytes);
+    std::size_t at = 0;
+    std::size_t found = std::string_view::npos;
+    while (at < text.size()) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      if (text.substr(at, end - at).starts_with(wanted)) {
+        found = at;
+        break;
+      }
+      at = end + 1;
+    }
+    if (found == std::string_view::npos) {
+      state.SkipWithError("last identifier not found");
+      break;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_PlainLineScanOf5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelvor

@@ -35,14 +35,18 @@ class Console {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
 
-  /// Shows the screen, then sleeps until input arrives or `timeout` has
-  /// passed; a negative timeout waits for as long as it takes. No busy loop.
-  virtual void WaitForInput(std::chrono::microseconds timeout) = 0;
+  /// Shows the screen, reads what the terminal has sent, then sleeps until
+  /// input is queued or `timeout` has passed; a negative timeout waits for as
+  /// long as it takes, a zero one only looks. No busy loop. Answers the time
+  /// that passed. An ending signal ends the program from here.
+  virtual std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) = 0;
   /// One key without waiting, or "" when none is there.
   virtual std::string ReadKey() = 0;
 
   /// Mouse driver. Reset answers the number of buttons, 0 when there is no
-  /// mouse. Positions are in character cells.
+  /// mouse, and forgets clicks that are over: a click read while nobody asked
+  /// for the mouse does not end a later wait. Positions are in character
+  /// cells.
   virtual int MouseReset() = 0;
   virtual void MouseShow(bool visible) = 0;
   virtual void MouseSetPosition(int row, int column) = 0;
@@ -53,6 +57,8 @@ class Console {
   /// Buttons down now. A press that came and went since the last query
   /// counts as down once, as a fast poller would have seen it.
   virtual MouseButtons MouseButtonState() = 0;
+  /// The left button is down for a press MouseButtonState already reported.
+  virtual bool MouseLeftHeldSinceReported() = 0;
 
   virtual void Beep() = 0;
   /// A tone of `hertz` for `ticks` clock ticks of 1/18.2 second.

@@ -144,15 +144,17 @@ void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {
   }
 
   // Readers stop at the first Ctrl-Z: the new text goes in its place, and
-  // what followed it (unreadable to them) is dropped.
+  // what followed it (unreadable to them) is dropped. It is cut before the
+  // text goes in, so that no moment leaves old bytes behind a new record
+  // (they would be read as a record of their own once the Ctrl-Z is gone).
   const std::string_view readable = TextBeforeEof(old);
   const off_t cut = static_cast<off_t>(readable.size());
   std::string added;
   if (!readable.empty() && readable.back() != '\n' && readable.back() != '\r') added = "\r\n";
   added += bytes;
 
-  error = WriteAllAt(write_, fd, added, cut);
-  if (error == 0 && ::ftruncate(fd, cut + static_cast<off_t>(added.size())) != 0) error = errno;
+  if (old.size() > readable.size() && ::ftruncate(fd, cut) != 0) error = errno;
+  if (error == 0) error = WriteAllAt(write_, fd, added, cut);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
     // Back to the old bytes: the tail fits the blocks it had, and the

@@ -73,4 +73,15 @@ MouseButtons InputQueue::ButtonState() {
   return b;
 }
 
+void InputQueue::ForgetEndedClicks() {
+  if (!leftHeld_) {
+    leftLatched_ = false;
+    leftPresses_ = 0;
+  }
+  if (!rightHeld_) {
+    rightLatched_ = false;
+    rightPresses_ = 0;
+  }
+}
+
 }  // namespace qelvor

@@ -32,6 +32,11 @@ class InputQueue {
   int Presses(bool right);
   /// Buttons down now, or pressed and released since the last query.
   MouseButtons ButtonState();
+  /// The left button is down for a press ButtonState already reported.
+  bool LeftHeldSinceReported() const { return leftHeld_ && !leftLatched_; }
+  /// Forgets the clicks whose button is up again (presses and latches);
+  /// events still queued are not touched.
+  void ForgetEndedClicks();
   /// No button held any more: after another program had the terminal, the
   /// releases of the buttons went to it.
   void ReleaseButtons() { leftHeld_ = rightHeld_ = false; }

@@ -123,6 +123,10 @@ void KeyDecoder::Byte(unsigned char b, std::vector<InputEvent>& out) {
         overlong_ = false;
         return;
       }
+      if (b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X') {
+        state_ = State::String;  // a reply or a title, never typed
+        return;
+      }
       // Esc followed by anything else is Esc typed ahead of that key.
       out.push_back(InputEvent::Key(keys::kEsc));
       state_ = State::Ground;
@@ -163,12 +167,29 @@ void KeyDecoder::Byte(unsigned char b, std::vector<InputEvent>& out) {
       Ground(b, out);
       return;
     case State::CsiBracket:
-      state_ = State::Ground;
       if (b >= 'A' && b <= 'E') {
+        state_ = State::Ground;
         out.push_back(InputEvent::Key(keys::Extended(kF1 + (b - 'A'))));
-      } else if (b < 0x40 || b > 0x7E) {
-        Ground(b, out);
+        return;
       }
+      // Anything else is a sequence we do not know: dropped whole.
+      state_ = State::Csi;
+      params_ = "[";
+      Byte(b, out);
+      return;
+    case State::String:
+      if (b == 0x07) state_ = State::Ground;
+      if (b == kEscByte) state_ = State::StringEsc;
+      return;
+    case State::StringEsc:
+      if (b == '\\') {
+        state_ = State::Ground;
+        return;
+      }
+      // An Esc that does not end the string ends it all the same and starts
+      // what follows.
+      state_ = State::Esc;
+      Byte(b, out);
       return;
     case State::X10Mouse:
       params_.push_back(static_cast<char>(b));

@@ -39,8 +39,9 @@ struct InputEvent {
 class KeyDecoder {
  public:
   /// Decodes `bytes`, appending every completed key or mouse event to `out`.
-  /// Unknown escape sequences are dropped whole; UTF-8 characters without a
-  /// code-page-437 form are dropped.
+  /// Unknown escape sequences are dropped whole, and so are the terminal's
+  /// strings (OSC, DCS, APC, PM, SOS: up to BEL or ESC \); UTF-8 characters
+  /// without a code-page-437 form are dropped.
   void Feed(std::string_view bytes, std::vector<InputEvent>& out);
   /// No more bytes came: a pending Esc becomes the Esc key ("ESC [" and
   /// "ESC O" alone become Esc and that character); anything else unfinished
@@ -54,7 +55,7 @@ class KeyDecoder {
   bool LoneEscPending() const { return state_ == State::Esc; }
 
  private:
-  enum class State { Ground, Esc, Csi, Ss3, CsiBracket, X10Mouse, Utf8 };
+  enum class State { Ground, Esc, Csi, Ss3, CsiBracket, X10Mouse, Utf8, String, StringEsc };
 
   void Byte(unsigned char b, std::vector<InputEvent>& out);
   void Ground(unsigned char b, std::vector<InputEvent>& out);

@@ -1,16 +1,20 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <utility>
 
+#include "platform/descriptor_wait.h"
 #include "platform/dos_files.h"
 #include "platform/failure.h"
 
@@ -57,39 +61,73 @@ int SpawnCommand(const std::string& command, pid_t& child) {
     ::close(fds[1]);
     return -1;
   }
+  // A command slow to read is waited for with the program's signals answered.
+  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
   return fds[1];
+}
+
+// SIGPIPE held for as long as the object lives, and a SIGPIPE the writes
+// caused taken back before it goes.
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipeSignal_);
+    sigaddset(&pipeSignal_, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previous_);
+    sigset_t pending;
+    sigpending(&pending);
+    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+  }
+  ~SigpipeHeld() {
+    if (broken && !pendingBefore_) {
+      const timespec now{0, 0};
+      while (sigtimedwait(&pipeSignal_, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+  bool broken = false;  // a write met EPIPE
+
+ private:
+  sigset_t pipeSignal_;
+  sigset_t previous_;
+  bool pendingBefore_ = false;
+};
+
+// The command's process as a descriptor that becomes readable when it ends,
+// or -1 where the host has none.
+int ProcessDescriptor(pid_t child) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+#else
+  (void)child;
+  return -1;
+#endif
 }
 
 // Writes everything with SIGPIPE held, so that a command that stops reading
 // shows as EPIPE instead of ending this program. Returns 0 or the errno.
 int WriteHoldingSigpipe(int fd, std::string_view bytes) {
-  sigset_t pipeSignal;
-  sigset_t previous;
-  sigset_t pending;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  sigpending(&pending);
-  const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
-
-  int error = 0;
+  SigpipeHeld held;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      WaitForDescriptor(fd, POLLOUT);
+      continue;
+    }
     if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      break;
+      const int error = n < 0 ? errno : EIO;
+      held.broken = error == EPIPE;
+      return error;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (error == EPIPE && !pendingBefore) {
-    const timespec now{0, 0};
-    while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
-    }
-  }
-  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return error;
+  return 0;
 }
 
 }  // namespace
@@ -101,8 +139,17 @@ PrinterPort::PrinterPort(PrinterPort&& other) noexcept
       fd_(std::exchange(other.fd_, -1)),
       child_(std::exchange(other.child_, -1)) {}
 
-PrinterPort::~PrinterPort() {
-  if (fd_ >= 0) Finish();
+PrinterPort::~PrinterPort() { Abandon(); }
+
+void PrinterPort::Abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  if (child_ > 0) {
+    int status = 0;
+    ::waitpid(child_, &status, WNOHANG);
+    child_ = -1;
+  }
 }
 
 PrinterPort PrinterPort::FromEnvironment(const DosFiles& files) {
@@ -137,6 +184,12 @@ void PrinterPort::Write(std::string_view bytes) {
 
 void PrinterPort::Close() {
   if (fd_ < 0) return;
+  // Closing on the way out of a failure (a destructor's clean-up) must not
+  // wait: the command finishes on its own and the failure goes on.
+  if (std::uncaught_exceptions() > 0) {
+    Abandon();
+    return;
+  }
   const int number = Finish();
   if (number != 0) throw Failure{number};
 }
@@ -146,12 +199,22 @@ int PrinterPort::Finish() {
   if (::close(fd_) != 0 && errno != EINTR) number = WriteErrorNumber(errno);
   fd_ = -1;
   if (child_ > 0) {
+    const pid_t child = std::exchange(child_, -1);
+    const int ended = ProcessDescriptor(child);
     int status = 0;
     pid_t waited;
-    do {
-      waited = ::waitpid(child_, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    child_ = -1;
+    for (;;) {
+      waited = ::waitpid(child, &status, ended >= 0 ? WNOHANG : 0);
+      if (waited < 0 && errno == EINTR) continue;
+      if (waited != 0) break;
+      try {
+        WaitForDescriptor(ended, POLLIN);
+      } catch (...) {
+        ::close(ended);
+        throw;  // the program ends; the command finishes without us
+      }
+    }
+    if (ended >= 0) ::close(ended);
     const bool ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!ok && number == 0) number = err::kPrinterFault;
   }

@@ -25,12 +25,15 @@ class DosFiles;
 ///   25 printer fault: any other write failure, a command that stops
 ///      reading (EPIPE; SIGPIPE is held off around writes) or ends with a
 ///      status other than 0 or by a signal.
-/// 24 (time-out) is not produced: a destination that blocks, blocks.
+/// 24 (time-out) is not produced: a destination that blocks, blocks. A
+/// command is waited for through WaitForDescriptor, so the program's ending
+/// signals are still answered meanwhile.
 /// After a failure the port is closed; the next Write opens it again.
 class PrinterPort {
  public:
   /// setting: a path or "|command" as above.
   explicit PrinterPort(std::string setting);
+  /// Closes without waiting: a command still running finishes on its own.
   ~PrinterPort();
   PrinterPort(const PrinterPort&) = delete;
   PrinterPort& operator=(const PrinterPort&) = delete;
@@ -45,13 +48,16 @@ class PrinterPort {
   void Open();
   /// Sends bytes as they are; opens the destination first when needed.
   void Write(std::string_view bytes);
-  /// Closes the destination and, for a command, waits for it to end.
+  /// Closes the destination and, for a command, waits for it to end (not
+  /// while an exception is on its way: then the command is left to finish).
   void Close();
 
   const std::string& Setting() const { return setting_; }
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
+  /// Closes without waiting for a command.
+  void Abandon();
   /// Closes and reaps without reporting; returns the error number (0 if
   /// none) that a failure to finish would give.
   int Finish();

@@ -41,17 +41,39 @@ ScriptedConsole& ScriptedConsole::KeyDuringPause(std::string key) {
   return *this;
 }
 
-void ScriptedConsole::WaitForInput(std::chrono::microseconds timeout) {
+std::chrono::microseconds ScriptedConsole::WaitForInput(std::chrono::microseconds timeout) {
   blocking_ = timeout.count() < 0;
   if (!blocking_) {
+    if (timeout.count() == 0) return timeout;
     ++polls;
-    return;
+    if (heldSeenAgain_ && !script_.empty() && script_.front().kind == Kind::Release) {
+      script_.pop_front();
+      heldSeenAgain_ = false;
+      ToMouse(MouseEvent::Kind::Release, MouseButton::Left, mouse_.Row(), mouse_.Column());
+      return std::chrono::microseconds{0};
+    }
+    const bool keyNext = !script_.empty() && script_.front().duringPause;
+    const std::chrono::microseconds passed = keyNext ? std::chrono::microseconds{0} : timeout;
+    waited += passed;
+    return passed;
   }
   // Only entries marked for a pause left: a blocking wait would never end.
   bool anyForWait = false;
   for (const Event& e : script_)
     if (!e.duringPause) anyForWait = true;
   if (!anyForWait) throw ScriptExhausted{};
+  return std::chrono::microseconds{0};
+}
+
+MouseButtons ScriptedConsole::MouseButtonState() {
+  if (mouse_.LeftHeldSinceReported()) heldSeenAgain_ = true;
+  return mouse_.ButtonState();
+}
+
+int ScriptedConsole::MouseReset() {
+  if (!mouseInstalled_) return 0;
+  mouse_.ForgetEndedClicks();
+  return 2;
 }
 
 void ScriptedConsole::ToMouse(MouseEvent::Kind kind, MouseButton button, int row, int column) {
@@ -96,6 +118,7 @@ std::string ScriptedConsole::ReadKey() {
         return "";
       }
       case Kind::Release:
+        heldSeenAgain_ = false;
         ToMouse(K::Release, MouseButton::Left, mouse_.Row(), mouse_.Column());
         mouse_.ReadKey();
         continue;

@@ -2,7 +2,9 @@
 // A console driven by a script of keys and mouse actions, for screen tests.
 // Script entries reach only waits that block (a menu, a question); a pause
 // counted in polls sees none of them unless an entry is marked as typed during
-// a pause. When the script is used up and the program blocks for input, the
+// a pause. A button's release is the exception: once a wait has found the
+// button still held from a click an earlier wait took, the release reaches
+// the next timed wait too, as the user lets go while the program waits. When the script is used up and the program blocks for input, the
 // run stops with ScriptExhausted and the test looks at the screen.
 
 #include <deque>
@@ -38,15 +40,18 @@ class ScriptedConsole : public Console {
   bool ScriptDone() const { return script_.empty(); }
 
   // Console.
-  void WaitForInput(std::chrono::microseconds timeout) override;
+  /// A timed wait lets its whole time pass (none when a key typed during a
+  /// pause is next in the script).
+  std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) override;
   std::string ReadKey() override;
-  int MouseReset() override { return mouseInstalled_ ? 2 : 0; }
+  int MouseReset() override;
   void MouseShow(bool visible) override { pointerShown_ = visible; }
   void MouseSetPosition(int row, int column) override { mouse_.SetPosition(row, column); }
   int MouseRow() override { return mouse_.Row(); }
   int MouseColumn() override { return mouse_.Column(); }
   int MousePresses(bool right) override { return mouse_.Presses(right); }
-  MouseButtons MouseButtonState() override { return mouse_.ButtonState(); }
+  MouseButtons MouseButtonState() override;
+  bool MouseLeftHeldSinceReported() override { return mouse_.LeftHeldSinceReported(); }
   void Beep() override { ++beeps; sounds.push_back("beep"); }
   void Tone(int hertz, double ticks) override;
   bool IsColorDisplay() const override { return color_; }
@@ -56,7 +61,8 @@ class ScriptedConsole : public Console {
   // What the program did.
   int beeps = 0;
   std::vector<std::string> sounds;
-  int polls = 0;  // waits with a time limit: pauses and their polls
+  int polls = 0;  // waits with a time limit above zero: each a wake-up
+  std::chrono::microseconds waited{0};  // the time those waits let pass
   int suspends = 0;
   int resumes = 0;
   bool PointerShown() const { return pointerShown_; }
@@ -79,6 +85,7 @@ class ScriptedConsole : public Console {
   // The same mouse driver as the terminal's, fed from the script.
   InputQueue mouse_;
   bool pointerShown_ = false;
+  bool heldSeenAgain_ = false;  // a wait found the reported button still down
 };
 
 }  // namespace qelvor

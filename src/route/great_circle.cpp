@@ -35,10 +35,22 @@ CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
   const double north = std::sin(dPhi) + 2.0 * std::sin(phi1) *
                                             std::cos(phi2) *
                                             Square(sinHalfDLambda);
-  double course = std::atan2(east, north) / kRadiansPerDegree;
-  if (course <= 0.0) course += 360.0;  // north is 360, never 0
+  const double fromNorth = std::atan2(std::fabs(east), north) / kRadiansPerDegree;
+  // West (or the same meridian) is decided by the longitudes alone, so that
+  // a destination at a pole keeps the side it was reached from.
+  const bool westOrSameMeridian = std::sin(dLambda) <= 0.0;
+  const double course = westOrSameMeridian ? 360.0 - fromNorth : fromNorth;
 
   return {arc * kNauticalMilesPerRadian, course};
+}
+
+bool NoSingleGreatCircle(double lat1, double lon1, double lat2, double lon2) {
+  // Longitude difference in turns: 0 the same meridian, 0.5 the opposite.
+  const double turns = std::fmod(std::fabs(lon1 - lon2), 360.0) / 360.0;
+  const bool atPole = std::fabs(lat1) == 90.0 || std::fabs(lat2) == 90.0;
+  const bool samePoint = lat1 == lat2 && (turns == 0.0 || std::fabs(lat1) == 90.0);
+  const bool antipodes = lat1 == -lat2 && (turns == 0.5 || atPole);
+  return samePoint || antipodes;
 }
 
 }  // namespace qelvor

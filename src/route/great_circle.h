@@ -18,17 +18,25 @@ inline constexpr double kNauticalMilesPerRadian = 3437.7476;
 
 struct CourseAndDistance {
   double distanceNm;     // nm, 0..pi * kNauticalMilesPerRadian
-  double trueCourseDeg;  // degrees, (0, 360]: due north 360, due south 180
+  double trueCourseDeg;  // degrees, [0, 360]: due north 360, due south 180
 };
 
-/// Distance (nm) and initial true course (degrees in (0, 360]) from point 1
+/// Distance (nm) and initial true course (degrees in [0, 360]) from point 1
 /// to point 2, in double precision. Both forms stay accurate for legs of a
 /// fraction of a mile and along meridians: the arc by the haversine, the
-/// course by atan2 of its east and north components. A destination to the
-/// west gives a course of 180..360, one to the east 0..180. Identical
+/// course by atan2 of its east and north components. The course is first
+/// the angle from north (0..180); a destination to the west or on the same
+/// meridian takes 360 minus it (180..360, due north 360), one to the east
+/// keeps it (0..180, so a leg just east of north is near 0). Identical
 /// points give 0 nm and 360; deciding whether that is an error is the
-/// caller's business.
+/// caller's business (see NoSingleGreatCircle).
 CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
                               double lon2);
+
+/// True when no one great circle joins the points, so a leg between them
+/// has no course: they are the same point (equal positions, the same pole,
+/// or longitudes a whole number of turns apart, as 180 W and 180 E), or
+/// they are antipodes.
+bool NoSingleGreatCircle(double lat1, double lon1, double lat2, double lon2);
 
 }  // namespace qelvor

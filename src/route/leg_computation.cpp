@@ -9,8 +9,8 @@ namespace qelvor {
 
 namespace {
 
-// The log's arithmetic fails where the old single-precision arithmetic
-// failed, instead of carrying inf or NaN into the report.
+// A value out of a float's range stops the log with the overflow error
+// instead of carrying inf or NaN into the report.
 float Checked(float value) {
   if (!std::isfinite(value)) throw Failure{err::kOverflow};
   return value;
@@ -96,13 +96,12 @@ void ComputeCoursesAndDistances(RouteTables& tables) {
     const float lon1 = tables.waypointLon[i];
     const float lat2 = tables.waypointLat[i + 1];
     const float lon2 = tables.waypointLon[i + 1];
-    // A leg with no length has no course; the log has always refused it as
-    // a division by zero ("You must supply data for calculations").
-    if (lat1 == lat2 && lon1 == lon2) throw Failure{err::kDivisionByZero};
+    // A leg with no length, or between antipodes, has no course: the log
+    // refuses it as a division by zero ("You must supply data for
+    // calculations").
+    if (NoSingleGreatCircle(lat1, lon1, lat2, lon2)) throw Failure{err::kDivisionByZero};
     const CourseAndDistance leg = GreatCircle(lat1, lon1, lat2, lon2);
-    float course = RoundHalfUp(leg.trueCourseDeg);
-    if (course == 0.0f) course = 360.0f;  // within half a degree of north
-    tables.legTrueCourse[i] = course;
+    tables.legTrueCourse[i] = RoundHalfUp(leg.trueCourseDeg);
     tables.legDistance[i] = RoundHalfUp(leg.distanceNm);
   }
 }

@@ -128,11 +128,11 @@ bool EnterWaypointByHand(FlightLogSession& session, int n) {
   AskToSave(session, n);
 
   // Texts that are not numbers count as 0.
-  const float latDeg = numbers::NumericValue(route.latDegText);
-  const float latMin = numbers::NumericValue(route.latMinText);
-  const float lonDeg = numbers::NumericValue(route.lonDegText);
-  const float lonMin = numbers::NumericValue(route.lonMinText);
-  route.waypointVar[n] = numbers::NumericValue(route.waypointVarText[n]);
+  const float latDeg = numbers::DecimalValue(route.latDegText);
+  const float latMin = numbers::DecimalValue(route.latMinText);
+  const float lonDeg = numbers::DecimalValue(route.lonDegText);
+  const float lonMin = numbers::DecimalValue(route.lonMinText);
+  route.waypointVar[n] = numbers::DecimalValue(route.waypointVarText[n]);
   ShowEntryList(session);
   route.waypointLat[n] = latDeg + latMin / 60.0f;
   route.waypointLon[n] = lonDeg + lonMin / 60.0f;

@@ -13,6 +13,17 @@ std::string_view AsReadBack(std::string_view numberText) {
   return numberText.substr(0, numberText.find(' '));
 }
 
+// The seven fields after the identifier.
+void ReadRestOfRecord(FieldReader& reader, WaypointRecord& r) {
+  r.name = reader.ReadText();
+  r.latDeg = reader.ReadDecimalNumber();
+  r.latMin = reader.ReadDecimalNumber();
+  r.lonDeg = reader.ReadDecimalNumber();
+  r.lonMin = reader.ReadDecimalNumber();
+  r.variation = reader.ReadDecimalNumber();
+  r.frequency = reader.ReadText();
+}
+
 }  // namespace
 
 std::string WaypointFileName(const std::string& dataPath, const std::string& state) {
@@ -22,13 +33,7 @@ std::string WaypointFileName(const std::string& dataPath, const std::string& sta
 WaypointRecord ReadWaypointRecord(FieldReader& reader) {
   WaypointRecord r;
   r.ident = reader.ReadText();
-  r.name = reader.ReadText();
-  r.latDeg = reader.ReadNumber();
-  r.latMin = reader.ReadNumber();
-  r.lonDeg = reader.ReadNumber();
-  r.lonMin = reader.ReadNumber();
-  r.variation = reader.ReadNumber();
-  r.frequency = reader.ReadText();
+  ReadRestOfRecord(reader, r);
   return r;
 }
 
@@ -41,8 +46,18 @@ std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::s
   // later in the scan.
   FieldReader reader(files.ReadFile(WaypointFileName(dataPath, state)));
   while (!reader.AtEnd()) {
-    WaypointRecord record = ReadWaypointRecord(reader);
-    if (record.ident == ident) return record;
+    // Only the identifier decides; the other fields of a record that is not
+    // the one asked for are passed over unread.
+    WaypointRecord record;
+    record.ident = reader.ReadText();
+    if (record.ident != ident) {
+      reader.SkipText();
+      for (int i = 0; i < 5; ++i) reader.SkipNumber();
+      reader.SkipText();
+      continue;
+    }
+    ReadRestOfRecord(reader, record);
+    return record;
   }
   return std::nullopt;
 }

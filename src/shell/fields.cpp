@@ -57,36 +57,45 @@ void FieldReader::EndField() {
   // quote) starts the next field.
 }
 
-std::string FieldReader::ReadText() {
+// The field's characters, the reader moved past it and its separator.
+std::string_view FieldReader::TextSpan() {
   StartField();
-  std::string text;
+  std::size_t begin = pos_;
+  std::size_t end;
   if (pos_ < content_.size() && content_[pos_] == '"') {
-    ++pos_;
-    while (pos_ < content_.size() && content_[pos_] != '"' && !IsLineEnd(content_[pos_])) {
-      text += content_[pos_++];
-    }
+    begin = ++pos_;
+    while (pos_ < content_.size() && content_[pos_] != '"' && !IsLineEnd(content_[pos_])) ++pos_;
+    end = pos_;
     if (pos_ < content_.size() && content_[pos_] == '"') ++pos_;
   } else {
-    while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) {
-      text += content_[pos_++];
-    }
+    while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
+    end = pos_;
   }
   EndField();
-  return text;
+  return std::string_view(content_.data() + begin, end - begin);
 }
 
-float FieldReader::ReadNumber() {
+std::string_view FieldReader::NumberSpan() {
   StartField();
   const std::size_t begin = pos_;
   while (pos_ < content_.size() && content_[pos_] != ',' && !IsBlank(content_[pos_]) &&
          !IsLineEnd(content_[pos_])) {
     ++pos_;
   }
-  const std::string_view token(content_.data() + begin, pos_ - begin);
-  const float value = numbers::NumericValue(token);
+  const std::size_t end = pos_;
   EndField();
-  return value;
+  return std::string_view(content_.data() + begin, end - begin);
 }
+
+std::string FieldReader::ReadText() { return std::string(TextSpan()); }
+
+float FieldReader::ReadNumber() { return numbers::NumericValue(NumberSpan()); }
+
+float FieldReader::ReadDecimalNumber() { return numbers::DecimalValue(NumberSpan()); }
+
+void FieldReader::SkipText() { TextSpan(); }
+
+void FieldReader::SkipNumber() { NumberSpan(); }
 
 void FieldWriter::Separate() {
   if (!lineStart_) bytes_ += ',';

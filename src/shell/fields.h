@@ -41,9 +41,20 @@ class FieldReader {
   /// value too large for a float.
   float ReadNumber();
 
+  /// A number field as ReadNumber, read with numbers::DecimalValue (no
+  /// exponent).
+  float ReadDecimalNumber();
+
+  /// Pass over a text or a number field as ReadText or ReadNumber would,
+  /// without making its value (so a number is not checked).
+  void SkipText();
+  void SkipNumber();
+
  private:
   void StartField();
   void EndField();
+  std::string_view TextSpan();
+  std::string_view NumberSpan();
 
   std::string content_;
   std::size_t pos_ = 0;

@@ -1,5 +1,6 @@
 #include "shell/input.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "shell/windows.h"
@@ -8,6 +9,12 @@ namespace qelvor {
 namespace {
 
 constexpr std::chrono::microseconds kForever{-1};
+constexpr std::chrono::microseconds kLookOnly{0};
+// A button held down from a click an earlier wait already took ends the next
+// wait at once; the terminal gets this long to report its release first, so
+// that a screen which beeps and waits again moves on when the user lets go
+// instead of spinning through waits. Shorter than any human click.
+constexpr std::chrono::milliseconds kReleaseGrace{50};
 
 std::string UpperCased(std::string key) {
   if (key.size() == 1)
@@ -48,7 +55,12 @@ void WaitKey(Shell& shell) {
   InputState& in = shell.input;
   in = InputState{};
   const bool mouseWanted = shell.config.mouseFlag == "Y";
+  // What the terminal sent before this wait (a release above all) counts
+  // before the wait decides anything.
+  console.WaitForInput(kLookOnly);
   if (mouseWanted) in.mousePresent = static_cast<std::int16_t>(console.MouseReset());
+  if (in.mousePresent != 0 && console.MouseLeftHeldSinceReported())
+    console.WaitForInput(kReleaseGrace);
   for (;;) {
     in.key = UpperCased(console.ReadKey());
     // A key typed ahead is kept (pointer 0) rather than lost to the poll.
@@ -62,6 +74,7 @@ void WaitKey(Shell& shell) {
 void WaitAnyKey(Shell& shell) {
   Console& console = shell.console();
   shell.input.key.clear();
+  console.WaitForInput(kLookOnly);
   for (;;) {
     shell.input.key = console.ReadKey();
     if (!shell.input.key.empty()) return;
@@ -72,9 +85,13 @@ void WaitAnyKey(Shell& shell) {
 void PauseForKey(Shell& shell, int limit) {
   Console& console = shell.console();
   shell.input.key.clear();
-  for (int counter = 1; shell.input.key.empty() && counter != limit; ++counter) {
-    console.WaitForInput(kPollDuration);
+  // The pause lasts as long as its polls would, spent asleep: a key wakes it.
+  std::chrono::microseconds left = kPollDuration * std::max(0, limit - 1);
+  console.WaitForInput(kLookOnly);
+  for (;;) {
     shell.input.key = console.ReadKey();
+    if (!shell.input.key.empty() || left.count() <= 0) return;
+    left -= console.WaitForInput(left);
   }
 }
 

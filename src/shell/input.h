@@ -13,7 +13,8 @@ namespace qelvor {
 void WaitKey(Shell& shell);
 /// Any key from the keyboard; the mouse is ignored, the key kept as typed.
 void WaitAnyKey(Shell& shell);
-/// Polls the keyboard until a key comes or limit - 1 polls have passed.
+/// Waits for a key for as long as limit - 1 keyboard polls take
+/// (kPollDuration each), asleep meanwhile; a key ends it at once.
 void PauseForKey(Shell& shell, int limit);
 /// 79 blanks from column 1 in the text colour on the background colour.
 void BlankRow(Shell& shell, int row);

@@ -5,7 +5,7 @@
 namespace qelvor {
 namespace {
 
-// Longest line the entry takes, as the original's line buffer.
+// Longest line the entry takes; keys typed beyond it are ignored.
 constexpr std::size_t kMaxLine = 255;
 
 template <typename Parse>

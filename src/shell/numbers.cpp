@@ -260,14 +260,22 @@ std::string TextField(std::string_view text, int width) {
   return field;
 }
 
-float NumericValue(std::string_view text) {
+namespace {
+
+float LeadingValue(std::string_view text, bool withExponent) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   std::string number;
-  if (ScanNumber(text, true, number) == 0) return 0.0f;
+  if (ScanNumber(text, withExponent, number) == 0) return 0.0f;
   const std::optional<float> value = ToFloat(number);
   if (!value) throw Failure{err::kOverflow};
   return *value;
 }
+
+}  // namespace
+
+float NumericValue(std::string_view text) { return LeadingValue(text, true); }
+
+float DecimalValue(std::string_view text) { return LeadingValue(text, false); }
 
 std::int16_t RoundToInt16(float v) {
   float whole = std::floor(v);

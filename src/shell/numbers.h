@@ -57,6 +57,12 @@ std::string TextField(std::string_view text, int width);
 /// float, rather than carrying an infinity into the figures.
 float NumericValue(std::string_view text);
 
+/// The leading decimal number of text without an exponent: blanks skipped,
+/// optional sign, digits with an optional point ("2E1" is 2). The waypoint
+/// files and the waypoint form read numbers this way; 0 and the overflow as
+/// for NumericValue.
+float DecimalValue(std::string_view text);
+
 /// The implicit conversion to a whole number (slot numbers, colours,
 /// indexes): nearest, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 /// Throws Failure{err::kOverflow} when the result is outside -32768..32767

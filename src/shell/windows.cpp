@@ -91,7 +91,7 @@ std::vector<WindowRect> GrowingFrames(int left, int top, int right, int bottom) 
 
 void OpenWindow(Shell& shell, int left, int top, int right, int bottom, const std::string& title,
                 int frameStyle, int windowMode, int foreground, int background, int /*page*/) {
-  // Only the low byte of each coordinate counts, as on the original.
+  // Coordinates are byte-sized: only the low byte of each counts.
   left &= 0xFF;
   top &= 0xFF;
   right &= 0xFF;

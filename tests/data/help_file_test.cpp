@@ -24,11 +24,17 @@ std::string Record(const std::string& file, std::size_t n) {
   return file.substr((n - 1) * kRecordWidth, kRecordWidth);
 }
 
-TEST(HelpFile, HoldsTwoHundredFortyRecordsOfPrintableText) {
+TEST(HelpFile, HoldsTwoHundredFortyRecordsOfPrintableTextInsideTheFrame) {
   const std::string file = ReadHelpFile();
   ASSERT_EQ(file.size(), kRecordWidth * kRecordCount);
   for (std::size_t i = 0; i < file.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(file[i]);
+    // The last byte of a record falls on the window's right frame and
+    // carries its edge (the single vertical line of the default style).
+    if (i % kRecordWidth == kRecordWidth - 1) {
+      ASSERT_EQ(c, 0xB3) << "record " << i / kRecordWidth + 1;
+      continue;
+    }
     ASSERT_TRUE(c >= 0x20 && c <= 0x7E)
         << "byte " << static_cast<int>(c) << " in record " << i / kRecordWidth + 1
         << ", column " << i % kRecordWidth + 1;

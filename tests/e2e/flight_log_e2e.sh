@@ -26,11 +26,9 @@ expect_row 9 "MC     72 TM     0.41 T/TM   5.1 T/GALS"
 expect_row 13 "     TAS - 120  GS - ?         Totals"
 
 keys p
-wait_for "╔"
-sleep 0.5
+wait_for_file "$work/run/LPT1.PRN" "ORL   TO  TPA        242 TC"
 head -c 5 "$work/run/LPT1.PRN" | od -An -tx1 | grep -q "0d 0a 0d 0a 1b" || {
   echo "printer heading does not start with two empty lines and ESC" >&2; exit 1; }
-grep -q "ORL   TO  TPA        242 TC" "$work/run/LPT1.PRN"
 
 keys r
 enter_airspeed 120 8.5 5

@@ -20,12 +20,27 @@ prepare_workdir() {
   cp "$repo"/data/waypoints/*.FIL "$work/waypoints/"
 }
 
-start_program() {  # start_program PROGRAM
+# start_program PROGRAM: in a new tmux session of 80 x 25. The printer is
+# the file LPT1.PRN of the working directory, or $printer when the script
+# sets it (no single quotes in it).
+start_program() {
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work/run' && stty -g > '$work/stty.before'; \
      QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$work/waypoints' \
-     QELVOR_PRINTER='$work/run/LPT1.PRN' TERM=xterm-256color '$bindir/$1'; \
+     QELVOR_PRINTER='${printer:-$work/run/LPT1.PRN}' TERM=xterm-256color '$bindir/$1'; \
      echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
+}
+
+# stop_tmux: ends this test's tmux server and waits until it is gone, so
+# that the next start_program does not meet a server on its way out.
+stop_tmux() {
+  local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" i
+  tmux kill-server 2>/dev/null || true
+  for ((i = 0; i < 100; i++)); do
+    [ -S "$socket" ] || return 0
+    tmux has-session 2>/dev/null || { rm -f "$socket"; return 0; }
+    sleep 0.02
+  done
 }
 
 screen() { tmux capture-pane -p -t "$session"; }
@@ -64,7 +79,22 @@ expect_terminal_restored() {
   fi
 }
 
-program_pid() { pgrep -f "^$bindir/$1\$" | head -1; }
+# program_pid PROGRAM: the program under test, found as the child of this
+# test's own tmux pane (so tests running side by side never see each
+# other's programs). Waits up to 5 s for it to start.
+program_pid() {
+  local pane pid i
+  for ((i = 0; i < 100; i++)); do
+    pane=$(tmux display-message -p -t "$session" '#{pane_pid}' 2>/dev/null || true)
+    if [ -n "$pane" ]; then
+      pid=$(pgrep -P "$pane" -x "${1:0:15}" | head -1 || true)
+      if [ -n "$pid" ]; then echo "$pid"; return 0; fi
+    fi
+    sleep 0.05
+  done
+  echo "no $1 running in the pane" >&2
+  return 1
+}
 
 # CPU ticks (user + system) the process has used so far.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -77,6 +107,65 @@ click() {
   tmux send-keys -t "$session" -l "$press$release"
 }
 
+# human_click ROW COLUMN [SECONDS]: a left click at human speed, the button
+# held down for SECONDS (0.12 unless told) between press and release.
+human_click() {
+  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dM' "$2" "$1")"
+  sleep "${3:-0.12}"
+  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dm' "$2" "$1")"
+}
+
+# wait_for_row ROW TEXT [SECONDS]: until row ROW (1-based) contains TEXT.
+wait_for_row() {
+  local row=$1 text=$2 limit=${3:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if [[ "$(screen | sed -n "${row}p")" == *"$text"* ]]; then return 0; fi
+    sleep 0.05
+  done
+  echo "timed out waiting for row $row to show: $text" >&2
+  screen >&2
+  return 1
+}
+
+# wait_for_file FILE TEXT [SECONDS]: until FILE exists and holds TEXT.
+wait_for_file() {
+  local file=$1 text=$2 limit=${3:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if [ -f "$file" ] && grep -qF -- "$text" "$file"; then return 0; fi
+    sleep 0.05
+  done
+  echo "timed out waiting for $file to hold: $text" >&2
+  return 1
+}
+
+# record_output: from now on everything the program writes to the terminal
+# is kept, so that wait_for_output can see texts the screen shows only for
+# a moment.
+record_output() {
+  : > "$work/pane.log"
+  tmux pipe-pane -t "$session" -o "cat >> '$work/pane.log'"
+}
+
+# wait_for_output TEXT [SECONDS]: until the recorded output holds TEXT.
+wait_for_output() { wait_for_file "$work/pane.log" "$1" "${2:-10}"; }
+
+# wait_for_output_after FIRST TEXT [SECONDS]: until the recorded output
+# holds TEXT somewhere after FIRST.
+wait_for_output_after() {
+  local first=$1 text=$2 limit=${3:-10} i log
+  for ((i = 0; i < limit * 20; i++)); do
+    log=$(cat "$work/pane.log" 2>/dev/null || true)
+    if [[ "$log" == *"$first"* && "${log#*"$first"}" == *"$text"* ]]; then return 0; fi
+    sleep 0.05
+  done
+  echo "timed out waiting for output of: $text after: $first" >&2
+  return 1
+}
+
+# wait_for_exit [SECONDS]: until the program has ended and the pane's shell
+# has written its status line.
+wait_for_exit() { wait_for "[exit" "${1:-10}"; }
+
 # Past the title and warning screens to the main menu.
 to_main_menu() {
   wait_for "Compiled  September 14, 1989"
@@ -86,12 +175,12 @@ to_main_menu() {
   wait_for "M E N U"
 }
 
-# The airspeed window's three answers.
+# The airspeed window's three answers, each seen on its row before the next.
 enter_airspeed() {  # enter_airspeed TAS FUEL CLIMB
   wait_for "Make Airspeed entries in KNOTS"
   keys "$1" Enter
-  sleep 0.2
+  wait_for_row 13 "| $1"
   keys "$2" Enter
-  sleep 0.2
+  wait_for_row 15 "| $2"
   keys "$3" Enter
 }

@@ -25,10 +25,11 @@ if (( after - before > 5 )); then
 fi
 keys F1
 wait_for "<PAGE UP> - <PAGE DOWN>  OR  <Q>UIT"
+wait_for "1/12"
 keys PageDown
-sleep 0.3
+wait_for "2/12"
 keys Escape
-sleep 0.3
+# Row 12 lies under the help window: the menu item shows once help is gone.
 wait_for "[1]  Flight <L>og"
 keys z
 wait_for "Please select from the keys listed"

@@ -8,8 +8,9 @@ to_main_menu
 if [ ! -x "$bindir/mostra10" ]; then
   # Row 15 in any column is Weight and Balance: the interpreter cannot find
   # it, says so, and the menu comes back in full.
+  record_output
   click 15 3
-  sleep 0.5
+  wait_for_output_after "Bad command or file name" "M E N U"
   wait_for "[4]  Weight and <B>alance"
   expect_row 3 "Q E L V O R"
 fi
@@ -23,7 +24,7 @@ wait_for "Exit Qelvor <Y>es or <N>o"
 click 23 39
 wait_for "[exit 0]"
 expect_row 3 "Thank you for using QELVOR"
-tmux kill-server
+stop_tmux
 
 # Too small: a notice, and the screen once the terminal is large enough.
 rm -f "$work/stty.after"

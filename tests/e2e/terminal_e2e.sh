@@ -19,7 +19,7 @@ wait_for "[exit"
 expect_row 10 "You Must Run QELSETUP.EXE before executing QELVOR"
 screen | sed -n '11,14p' | grep -qF "[exit 0]"
 expect_terminal_restored
-tmux kill-server
+stop_tmux
 
 # SIGTERM while the menu waits: the terminal is restored.
 rm -f "$work/stty.after"
@@ -31,4 +31,17 @@ wait_for "W A R N I N G"
 kill -TERM "$(program_pid qelvor)"
 wait_for "[exit"
 expect_terminal_restored
+stop_tmux
+
+# Every other signal that would end the program restores the terminal too,
+# from the title pause as from a menu.
+for sig in QUIT USR1 ALRM; do
+  rm -f "$work/stty.after"
+  start_program qelvor
+  wait_for "Compiled  September 14, 1989"
+  kill -"$sig" "$(program_pid qelvor)"
+  wait_for "[exit $((128 + $(kill -l "$sig")))]"
+  expect_terminal_restored
+  stop_tmux
+done
 echo "terminal end-to-end: ok"

@@ -225,6 +225,27 @@ TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {
   }
 }
 
+TEST_F(DosFilesTest, AppendAfterACtrlZNeverLeavesTheOldTailBehindTheNewRecord) {
+  // The file as a kill at any point of the append would leave it: seen
+  // before and after every write of the append.
+  const std::string old = "ORL\r\n\x1a\r\nOLD BYTES LEFT BY AN EDITOR\r\n";
+  tmp.Put("c/GA.FIL", old);
+  DosFiles files = Files();
+  std::vector<std::string> seen;
+  const WriteFunction write = SystemWrite();
+  files.SetWriteFunction([&](int fd, const void* data, std::size_t size, off_t offset) {
+    seen.push_back(tmp.Get("c/GA.FIL"));
+    const ssize_t n = write(fd, data, size, offset);
+    seen.push_back(tmp.Get("c/GA.FIL"));
+    return n;
+  });
+  files.AppendText("ga.fil", "ATL,ATLANTA\r\n");
+  ASSERT_FALSE(seen.empty());
+  for (const std::string& state : seen)
+    EXPECT_TRUE(state == "ORL\r\n" || state == "ORL\r\nATL,ATLANTA\r\n") << state;
+  EXPECT_EQ(tmp.Get("c/GA.FIL"), "ORL\r\nATL,ATLANTA\r\n");
+}
+
 TEST_F(DosFilesTest, FullDiskLeavesAppendedFileAsItWas) {
   const std::string old = "ORL,ORLANDO\r\nVRB,VERO\r\n\x1a";
   for (std::size_t room : {0u, 3u, 20u}) {

@@ -43,6 +43,27 @@ TEST(InputQueue, HeldButtonStaysDownUntilReleased) {
   EXPECT_EQ(q.Presses(true), 1);
 }
 
+TEST(InputQueue, AnEndedClickIsForgottenAndAHeldOneKept) {
+  InputQueue q;
+  q.Push(Mouse(K::Press, B::Left, 5, 12));
+  q.Push(Mouse(K::Release, B::Left, 5, 12));
+  q.ReadKey();
+  q.ReadKey();  // read by a wait that does not ask for the mouse
+  q.ForgetEndedClicks();
+  EXPECT_FALSE(q.ButtonState().left);
+  EXPECT_EQ(q.Presses(false), 0);
+
+  q.Push(Mouse(K::Press, B::Left, 7, 7));
+  q.ReadKey();
+  EXPECT_FALSE(q.LeftHeldSinceReported());  // not reported yet
+  q.ForgetEndedClicks();
+  EXPECT_TRUE(q.ButtonState().left);
+  EXPECT_TRUE(q.LeftHeldSinceReported());
+  q.Push(Mouse(K::Release, B::Left, 7, 7));
+  q.ReadKey();
+  EXPECT_FALSE(q.LeftHeldSinceReported());
+}
+
 TEST(InputQueue, KeysAndClicksKeepTheirOrder) {
   InputQueue q;
   q.Push(InputEvent::Key("Z"));

@@ -92,6 +92,20 @@ TEST(KeyDecoder, DecodesTable) {
       {"overlong sequence", "\x1b[" + std::string(40, '1') + "~x", {"key 78"}},
       {"sequence cut by Enter", "\x1b[12\r", {"key 0D"}},
       {"unfinished sequence at the end", "\x1b[1;", {}},
+      {"console bracket with parameters", "\x1b[[1;2Zx", {"key 78"}},
+      {"focus in and out", "\x1b[I\x1b[Oa", {"key 61"}},
+      {"intermediate byte", "\x1b[1 qa", {"key 61"}},
+      // The terminal's strings (replies, titles) vanish whole, however long.
+      {"DCS reply", "\x1bP1$r0m\x1b\\", {}},
+      {"DCS reply then a key", "\x1bP1$r0m\x1b\\5", {"key 35"}},
+      {"OSC title ended by BEL", "\x1b]0;title\x07x", {"key 78"}},
+      {"OSC colour reply ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\", {}},
+      {"APC string", "\x1b_Gi=1;OK\x1b\\", {}},
+      {"PM string", "\x1b^private\x1b\\", {}},
+      {"SOS string", "\x1bXstart of string\x07", {}},
+      {"long OSC", "\x1b]52;c;" + std::string(300, 'Q') + "\x07z", {"key 7A"}},
+      {"string cut short by Esc", "\x1b]0;ti\x1b[5~", {"key 00 49"}},
+      {"unfinished string at the end", "\x1b]0;tit", {}},
       // Mouse, SGR form: button;column;row, M press, m release.
       {"left click", "\x1b[<0;12;5M\x1b[<0;12;5m", {"press left 5,12", "release left 5,12"}},
       {"right click", "\x1b[<2;80;25M", {"press right 25,80"}},
@@ -127,6 +141,21 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].key, keys::kPageDown);
   EXPECT_FALSE(decoder.Pending());
+}
+
+TEST(KeyDecoder, StringSplitAcrossReadsStaysWhole) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  // Held back while unfinished, so that the reader waits for the rest.
+  for (const char* part : {"\x1bP", "1$r0", "m\x1b"}) {
+    decoder.Feed(part, out);
+    EXPECT_TRUE(decoder.Pending()) << part;
+  }
+  decoder.Feed("\\", out);
+  EXPECT_FALSE(decoder.Pending());
+  decoder.Feed("7", out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key, "7");
 }
 
 TEST(KeyDecoder, LoneEscWaitsForFlush) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "platform/descriptor_wait.h"
 #include "platform/dos_files.h"
 #include "platform/failure.h"
 #include "platform/scratch_dir.h"
@@ -74,6 +76,39 @@ TEST_F(PrinterTest, FailuresGivePrinterNumbers) {
     EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
     EXPECT_FALSE(printer.IsOpen()) << c.what;
   }
+}
+
+// A command that does not end: the program's own wait decides how long it
+// is waited for (the terminal's ends the program on a signal), and nothing
+// waits for it on the way out of a failure.
+TEST_F(PrinterTest, ACommandIsWaitedForThroughTheDescriptorWaitOnly) {
+  using Clock = std::chrono::steady_clock;
+  struct Ended {};
+  int waits = 0;
+  SetDescriptorWait([&](int, short) {
+    ++waits;
+    throw Ended{};
+  });
+  const Clock::time_point start = Clock::now();
+  {
+    PrinterPort printer("|exec sleep 3");
+    printer.Write(kHeading);
+    EXPECT_THROW(printer.Close(), Ended);
+    EXPECT_FALSE(printer.IsOpen());
+  }
+  SetDescriptorWait(nullptr);
+  EXPECT_EQ(waits, 1);
+  try {
+    PrinterPort printer("|exec sleep 3");
+    printer.Write(kHeading);
+    struct CloseOnTheWayOut {
+      PrinterPort& port;
+      ~CloseOnTheWayOut() { port.Close(); }
+    } closer{printer};
+    throw Failure{err::kPrinterFault};
+  } catch (const Failure&) {
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(PrinterTest, DefaultIsLpt1PrnInTheCurrentDirectory) {

@@ -37,7 +37,9 @@ TEST_F(MainMenuTest, TitleScreenShowsBlockLettersVersionAndBox) {
   ASSERT_TRUE(ReadConfiguration(program));
   ShowTitleScreen(program);
   const Configuration c = TestConfiguration();
-  EXPECT_EQ(run.console.polls, 29999);
+  // The title stays for 29,999 keyboard polls' time, asleep.
+  EXPECT_EQ(run.console.waited, 29999 * kPollDuration);
+  EXPECT_LE(run.console.polls, 2);
   // Six letters of 8 columns from column 8, three blank columns apart.
   for (int row = 5; row <= 9; ++row) {
     EXPECT_EQ(run.Text(row, 1, 7), "       ") << row;

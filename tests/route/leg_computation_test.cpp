@@ -72,13 +72,13 @@ TEST(CoursesAndDistances, ReferenceLegs) {
       // (360, never 0) and south.
       {"60 nm due north", {30, 82}, {31, 82}, 60, 360},
       {"60 nm due south", {31, 82}, {30, 82}, 60, 180},
-      // Broke: the old formula put this leg at 182.
+      // Broke: the arcsine form of the course puts this leg at 182.
       {"15 nm due south", {Dm(30, 15), 82}, {30, 82}, 15, 180},
       // Broke: an airport and the VOR on its field (hand calculation on the
       // plane: 0.12' north, 0.2' x cos 28.5 east, 0.21 nm at 55.67 deg)
-      // gave the division-by-zero page.
+      // gives the division-by-zero page with the arcsine form.
       {"0.21 nm leg", kOrlando, {Dm(28, 32.82f), Dm(81, 19.70f)}, 0, 56},
-      // Broke: came out as 1.2 nm.
+      // Broke: the arcsine form of the distance makes it 1.2 nm.
       {"1.05 nm leg", {28.5f, 81}, {28.5f + 1.05f / 60.0f, 81}, 1, 360},
       // Across the date line, 60 nm along the equator: from 179.5 W to
       // 179.5 E is westwards, the short way.
@@ -94,23 +94,48 @@ TEST(CoursesAndDistances, ReferenceLegs) {
   }
 }
 
-TEST(CoursesAndDistances, CourseRoundingToZeroIsNorth) {
-  // 1000 nm north with a nudge east: T is 0.3, which rounds to 0.
-  RouteTables t = RouteOf({{0, 0}, {16.6667f, -0.09f}});
-  ComputeCoursesAndDistances(t);
-  const double raw = GreatCircle(0, 0, 16.6667f, -0.09f).trueCourseDeg;
-  ASSERT_GT(raw, 0.0);
-  ASSERT_LT(raw, 0.5);
-  EXPECT_EQ(t.legTrueCourse[1], 360);
+Position Destination(double lat, double lonWest, double course, double nm);
+
+TEST(CoursesAndDistances, OnlyAWestwardLegRoundsNorthTo360) {
+  // Only a destination to the west (or on the meridian) takes 360 minus
+  // the angle from north: just east of north rounds to 0, just west to 360.
+  const struct {
+    double course;
+    float rounded;
+  } cases[] = {{0.25, 0}, {0.49, 0}, {359.75, 360}, {359.51, 360}, {0.6, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.course);
+    const Position from{30, 82};
+    const Position to = Destination(from.lat, from.lon, c.course, 300);
+    RouteTables t = RouteOf({from, to});
+    ComputeCoursesAndDistances(t);
+    EXPECT_EQ(t.legTrueCourse[1], c.rounded);
+  }
 }
 
-TEST(CoursesAndDistances, SamePositionTwiceIsADivisionByZero) {
-  RouteTables t = RouteOf({kTampa, kOrlando, kOrlando});
-  EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(t); }),
-            err::kDivisionByZero);
-  // A leg that merely comes back to an earlier waypoint is fine.
+TEST(CoursesAndDistances, ALegWithoutOneGreatCircleIsADivisionByZero) {
+  const struct {
+    const char* what;
+    Position from, to;
+  } cases[] = {
+      {"same position twice", kOrlando, kOrlando},
+      {"180 W and 180 E on one parallel", {40, 180}, {40, -180}},
+      {"a whole turn apart", {-12.5f, 45}, {-12.5f, -315}},
+      {"the north pole twice", {90, 10}, {90, -75}},
+      {"antipodes", {28.5f, 81.25f}, {-28.5f, -98.75f}},
+      {"the two poles", {90, 0}, {-90, 30}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RouteTables t = RouteOf({kTampa, c.from, c.to});
+    EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(t); }), err::kDivisionByZero);
+  }
+  // A leg that merely comes back to an earlier waypoint is fine, and so is
+  // one just short of the antipode.
   RouteTables there_and_back = RouteOf({kOrlando, kTampa, kOrlando});
   EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(there_and_back); }), 0);
+  RouteTables nearly = RouteOf({{28.5f, 81.25f}, {-28.5f, -98.5f}});
+  EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(nearly); }), 0);
 }
 
 struct MagneticCase {
@@ -370,7 +395,7 @@ TEST(CoursesAndDistances, AgreesWithVectorComputationOverAGrid) {
           const CourseAndDistance want = Reference(from, to);
           const CourseAndDistance got =
               GreatCircle(from.lat, from.lon, to.lat, to.lon);
-          ASSERT_GT(got.trueCourseDeg, 0);
+          ASSERT_GE(got.trueCourseDeg, 0);
           ASSERT_LE(got.trueCourseDeg, 360);
           // Same model in double: agreement far inside the rounding.
           ASSERT_LT(AngleBetween(got.trueCourseDeg, want.trueCourseDeg), 1e-6);

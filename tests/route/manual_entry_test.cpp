@@ -178,6 +178,20 @@ TEST(ManualEntry, TextsThatAreNotNumbersCountAsZero) {
   EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + "ZZZ,Apopka,abc,30,8l,x,W5,\r\n");
 }
 
+TEST(ManualEntry, NumberTextsHaveNoExponent) {
+  EntryRun e;
+  e.Waypoint("ZZZ", "FL");
+  e.run.console.Line("Apopka");
+  for (const char* s : {"2E1", "30", "8", "1.5E1", "-2E1", ""}) e.run.console.Line(s);
+  e.run.console.Key("Y").Key("Y");
+  e.run.console.Line("");
+  ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+  const RouteTables& t = e.route();
+  EXPECT_EQ(t.waypointLat[1], 2.5f);
+  EXPECT_FLOAT_EQ(t.waypointLon[1], 8.025f);
+  EXPECT_EQ(t.waypointVar[1], -2.0f);
+}
+
 TEST(ManualEntry, RedoFromStartOnTheForm) {
   EntryRun e;
   e.Waypoint("ZZZ", "FL");

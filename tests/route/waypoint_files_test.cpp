@@ -86,6 +86,11 @@ TEST_F(WaypointFilesTest, ReadingRules) {
       {"blank lines between records", "A,One,1,2,3,4,5,x\r\n\r\n\r\nORL,After,1,2,3,4,5,y\r\n",
        "ORL", WaypointRecord{"ORL", "After", 1, 2, 3, 4, 5, "y"}},
       {"empty file", "", "ORL", std::nullopt},
+      {"records passed over keep the reading rules",
+       "\"A\",\"One, two\",1 2,3,4,5,6\r\nORL,After,1,2,3,4,5,y\r\n", "ORL",
+       WaypointRecord{"ORL", "After", 1, 2, 3, 4, 5, "y"}},
+      {"numbers have no exponent", "X,Exp,2E1,1.5D1,-8e0,3.,2e+1,\r\n", "X",
+       WaypointRecord{"X", "Exp", 2, 1.5f, -8, 3, 2, ""}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -12,7 +12,6 @@ namespace {
 TEST(Configuration, DefaultsWriteTheDocumentedLine) {
   const std::string line = ConfigurationLine(DefaultConfiguration());
   EXPECT_EQ(line, " 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,N,,,,\r\n");
-  EXPECT_EQ(line.size(), 39u + 2u);
 }
 
 TEST(Configuration, WriteThenReadGivesTheSameRecord) {

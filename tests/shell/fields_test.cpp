@@ -168,9 +168,7 @@ void WriteDefaultConfiguration(FieldWriter& writer) {
 TEST(FieldWriterTest, WritesTheDefaultConfigurationLine) {
   FieldWriter writer;
   WriteDefaultConfiguration(writer);
-  const std::string line = " 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,N,,,,";
-  EXPECT_EQ(line.size(), 39u);
-  EXPECT_EQ(writer.Bytes(), line + "\r\n");
+  EXPECT_EQ(writer.Bytes(), " 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,N,,,,\r\n");
 }
 
 TEST(FieldWriterTest, TheReaderReadsBackWhatTheWriterWrote) {

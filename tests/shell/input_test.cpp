@@ -88,16 +88,45 @@ TEST_F(InputTest, WaitAnyKeyKeepsTheCaseAndIgnoresTheMouse) {
   EXPECT_EQ(input.key, "a");
 }
 
-TEST_F(InputTest, PauseCountsItsPolls) {
-  for (const auto& [limit, polls] : {std::pair{2000, 1999}, std::pair{30000, 29999}}) {
+TEST_F(InputTest, PauseLastsItsPollsAsleepAndAKeyEndsIt) {
+  using std::chrono::microseconds;
+  for (const auto& [limit, length] :
+       {std::pair{2000, microseconds{999500}}, std::pair{30000, microseconds{14999500}}}) {
     run.console.polls = 0;
+    run.console.waited = microseconds{0};
     PauseForKey(shell, limit);
-    EXPECT_EQ(run.console.polls, polls);
+    EXPECT_EQ(run.console.waited, length) << limit;
+    EXPECT_LE(run.console.polls, 2) << limit;  // asleep, not polling
     EXPECT_EQ(input.key, "");
   }
+  run.console.waited = microseconds{0};
   run.console.KeyDuringPause("x");
   PauseForKey(shell, 2000);
   EXPECT_EQ(input.key, "x");
+  EXPECT_EQ(run.console.waited, microseconds{0});
+}
+
+TEST_F(InputTest, AClickOverBeforeTheWaitDoesNotEndIt) {
+  run.console.Click(3, 3).Key("a").Key("7");
+  WaitAnyKey(shell);  // reads the click, which no wait for the mouse saw
+  WaitKey(shell);
+  EXPECT_EQ(input.key, "7");
+  EXPECT_EQ(input.leftButton, 0);
+}
+
+TEST_F(InputTest, WaitsAgainAfterAHeldButtonMoveOnOnceItIsLetGo) {
+  // A screen that beeps and waits again at a click: the press ends one wait,
+  // the button still held the next, and after the release only the key
+  // counts.
+  run.console.HoldLeft(12, 30).ReleaseLeft().Key("q");
+  int waits = 0;
+  do {
+    WaitKey(shell);
+    ++waits;
+  } while (input.key.empty() && waits < 10);
+  EXPECT_EQ(input.key, "Q");
+  EXPECT_EQ(input.leftButton, 0);
+  EXPECT_EQ(waits, 3);
 }
 
 TEST_F(InputTest, NotifyInvalidKeyRepairsRow22EvenWithoutAMenu) {

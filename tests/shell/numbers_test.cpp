@@ -147,6 +147,21 @@ TEST(NumericValueTest, TakesTheLeadingNumber) {
   }
 }
 
+TEST(NumericValueTest, DecimalValueStopsWhereAnExponentWouldStart) {
+  const struct {
+    const char* text;
+    float decimal, numeric;
+  } cases[] = {
+      {"2E1", 2.0f, 20.0f},       {"1.5D2", 1.5f, 150.0f}, {" -8e0", -8.0f, -8.0f},
+      {"2.5e-1", 2.5f, 0.25f},    {"+7", 7.0f, 7.0f},      {"-.25", -0.25f, -0.25f},
+      {"28N", 28.0f, 28.0f},      {"E5", 0.0f, 0.0f},      {"", 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecimalValue(c.text), c.decimal) << '"' << c.text << '"';
+    EXPECT_EQ(NumericValue(c.text), c.numeric) << '"' << c.text << '"';
+  }
+}
+
 TEST(NumericValueTest, TooLargeForAFloatIsAnOverflow) {
   for (const char* text : {"1E39", "-1e39", "4e38", "1E99999999999999999999"}) {
     try {

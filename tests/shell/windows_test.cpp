@@ -101,8 +101,9 @@ TEST(GrowingFrames, MenuWindowGrowsInSevenFrames) {
 
 TEST(GrowingFrames, FrameCountsOfTheProgramsWindows) {
   EXPECT_EQ(GrowingFrames(10, 3, 70, 22).size(), 10u);  // warning window
-  const std::size_t entry = GrowingFrames(8, 10, 72, 21).size();
-  EXPECT_TRUE(entry == 10u || entry == 11u);
+  // The airspeed window: its left side has 32 columns to cover from the
+  // middle, 3 a frame, so 11 frames (the rows are done after 5).
+  EXPECT_EQ(GrowingFrames(8, 10, 72, 21).size(), 11u);
   EXPECT_EQ(GrowingFrames(5, 5, 6, 6).size(), 1u);
   EXPECT_EQ(GrowingFrames(5, 5, 5, 5).size(), 1u);
 }

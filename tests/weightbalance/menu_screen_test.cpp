@@ -81,7 +81,7 @@ const Landing kEntry{2, 24, "Make all weight entries in pounds"};
 const Landing kRetrieve{23, 5, "Select the Record Number or any blank record for a New Entry :"};
 const Landing kDelete{23, 5, "Select the Record Number of the aircraft to be deleted       :"};
 const Landing kDeleteAll{17, 22, "Do you wish to continue <Y>es or <N>o?"};
-const Landing kHelp{10, 23, "WEIGHT AND BALANCE MENU             1/3 "};
+const Landing kHelp{10, 23, "WEIGHT AND BALANCE MENU             1/3"};
 
 TEST(WeightBalanceMenu, KeysChooseTheirItemsInEitherCase) {
   const std::pair<std::string, const Landing*> cases[] = {
@@ -147,14 +147,14 @@ TEST(WeightBalanceMenu, HelpPagesThroughItsRangeThenTheMenuAgain) {
   WbRun last;
   last.Key(keys::kF1).Key(keys::kPageDown).Key(keys::kPageDown);
   EXPECT_FALSE(last.Run());
-  EXPECT_EQ(last.Text(10, 23, 40), "WEIGHT AND BALANCE REPORT           3/3 ");
+  EXPECT_EQ(last.Text(10, 23, 40), "WEIGHT AND BALANCE REPORT           3/3│");
   EXPECT_EQ(last.Text(21, 23, 13), "  End of Help");
   EXPECT_EQ(last.run.console.sounds, std::vector<std::string>{"tone 2000 2"});
 
   WbRun back;
   back.Key("?").Key(keys::kPageDown).Key(keys::kPageDown).Key(keys::kPageUp);
   EXPECT_FALSE(back.Run());
-  EXPECT_EQ(back.Text(10, 23, 40), "AIRCRAFT DATA ENTRY                 2/3 ");
+  EXPECT_EQ(back.Text(10, 23, 40), "AIRCRAFT DATA ENTRY                 2/3│");
 
   WbRun leave;
   leave.Key("/").Key("q");

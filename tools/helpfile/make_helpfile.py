@@ -3,15 +3,18 @@
 
 The help file is 240 records of exactly 40 bytes, no separators: record n
 starts at byte (n - 1) * 40. The viewer writes each record as one line of a
-menu window, so the file must hold printable text only and every record
-must be padded with blanks to the full 40 bytes.
+menu window, columns 23 to 62, and column 62 is the window's right frame:
+so a record is at most 39 characters of printable text, padded with blanks
+to 39, and its 40th byte is the right edge of the default frame style
+(code page 437 byte 179, a single vertical line), which keeps the window's
+border standing while help is shown.
 
 Source convention (one line per record):
 
   - a line starting with "##" is not a record;
   - "##@ N label" also asserts that the next record line is record N, which
     keeps ranges and screenfuls from drifting when a page is edited;
-  - every other line is one record: at most 40 printable ASCII characters,
+  - every other line is one record: at most 39 printable ASCII characters,
     trailing blanks dropped (the padding puts them back), an empty line is
     an all-blank record.
 
@@ -28,6 +31,8 @@ import sys
 import tempfile
 
 RECORD_WIDTH = 40
+TEXT_WIDTH = RECORD_WIDTH - 1
+RIGHT_EDGE = b"\xb3"  # the side of frame style 4, the style setup writes
 RECORD_COUNT = 240
 MARKER = re.compile(r"^##@\s+(\d+)\b")
 
@@ -64,10 +69,10 @@ def parse(text):
                 raise SourceError(
                     f"line {line_no}, column {col}: {ch!r} is not printable "
                     "ASCII")
-        if len(line) > RECORD_WIDTH:
+        if len(line) > TEXT_WIDTH:
             raise SourceError(
                 f"line {line_no}: {len(line)} characters, at most "
-                f"{RECORD_WIDTH} fit a record: {line!r}")
+                f"{TEXT_WIDTH} fit a record: {line!r}")
         records.append(line)
         if expected is not None:
             if expected != len(records):
@@ -85,8 +90,10 @@ def parse(text):
 
 
 def build(records):
-    """The help file bytes: every record padded with blanks to 40."""
-    return b"".join(r.ljust(RECORD_WIDTH).encode("ascii") for r in records)
+    """The help file bytes: every record's text padded with blanks to 39,
+    then the frame's right edge."""
+    return b"".join(r.ljust(TEXT_WIDTH).encode("ascii") + RIGHT_EDGE
+                    for r in records)
 
 
 def write_replacing(path, data):

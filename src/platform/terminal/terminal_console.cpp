@@ -18,6 +18,7 @@
 
 #include "platform/ansi_screen.h"
 #include "platform/cp437.h"
+#include "platform/descriptor_wait.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace qelvor {
@@ -91,6 +92,7 @@ TerminalConsole::TerminalConsole() {
   terminal_signals::SetEmergencyReset(std::string(kMouseOff) + "\x1b[0m\x1b[?25h" +
                                       Capability("rmcup"));
   redrawAll_ = true;
+  SetDescriptorWait([this](int fd, short events) { WaitForDescriptorAnsweringSignals(fd, events); });
 }
 
 TerminalConsole::~TerminalConsole() { Close(false); }
@@ -121,6 +123,7 @@ void TerminalConsole::Close(bool keepScreen) {
   }
   delscreen(term_);
   term_ = nullptr;
+  SetDescriptorWait(nullptr);
   terminal_signals::Uninstall();
   open_ = false;
 }
@@ -158,6 +161,7 @@ int TerminalConsole::MouseReset() {
   // Reporting starts with the first program that asks for the mouse, so that
   // a keyboard-only configuration keeps the terminal's own text selection.
   SetMouseReporting(true);
+  input_.ForgetEndedClicks();
   return 2;
 }
 
@@ -169,11 +173,13 @@ void TerminalConsole::Tone(int hertz, double ticks) {
   Pump(Clock::now() + std::chrono::duration_cast<Clock::duration>(length), false);
 }
 
-void TerminalConsole::WaitForInput(std::chrono::microseconds timeout) {
+std::chrono::microseconds TerminalConsole::WaitForInput(std::chrono::microseconds timeout) {
+  const Clock::time_point start = Clock::now();
   if (timeout.count() < 0)
     Pump(std::nullopt, true);
   else
-    Pump(Clock::now() + timeout, true);
+    Pump(start + timeout, true);
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
 void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool untilInput) {
@@ -184,11 +190,14 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
       continue;
     }
     Present();
-    if (untilInput && !input_.Empty()) return;
+    // Input already queued ends the wait, yet what the terminal has sent
+    // meanwhile (a button's release, say) is read first.
+    const bool queued = untilInput && !input_.Empty();
     timespec wait{};
     timespec* waitPointer = nullptr;
-    if (deadline) {
-      const auto left = std::max(Clock::duration::zero(), *deadline - Clock::now());
+    if (deadline || queued) {
+      const auto left = queued ? Clock::duration::zero()
+                               : std::max(Clock::duration::zero(), *deadline - Clock::now());
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
       wait.tv_sec = static_cast<time_t>(ns / 1000000000);
       wait.tv_nsec = static_cast<long>(ns % 1000000000);
@@ -200,8 +209,22 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
       if (fds[1].revents & POLLIN) terminal_signals::DrainWake();
       if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadTerminal();
     }
+    TakeSignals();
     if (untilInput && !input_.Empty()) return;
     if (deadline && Clock::now() >= *deadline) return;
+  }
+}
+
+void TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events) {
+  // What the program shows while it waits stays on the terminal.
+  if (!suspended_ && !TooSmall()) Present();
+  for (;;) {
+    if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+    pollfd fds[2] = {{fd, events, 0}, {terminal_signals::WakeDescriptor(), POLLIN, 0}};
+    const int ready = poll(fds, 2, -1);
+    if (ready > 0 && (fds[1].revents & POLLIN)) terminal_signals::DrainWake();
+    if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+    if (ready > 0 && fds[0].revents != 0) return;
   }
 }
 

@@ -55,7 +55,7 @@ class TerminalConsole : public Console {
   /// column 1).
   void Close(bool keepScreen);
 
-  void WaitForInput(std::chrono::microseconds timeout) override;
+  std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) override;
   std::string ReadKey() override { return input_.ReadKey(); }
 
   int MouseReset() override;
@@ -65,6 +65,7 @@ class TerminalConsole : public Console {
   int MouseColumn() override { return input_.Column(); }
   int MousePresses(bool right) override { return input_.Presses(right); }
   MouseButtons MouseButtonState() override { return input_.ButtonState(); }
+  bool MouseLeftHeldSinceReported() override { return input_.LeftHeldSinceReported(); }
 
   void Beep() override;
   /// The terminal has no tone: the time passes in silence, keys are kept.
@@ -82,6 +83,9 @@ class TerminalConsole : public Console {
   /// Waits until `deadline` (none: for ever) or, with `untilInput`, until
   /// input is queued; presents the screen and reads the terminal meanwhile.
   void Pump(std::optional<Clock::time_point> deadline, bool untilInput);
+  /// Blocks on a descriptor for the platform's other waits (a printer
+  /// command); an ending signal throws as in the console's own waits.
+  void WaitForDescriptorAnsweringSignals(int fd, short events);
   /// Takes up signals: a resize is drawn anew, an ending signal throws.
   void TakeSignals();
   bool TooSmall() const;

@@ -4,19 +4,29 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <algorithm>
-#include <iterator>
-#include <string>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace qelvor::terminal_signals {
 namespace {
 
-constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+// Every signal whose default is to end the program and that may be caught.
+// The ones sent from outside are requests to end; the faults a program
+// raises on itself cannot wait for the console.
+constexpr int kRequests[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                             SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU, SIGXFSZ,
+#ifdef SIGSTKFLT
+                             SIGSTKFLT,
+#endif
+};
+constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
 constexpr std::size_t kResetCapacity = 256;
+constexpr int kMaxSignal = 65;
 
 // Shared with the handlers, hence plain static storage.
 volatile sig_atomic_t resized = 0;
@@ -26,12 +36,17 @@ int wakePipe[2] = {-1, -1};
 struct termios savedMode;
 char resetBytes[kResetCapacity];
 volatile sig_atomic_t resetLength = 0;
-struct sigaction previous[sizeof kHandled / sizeof kHandled[0]];
+struct sigaction previous[kMaxSignal];
+bool installed[kMaxSignal] = {};
 
-void EmergencyExit(int sig) {
+void RestoreTerminal() {
   ssize_t ignored = write(STDOUT_FILENO, resetBytes, static_cast<std::size_t>(resetLength));
   (void)ignored;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &savedMode);
+}
+
+void EmergencyExit(int sig) {
+  RestoreTerminal();
   _exit(128 + sig);
 }
 
@@ -50,6 +65,28 @@ void OnSignal(int sig) {
   errno = savedErrno;
 }
 
+// A fault raised by the program itself: the terminal is put back, and what
+// was there before (the default, or a checker's report) takes the signal.
+void OnFault(int sig, siginfo_t* info, void*) {
+  const bool sentFromOutside = info == nullptr || info->si_code <= 0;
+  if (sentFromOutside && sig != SIGABRT) {
+    OnSignal(sig);
+    return;
+  }
+  RestoreTerminal();
+  sigaction(sig, &previous[sig], nullptr);
+  // A real fault comes back when the instruction runs again; a signal sent
+  // by a call must be sent again.
+  if (sentFromOutside) raise(sig);
+}
+
+std::vector<int> Requests() {
+  std::vector<int> list(std::begin(kRequests), std::end(kRequests));
+  list.push_back(SIGWINCH);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) list.push_back(sig);
+  return list;
+}
+
 }  // namespace
 
 void Install(const struct termios& shellMode) {
@@ -60,13 +97,21 @@ void Install(const struct termios& shellMode) {
   resized = 0;
   pendingEnd = 0;
   handedOver = 0;
+  const std::vector<int> requests = Requests();
   struct sigaction action{};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  for (int sig : kHandled) sigaddset(&action.sa_mask, sig);
+  for (int sig : requests) sigaddset(&action.sa_mask, sig);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(kHandled); ++i)
-    sigaction(kHandled[i], &action, &previous[i]);
+  for (int sig : requests) {
+    if (sig >= kMaxSignal) continue;
+    installed[sig] = sigaction(sig, &action, &previous[sig]) == 0;
+  }
+  struct sigaction fault = action;
+  fault.sa_handler = nullptr;
+  fault.sa_sigaction = OnFault;
+  fault.sa_flags = SA_RESTART | SA_SIGINFO;
+  for (int sig : kFaults) installed[sig] = sigaction(sig, &fault, &previous[sig]) == 0;
 }
 
 void SetEmergencyReset(std::string_view reset) {
@@ -77,7 +122,11 @@ void SetEmergencyReset(std::string_view reset) {
 }
 
 void Uninstall() {
-  for (std::size_t i = 0; i < std::size(kHandled); ++i) sigaction(kHandled[i], &previous[i], nullptr);
+  for (int sig = 1; sig < kMaxSignal; ++sig) {
+    if (!installed[sig]) continue;
+    sigaction(sig, &previous[sig], nullptr);
+    installed[sig] = false;
+  }
 }
 
 int WakeDescriptor() { return wakePipe[0]; }

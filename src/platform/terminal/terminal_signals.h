@@ -1,7 +1,9 @@
 #pragma once
 // The signals a full-screen program must answer: window size changes, and
-// the requests to end (SIGINT, SIGTERM, SIGHUP), after which the terminal must
-// be given back in a usable state.
+// every signal that would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGUSR1 ...), after which the terminal must be given back in a usable
+// state. A fault of the program's own (SIGSEGV ...) puts the terminal back
+// and goes on as it would have without these handlers.
 //
 // The handlers only take note and wake the console's wait through a pipe; the
 // console ends the program from there, so that files are closed on the way

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A printer command that never ends: the program waits for it, yet SIGTERM
+# still ends the program at once with the terminal put back, and the
+# command is left to finish on its own.
+source "$(dirname "$0")/lib.sh"
+marker="qelvor-printer-$$"
+printer="|sleep 100; : $marker"
+stop_printer() {
+  local pid child
+  for pid in $(pgrep -f "$marker" || true); do
+    for child in $(pgrep -P "$pid" || true); do kill "$child" 2>/dev/null || true; done
+    kill "$pid" 2>/dev/null || true
+  done
+}
+trap 'stop_printer; cleanup' EXIT
+prepare_workdir
+start_program qelvor
+to_main_menu
+keys 1
+wait_for "WAYPOINT INDENTIFIER"
+keys orl Enter
+wait_for "WAYPOINT STATE"
+keys fl Enter
+wait_for "[  ORLANDO EXEC  ]"
+keys tpa Enter
+wait_for "<ENTER> if same"
+keys Enter
+wait_for "[  TAMPA INTL  ]"
+keys d Enter
+enter_airspeed 120 8.5 5
+wait_for "<R> for Return Trip"
+pid=$(program_pid qelvor)
+keys p
+# The command has the report and the program waits for it to end.
+for ((i = 0; i < 100; i++)); do pgrep -f "$marker" >/dev/null && break; sleep 0.05; done
+pgrep -f "$marker" >/dev/null || { echo "the printer command did not start" >&2; exit 1; }
+start=$(date +%s%N)
+kill -TERM "$pid"
+wait_for "[exit 143]" 3
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+if (( elapsed_ms > 2000 )); then
+  echo "SIGTERM took ${elapsed_ms} ms to end the program" >&2
+  exit 1
+fi
+expect_terminal_restored
+pgrep -f "$marker" >/dev/null || { echo "the printer command was not left to finish" >&2; exit 1; }
+echo "printer wait end-to-end: ok"
