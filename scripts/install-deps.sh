@@ -5,7 +5,7 @@
 # half-equipped.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
-          tmux procps libtinyxml2-dev python3)
+          tmux procps libtinyxml2-dev pkg-config python3 python3-gpxpy)
 need=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
