@@ -60,6 +60,14 @@ std::string InputQueue::ReadKey() {
   return "";
 }
 
+void InputQueue::ApplyLeadingMouse() {
+  while (!events_.empty() && events_.front().isMouse &&
+         events_.front().mouse.kind != MouseEvent::Kind::Press) {
+    Apply(events_.front().mouse);
+    events_.pop_front();
+  }
+}
+
 int InputQueue::Presses(bool right) {
   int& n = right ? rightPresses_ : leftPresses_;
   const int count = n;

@@ -34,6 +34,10 @@ class InputQueue {
   MouseButtons ButtonState();
   /// The left button is down for a press ButtonState already reported.
   bool LeftHeldSinceReported() const { return leftHeld_ && !leftLatched_; }
+  /// Lets motion and releases at the head of the queue take effect, up to
+  /// the first key or press, which stay queued: a wait can see a button go
+  /// up without taking the key typed after it.
+  void ApplyLeadingMouse();
   /// Forgets the clicks whose button is up again (presses and latches);
   /// events still queued are not touched.
   void ForgetEndedClicks();

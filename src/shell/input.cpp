@@ -11,10 +11,13 @@ namespace {
 constexpr std::chrono::microseconds kForever{-1};
 constexpr std::chrono::microseconds kLookOnly{0};
 // A button held down from a click an earlier wait already took ends the next
-// wait at once; the terminal gets this long to report its release first, so
-// that a screen which beeps and waits again moves on when the user lets go
-// instead of spinning through waits. Shorter than any human click.
-constexpr std::chrono::milliseconds kReleaseGrace{50};
+// wait at once. The terminal gets this long to report its release first: a
+// click (press and release within a quarter of a second or so) then counts
+// once, so a click on a menu item never also answers the question that item
+// opens, and a screen which beeps and waits again moves on when the user
+// lets go instead of spinning through waits. A button really held down still
+// ends the wait.
+constexpr std::chrono::milliseconds kReleaseGrace{300};
 
 std::string UpperCased(std::string key) {
   if (key.size() == 1)
@@ -59,8 +62,14 @@ void WaitKey(Shell& shell) {
   // before the wait decides anything.
   console.WaitForInput(kLookOnly);
   if (mouseWanted) in.mousePresent = static_cast<std::int16_t>(console.MouseReset());
-  if (in.mousePresent != 0 && console.MouseLeftHeldSinceReported())
-    console.WaitForInput(kReleaseGrace);
+  std::chrono::microseconds grace = kReleaseGrace;
+  while (in.mousePresent != 0 && console.MouseLeftHeldSinceReported() && grace.count() > 0) {
+    const std::chrono::microseconds waited = console.WaitForInput(grace);
+    // A key already queued behind the held button (the wait came back at
+    // once): the wait takes it now.
+    if (waited < std::chrono::milliseconds{1}) break;
+    grace -= waited;
+  }
   for (;;) {
     in.key = UpperCased(console.ReadKey());
     // A key typed ahead is kept (pointer 0) rather than lost to the poll.

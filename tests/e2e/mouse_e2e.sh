@@ -18,7 +18,9 @@ click 12 75
 wait_for "Enter a two letter state identifier when prompted"
 keys q Enter
 wait_for "M E N U"
-keys x
+# A click at human speed on the exit item opens the question, which then
+# waits for its answer: the click counts once, it does not also answer "no".
+human_click 20 30
 wait_for "Exit Qelvor <Y>es or <N>o"
 # Column 39 of row 23 is still the "yes" half.
 click 23 39

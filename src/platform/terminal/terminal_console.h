@@ -65,7 +65,10 @@ class TerminalConsole : public Console {
   int MouseColumn() override { return input_.Column(); }
   int MousePresses(bool right) override { return input_.Presses(right); }
   MouseButtons MouseButtonState() override { return input_.ButtonState(); }
-  bool MouseLeftHeldSinceReported() override { return input_.LeftHeldSinceReported(); }
+  bool MouseLeftHeldSinceReported() override {
+    input_.ApplyLeadingMouse();
+    return input_.LeftHeldSinceReported();
+  }
 
   void Beep() override;
   /// The terminal has no tone: the time passes in silence, keys are kept.
