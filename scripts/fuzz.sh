@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for the given seconds (default
+# 60), all at once. Prints each target's executions and coverage; fails on
+# the first finding, with the input kept under build-fuzz/findings/.
+set -euo pipefail
+seconds=${1:-60}
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build="$repo/build-fuzz"
+command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang)" >&2; exit 1; }
+CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQELVOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+mapfile -t targets < <(cd "$repo/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+
+# Seeds: the fixtures and the shipped data, by what each target reads.
+seed() {
+  local target=$1 dir=$2
+  mkdir -p "$dir"
+  case $target in
+    fuzz_fields) cp "$repo"/tests/fixtures/waypoints/*.FIL "$dir"/ 2>/dev/null || true
+                 cp "$repo"/data/waypoints/DE.FIL "$repo"/data/waypoints/RI.FIL "$dir"/ ;;
+    fuzz_configuration) cp "$repo"/data/QELVOR.PRO "$dir"/ ;;
+    fuzz_keys) printf '\e[<0;10;5M\e[<0;10;5m' >"$dir/mouse"; printf '\eOP\e[5~x\e' >"$dir/keys"
+               printf '\e]0;title\a1' >"$dir/osc" ;;
+    fuzz_numbers) printf ' 1.234568E+07 ' >"$dir/exp"; printf -- '-.38' >"$dir/neg" ;;
+    *) for f in "$repo"/tests/fixtures/"${target#fuzz_}"/*; do [ -f "$f" ] && cp "$f" "$dir"/; done ;;
+  esac
+}
+
+mkdir -p "$build/findings" "$build/logs"
+pids=()
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  seed "$t" "$corpus"
+  "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$t-" "$corpus" >"$build/logs/$t.log" 2>&1 &
+  pids+=($!)
+done
+
+status=0
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$' || echo '?')
+    cov=$(grep -o 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 | grep -o '[0-9]*' || echo '?')
+    echo "$t: $runs executions, coverage $cov edges"
+  else
+    echo "$t: FINDING (input kept in $build/findings/)"
+    grep -E 'ERROR|property broken|SUMMARY' "$build/logs/$t.log" | head -5
+    status=1
+  fi
+done
+exit $status
