@@ -7,8 +7,13 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup 2>/dev/null \
-  || cmake --build "$build" -j"$(nproc)" --target qelvor
+# The programs whose main() is there yet; the companions are started from
+# beside qelvor.
+targets=()
+for program in qelvor mostra10 qelsetup; do
+  if [ -f "$repo/src/apps/${program}_main.cpp" ]; then targets+=("$program"); fi
+done
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 run="$repo/run"
 mkdir -p "$run"
 [ -f "$run/QELVOR.PRO" ] || cp "$repo/data/QELVOR.PRO" "$run/QELVOR.PRO"

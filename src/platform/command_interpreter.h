@@ -2,6 +2,7 @@
 // The operating system's command interpreter: run a companion program by its
 // name and wait, or hand the user an interactive shell until EXIT.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ class CommandInterpreter {
   virtual void Run(std::string_view command) = 0;
   /// An interactive shell; returns when the user leaves it.
   virtual void InteractiveShell() = 0;
+  /// The DOS drive and directory ("D:\PLAN") the companion of the last Run
+  /// said it left current; nothing when it said none. On the PC that change
+  /// reached the caller by itself.
+  virtual std::optional<std::string> LastReportedDirectory() const { return std::nullopt; }
 };
 
 /// Records what it was asked to run (tests).

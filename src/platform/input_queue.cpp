@@ -20,6 +20,10 @@ void InputQueue::SetPosition(int row, int column) {
 }
 
 void InputQueue::Apply(const MouseEvent& m) {
+  // A release with no button held belongs to a click another program had
+  // (the one that started this program on it): the pointer it reports is
+  // not where this program put its own.
+  if (m.kind == MouseEvent::Kind::Release && !leftHeld_ && !rightHeld_) return;
   SetPosition(m.row, m.column);
   const bool left = m.button == MouseButton::Left;
   const bool right = m.button == MouseButton::Right;

@@ -32,6 +32,9 @@ class InputQueue {
   int Presses(bool right);
   /// Buttons down now, or pressed and released since the last query.
   MouseButtons ButtonState();
+  /// No button held any more: after another program had the terminal, the
+  /// releases of the buttons went to it.
+  void ReleaseButtons() { leftHeld_ = rightHeld_ = false; }
 
  private:
   void Apply(const MouseEvent& m);

@@ -12,20 +12,17 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 extern char** environ;
 
 namespace qelvor {
 namespace {
 
+
 bool IsExecutableFile(const std::string& path) {
   struct stat st{};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat st{};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::vector<std::string> Words(std::string_view command) {
@@ -72,17 +69,17 @@ std::string MakeReportFile() {
   return pattern;
 }
 
-/// The directory in the report file, "" if there is none.
+/// What the child wrote into the report file, at most a little more than
+/// any report we take.
 std::string ReadReport(const std::string& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return "";
   std::string text;
-  char buffer[4096];
+  char buffer[256];
   ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0 && text.size() < PATH_MAX)
+  while ((n = read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kMaxReportedDirectory)
     text.append(buffer, static_cast<std::size_t>(n));
   close(fd);
-  if (!text.empty() && text.back() == '\n' && !IsDirectory(text)) text.pop_back();
   return text;
 }
 
@@ -145,16 +142,142 @@ void ProcessInterpreter::Run(std::string_view command) {
   if (!report.empty()) {
     const std::string dir = ReadReport(report);
     unlink(report.c_str());
-    if (!dir.empty() && IsDirectory(dir) && chdir(dir.c_str()) == 0) lastReported_ = dir;
+    if (IsReportedDirectory(dir)) lastReported_ = dir;
   }
   if (!started) BadCommand();
 }
+
+namespace {
+
+// The screen before the shell says "Enter EXIT to Return to QELVOR", and
+// the shells know only "exit". Each shell session gets a startup file of
+// its own that first reads the user's own one, as the shell would have,
+// and then defines EXIT. It lives in a private directory that goes when the
+// session ends.
+constexpr const char* kExitCommand = "EXIT() { exit \"$@\"; }\n";
+
+bool WriteWholeFile(const std::string& path, const std::string& text) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return close(fd) == 0 && ok;
+}
+
+/// An environment variable set for the child and put back afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::optional<std::string> Variable(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+/// The private directory of one shell session's startup files.
+class ShellStartup {
+ public:
+  ShellStartup() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qelvor-shell-XXXXXX";
+    if (mkdtemp(pattern.data())) dir_ = pattern;
+  }
+  ~ShellStartup() {
+    for (const std::string& f : files_) unlink(f.c_str());
+    if (!dir_.empty()) rmdir(dir_.c_str());
+  }
+  ShellStartup(const ShellStartup&) = delete;
+  ShellStartup& operator=(const ShellStartup&) = delete;
+
+  /// The file `name` in the directory holding text; "" when it could not be
+  /// made (the shell then runs without EXIT rather than not at all).
+  std::string Add(const std::string& name, const std::string& text) {
+    if (dir_.empty()) return "";
+    const std::string path = dir_ + "/" + name;
+    if (!WriteWholeFile(path, text)) return "";
+    files_.push_back(path);
+    return path;
+  }
+  const std::string& Directory() const { return dir_; }
+
+ private:
+  std::string dir_;
+  std::vector<std::string> files_;
+};
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
 
 void ProcessInterpreter::InteractiveShell() {
   const char* shell = std::getenv("SHELL");
   std::string program = shell && *shell ? shell : "";
   if (program.empty() || !IsExecutableFile(program)) program = "/bin/sh";
-  if (!RunChild(program, {program}, "")) BadCommand();
+  const std::string name = BaseName(program);
+  ShellStartup startup;
+  std::vector<std::string> args{program};
+  std::vector<std::unique_ptr<ScopedVariable>> variables;
+  auto set = [&](const char* variable, const std::optional<std::string>& value) {
+    variables.push_back(std::make_unique<ScopedVariable>(variable, value));
+  };
+  if (name == "bash") {
+    // --rcfile takes the place of ~/.bashrc only; the system-wide file is
+    // still read before it.
+    const std::string rc = startup.Add(
+        "bashrc", std::string("if [ -f \"$HOME/.bashrc\" ]; then . \"$HOME/.bashrc\"; fi\n") +
+                      kExitCommand);
+    if (!rc.empty()) args = {program, "--rcfile", rc, "-i"};
+  } else if (name == "zsh") {
+    // zsh reads .zshenv from ZDOTDIR first; ours puts the user's ZDOTDIR
+    // back, so that every later startup file is the user's own.
+    const std::string env = startup.Add(
+        ".zshenv",
+        std::string("if [ -n \"${QELVOR_USER_ZDOTDIR+x}\" ]; then "
+                    "ZDOTDIR=$QELVOR_USER_ZDOTDIR; else unset ZDOTDIR; fi\n"
+                    "unset QELVOR_USER_ZDOTDIR\n"
+                    "if [ -f \"${ZDOTDIR:-$HOME}/.zshenv\" ]; then "
+                    ". \"${ZDOTDIR:-$HOME}/.zshenv\"; fi\n") +
+            kExitCommand);
+    if (!env.empty()) {
+      set("QELVOR_USER_ZDOTDIR", Variable("ZDOTDIR"));
+      set("ZDOTDIR", startup.Directory());
+    }
+  } else {
+    // The POSIX shells (sh, dash, ksh...) read the file ENV names when
+    // interactive; ours reads the user's ENV file first.
+    const std::string env = startup.Add(
+        "env.sh",
+        std::string("if [ -n \"${QELVOR_USER_ENV+x}\" ]; then ENV=$QELVOR_USER_ENV; "
+                    "unset QELVOR_USER_ENV; if [ -r \"$ENV\" ]; then . \"$ENV\"; fi; "
+                    "else unset ENV; fi\n") +
+            kExitCommand);
+    if (!env.empty()) {
+      set("QELVOR_USER_ENV", Variable("ENV"));
+      set("ENV", env);
+    }
+  }
+  if (!RunChild(program, args, "")) BadCommand();
 }
 
 bool ProcessInterpreter::RunChild(const std::string& path, const std::vector<std::string>& args,
@@ -193,11 +316,19 @@ bool ProcessInterpreter::RunChild(const std::string& path, const std::vector<std
   return started;
 }
 
-bool ReportCurrentDirectory() {
+bool IsReportedDirectory(std::string_view report) {
+  if (report.size() < 3 || report.size() > kMaxReportedDirectory) return false;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(report[0])));
+  if (letter < 'A' || letter > 'Z' || report[1] != ':' || report[2] != '\\') return false;
+  for (char c : report)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
+}
+
+bool ReportCurrentDirectory(std::string_view dosDirectory) {
+  if (!IsReportedDirectory(dosDirectory)) return false;
   const char* file = std::getenv(kCwdReportVariable);
   if (!file || !*file) return false;
-  char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) return false;
   const int fd = open(file, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   // Only the empty file the caller made: a name in the environment must never
@@ -206,8 +337,8 @@ bool ReportCurrentDirectory() {
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
             st.st_uid == geteuid();
   if (ok) {
-    const std::size_t length = std::strlen(cwd);
-    ok = write(fd, cwd, length) == static_cast<ssize_t>(length);
+    ok = write(fd, dosDirectory.data(), dosDirectory.size()) ==
+         static_cast<ssize_t>(dosDirectory.size());
   }
   close(fd);
   return ok;

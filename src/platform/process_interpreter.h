@@ -3,9 +3,10 @@
 // found beside the running program or on PATH, started without a shell, with
 // the terminal handed to them until they end.
 //
-// A companion that changes directory (the setup program) reports the one it
-// left current through a file named in the environment, as the directory
-// change reached its caller on the PC.
+// A companion that changes directory (the setup program) reports the DOS
+// drive and directory it left current through a file named in the
+// environment; the caller makes them its own, as the directory change
+// reached it on the PC.
 
 #include <optional>
 #include <string>
@@ -26,15 +27,17 @@ class ProcessInterpreter : public CommandInterpreter {
   explicit ProcessInterpreter(Console& console) : console_(console) {}
 
   /// Runs "NAME [ARGUMENTS]": the executable is NAME lower-cased. Not found:
-  /// "Bad command or file name" on the screen, and back at once. After the
-  /// child, a directory it reported becomes the current one.
+  /// "Bad command or file name" on the screen, and back at once.
   void Run(std::string_view command) override;
-  /// $SHELL (else /bin/sh) on the terminal, until the user leaves it.
+  /// $SHELL (else /bin/sh) on the terminal, until the user leaves it. The
+  /// session reads the user's own startup file (bash ~/.bashrc, zsh its
+  /// ZDOTDIR files, other shells the file ENV names) and then gains an EXIT
+  /// command that leaves it, as the screen before it says.
   void InteractiveShell() override;
 
-  /// The directory the companion of the last Run reported and that is now
-  /// current; nullopt when it reported none or it could not be entered.
-  const std::optional<std::string>& LastReportedDirectory() const { return lastReported_; }
+  /// The drive and directory the companion of the last Run reported, in
+  /// the form "X:\DIR"; nullopt when it reported none or something else.
+  std::optional<std::string> LastReportedDirectory() const override { return lastReported_; }
 
  private:
   /// Starts the program with the terminal handed over and waits for it.
@@ -56,9 +59,19 @@ std::string FindExecutable(std::string_view name, const std::string& ownDirector
 /// The directory of the running executable, "" if the system does not say.
 std::string OwnDirectory();
 
+/// Longest report taken: the host's longest path, since a drive's root may
+/// lie deep in the host's tree.
+inline constexpr std::size_t kMaxReportedDirectory = 4096;
+
+/// Whether a report names a DOS drive and directory: a letter, ":", then a
+/// path from the root, without control characters, at most
+/// kMaxReportedDirectory characters.
+bool IsReportedDirectory(std::string_view report);
+
 /// For the companion programs, just before they end: tells the program that
-/// started them which directory they leave current. Writes only into the
-/// empty file of this user that the caller made; returns whether it did.
-bool ReportCurrentDirectory();
+/// started them the DOS drive and directory ("C:\PLAN") they leave current.
+/// Writes only into the empty file of this user that the caller made;
+/// returns whether it did.
+bool ReportCurrentDirectory(std::string_view dosDirectory);
 
 }  // namespace qelvor

@@ -31,7 +31,14 @@ Next RunWeightAndBalance(MainProgram& program) {
 }
 
 Next RunSetupProgram(MainProgram& program) {
+  Shell& shell = program.shell;
   program.io.commands.Run("QELSETUP");
+  // The setup program saves QELVOR.PRO in the directory it leaves current;
+  // on the PC that directory simply stayed current for us.
+  if (const std::optional<std::string> left = program.io.commands.LastReportedDirectory()) {
+    SelectDrive(shell, *left);
+    ChangeDirectory(shell, *left);
+  }
   if (!ReadConfiguration(program)) return Next::Stop;
   program.shell.TextColors();
   program.shell.screen().Clear();

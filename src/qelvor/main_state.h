@@ -4,12 +4,18 @@
 
 #include <string>
 
+#include "cost/cost_session.h"
+#include "disk/disk_session.h"
+#include "flightplan/flight_plan_record.h"
+#include "flightplan/flight_plan_session.h"
 #include "platform/platform.h"
 #include "route/flight_log_session.h"
 #include "route/route_tables.h"
 #include "shell/configuration.h"
 #include "shell/section_key.h"
 #include "shell/shell.h"
+#include "wind/wind_session.h"
+#include "wind/wind_tables.h"
 
 namespace qelvor {
 
@@ -19,9 +25,14 @@ struct MainState {
   InputState input;
   SectionKey sectionKey = SectionKey::None;
   RouteTables route;
+  CostValues cost;
+  WindTables wind;
   /// The state whose file the listing copy TEMP.FIL was made of; emptied
   /// when that file changes.
   std::string listingCopyOf;
+  FlightPlanRecord flightPlan;
+  /// The defaults screen's values, kept for the run.
+  FlightPlanDefaults flightPlanDefaults;
 };
 
 /// Where a section passes control. Going back to a menu is a return, so the
@@ -48,6 +59,7 @@ enum class Next {
   WeightBalance,
   ExitQuestion,
   DiskMenu,
+  SortDatabase,        // disk-menu item 4, and its restart after a failure
   FlightPlanDefaults,  // disk-menu item 5
   SetupProgram,        // disk-menu item 6
   CommandShell,        // disk-menu item 7
@@ -66,9 +78,20 @@ struct MainProgram {
   MainState state;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
+  CostSession costAnalysis{shell, state.route, state.cost};
+  FlightPlanSession flightPlan{shell, state.route, state.flightPlan, state.flightPlanDefaults,
+                               state.sectionKey};
+  DiskSession disk{shell, state.route, state.dataPath, state.listingCopyOf, state.sectionKey};
+  WindSession windCorrection{shell, state.route, state.wind, state.sectionKey};
 };
 
 /// The main program's place for a flight-log step.
 Next PlaceFor(FlightLogStep step);
+/// The main program's place for a flight-plan step.
+Next PlaceFor(FlightPlanStep step);
+/// The main program's place for a disk step.
+Next PlaceFor(DiskStep step);
+/// The main program's place for a wind-correction step.
+Next PlaceFor(WindStep step);
 
 }  // namespace qelvor

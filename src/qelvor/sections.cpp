@@ -1,10 +1,19 @@
 #include "qelvor/sections.h"
 
+#include "cost/cost_analysis.h"
+#include "cost/cost_report.h"
+#include "disk/disk_menu.h"
+#include "disk/waypoint_listing.h"
+#include "flightplan/defaults_screen.h"
+#include "flightplan/flight_plan_entry.h"
 #include "route/airspeed_screen.h"
 #include "route/flight_log_report.h"
 #include "route/waypoint_entry.h"
 #include "shell/driver.h"
 #include "shell/input.h"
+#include "weather/weather_screens.h"
+#include "wind/wind_entry.h"
+#include "wind/wind_table.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "qelvor/print_menu.h"
@@ -23,16 +32,37 @@ Next PlaceFor(FlightLogStep step) {
   return Next::MainMenuFull;
 }
 
-namespace {
-
-// A section still to be built: the "This selection not available" screen,
-// then `back`.
-Next NotYetAvailable(MainProgram& program, Next back) {
-  ShowNotAvailable(program.shell);
-  return back;
+Next PlaceFor(FlightPlanStep step) {
+  switch (step) {
+    case FlightPlanStep::FlightPlan: return Next::FlightPlan;
+    case FlightPlanStep::FlightPlanDefaults: return Next::FlightPlanDefaults;
+    case FlightPlanStep::MainMenu: return Next::MainMenuFull;
+  }
+  return Next::MainMenuFull;
 }
 
-}  // namespace
+Next PlaceFor(WindStep step) {
+  switch (step) {
+    case WindStep::MainMenu: return Next::MainMenuFull;
+    case WindStep::FlightLogReport: return Next::FlightLogReport;
+  }
+  return Next::MainMenuFull;
+}
+
+Next PlaceFor(DiskStep step) {
+  switch (step) {
+    case DiskStep::DiskMenu: return Next::DiskMenu;
+    case DiskStep::MainMenuFull: return Next::MainMenuFull;
+    case DiskStep::MainMenuWindow: return Next::MainMenuWindow;
+    case DiskStep::LogEntryPrompt: return Next::LogEntryPrompt;
+    case DiskStep::FlightLogReport: return Next::FlightLogReport;
+    case DiskStep::SortDatabase: return Next::SortDatabase;
+    case DiskStep::FlightPlanDefaults: return Next::FlightPlanDefaults;
+    case DiskStep::SetupProgram: return Next::SetupProgram;
+    case DiskStep::CommandShell: return Next::CommandShell;
+  }
+  return Next::DiskMenu;
+}
 
 Next LogEntryReturnPrompt(MainProgram& program) {
   Shell& shell = program.shell;
@@ -56,27 +86,25 @@ Next RunSection(MainProgram& program, Next place) {
     case Next::FlightLog: return FlightLogChoice(program);
     case Next::WeightBalance: return RunWeightAndBalance(program);
     case Next::ExitQuestion: return ExitQuestion(program);
-    case Next::ListDatabase:
-      // The listing comes with the disk operations; until then "L" goes
-      // straight to the prompt back to the entry.
-      return Next::LogEntryPrompt;
+    case Next::ListDatabase: return PlaceFor(WaypointListing(program.disk));
     case Next::LogEntryPrompt: return LogEntryReturnPrompt(program);
     case Next::WaypointEntry: return PlaceFor(WaypointEntry(log));
     case Next::ResumeWaypointEntry: return PlaceFor(ResumeWaypointEntry(log));
     case Next::AirspeedScreen: return PlaceFor(AirspeedScreen(log));
     case Next::FlightLogReport: return PlaceFor(FlightLogReport(log));
     case Next::PrintMenu: return PrintMenu(program);
-    case Next::WindCorrection: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::Weather: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::FlightPlan: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::CostAnalysis: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::DiskMenu: return NotYetAvailable(program, Next::MainMenuFull);
-    case Next::FlightPlanDefaults: return NotYetAvailable(program, Next::DiskMenu);
+    case Next::WindCorrection: return PlaceFor(WindCorrection(program.windCorrection));
+    case Next::Weather: WeatherCalculations(program.shell); return Next::MainMenuFull;
+    case Next::FlightPlan: return PlaceFor(FlightPlanEntry(program.flightPlan));
+    case Next::CostAnalysis: CostAnalysis(program.costAnalysis); return Next::MainMenuFull;
+    case Next::DiskMenu: return PlaceFor(DiskMenu(program.disk));
+    case Next::SortDatabase: return PlaceFor(SortDatabase(program.disk));
+    case Next::FlightPlanDefaults: return PlaceFor(FlightPlanDefaultsScreen(program.flightPlan));
     case Next::SetupProgram: return RunSetupProgram(program);
     case Next::CommandShell: return RunCommandShell(program);
-    case Next::PrintFlightPlan: return NotYetAvailable(program, Next::PrintMenu);
-    case Next::PrintWindTable: return NotYetAvailable(program, Next::PrintMenu);
-    case Next::PrintCostAnalysis: return NotYetAvailable(program, Next::PrintMenu);
+    case Next::PrintFlightPlan: return PlaceFor(FlightPlanReportScreen(program.flightPlan));
+    case Next::PrintWindTable: return PlaceFor(WindTable(program.windCorrection));
+    case Next::PrintCostAnalysis: CostReport(program.costAnalysis); return Next::MainMenuFull;
     case Next::Stop: return Next::Stop;
   }
   return Next::MainMenuFull;
@@ -85,8 +113,11 @@ Next RunSection(MainProgram& program, Next place) {
 Next ResumePointFor(SectionKey sectionKey) {
   switch (sectionKey) {
     case SectionKey::FltLog: return Next::FlightLog;
+    case SectionKey::FltPlan: return Next::FlightPlan;
+    case SectionKey::WindEntry: return Next::WindCorrection;
     case SectionKey::PrintMenu: return Next::PrintMenu;
     case SectionKey::DiskMenu: return Next::DiskMenu;
+    case SectionKey::SortDbase: return Next::SortDatabase;
     default: return Next::MainMenuFull;
   }
 }

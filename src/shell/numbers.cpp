@@ -108,11 +108,12 @@ std::string WholeDigits(const Decimal& d) {
   return whole;
 }
 
-std::string PlainBody(const Decimal& d) {
+// exponentForm: the exponent form even where fixed notation would do.
+std::string PlainBody(const Decimal& d, bool exponentForm = false) {
   if (d.digits.empty()) return "0";
   const int count = static_cast<int>(d.digits.size());
-  const bool fixed = d.exponent >= 0 ? d.exponent < kPlainDigits
-                                     : -d.exponent - 1 + count <= kPlainDigits;
+  const bool fixed = !exponentForm && (d.exponent >= 0 ? d.exponent < kPlainDigits
+                                                       : -d.exponent - 1 + count <= kPlainDigits);
   if (fixed) {
     std::string body = WholeDigits(d);
     const int decimals = count - 1 - d.exponent;
@@ -205,6 +206,24 @@ std::string NumberToText(float v) {
   Decimal d = ExactDecimal(std::abs(v));
   RoundKeeping(d, kPlainDigits);
   return (v < 0 ? "-" : " ") + PlainBody(d);
+}
+
+std::string NumberToTextWithin(float v, std::size_t width) {
+  std::string text = NumberToText(v);
+  if (text.size() <= width || !std::isfinite(v)) return text;
+  const std::string sign = v < 0 ? "-" : " ";
+  const Decimal shortest = ShortestDecimal(std::abs(v));
+  // The most digits in either notation, fixed where both fit: a fraction
+  // whose zeros fill the width keeps its digits in exponent form.
+  for (int keep = kPlainDigits; keep >= 1; --keep) {
+    Decimal d = shortest;
+    RoundKeeping(d, keep);
+    for (bool exponentForm : {false, true}) {
+      text = sign + PlainBody(d, exponentForm);
+      if (text.size() <= width) return text;
+    }
+  }
+  return text;
 }
 
 std::string FormatMask(std::string_view mask, float v) {

@@ -9,6 +9,7 @@
 // Notation: "plain number" = the unmasked form (" 7 ", "-3.5 ", " .38 ");
 // "blank" = the space character only.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ std::string PlainNumber(float v);
 
 /// PlainNumber(v) without its trailing blank (" 7", "-3.5", " .38").
 std::string NumberToText(float v);
+
+/// NumberToText(v) when it has at most `width` characters; otherwise v
+/// rounded half away from zero (on its shortest decimal form) to the most
+/// significant digits whose text fits, in fixed notation where it fits,
+/// else in exponent form: in 8, 1234.5678 is " 1234.57", 12345678 is
+/// " 1.2E+07", .0000012 is " 1.2E-06". Never a text cut inside its digits
+/// or its exponent. Any finite v fits a width of 6.
+std::string NumberToTextWithin(float v, std::size_t width);
 
 /// v through a numeric mask of '#' and at most one '.': right-aligned in
 /// mask.size() columns with as many decimals as there are '#' after the

@@ -2,9 +2,11 @@
 // state file record by record and takes eight fields per record wherever the
 // line ends fall, so one missing comma shifts every record after it; a
 // position with its sign on the degrees only, or a VOR without a frequency,
-// gives a wrong flight log without any message. These tests read every file
-// with the program's own field reader and record reader, check each record,
-// and look waypoints up the way waypoint entry does.
+// gives a wrong flight log without any message; a name longer than the 25
+// characters the listing shows makes waypoint entry's echo of it wrap past
+// column 80. These tests read every file with the program's own field reader
+// and record reader, check each record, and look waypoints up the way
+// waypoint entry does.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,9 @@ constexpr std::array<std::string_view, 57> kStates = {
 std::string DatabaseDirectory() { return std::string(QELVOR_SOURCE_DIR) + "/data/waypoints"; }
 
 bool HaveDatabase() { return std::filesystem::is_directory(DatabaseDirectory()); }
+
+// What the listing and waypoint entry's echo show of a name.
+constexpr std::size_t kNameWidth = 25;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -185,6 +190,15 @@ std::vector<std::string> Faults(std::string_view text) {
       faults.push_back(where + "identifier");
     }
     if (!seen.insert(id).second) faults.push_back(where + "identifier twice");
+    // Names as the chart prints them: a quote inside one would read as a
+    // quoted field in a reader that knows quotes.
+    const std::string& name = w.name;
+    if (name.size() > kNameWidth) faults.push_back(where + "name too long");
+    if (std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+      faults.push_back(where + "name not upper case");
+    }
+    if (name.find('"') != std::string::npos) faults.push_back(where + "quote in name");
+    if (name.find("  ") != std::string::npos) faults.push_back(where + "double blank in name");
     for (const std::string& f : r) {
       if (!f.empty() && (f.front() == ' ' || f.back() == ' ')) faults.push_back(where + "blanks");
     }
@@ -227,25 +241,41 @@ TEST(WaypointDatabase, EveryStateFileReadsCleanly) {
 
 TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
   if (!HaveDatabase()) GTEST_SKIP() << "no " << DatabaseDirectory();
-  // Published positions of Orlando Executive and Tampa International and the
-  // Orlando VOR's frequency; positions to within a minute of arc.
+  // Published positions of Orlando Executive, Tampa, Kennedy, San Francisco
+  // and Seattle-Tacoma, to within a minute of arc, with the chart's names
+  // where the state file must carry them. 89NE and 49ID were filed by the
+  // airport source under NV and WA; they lie in Nebraska and Idaho (their
+  // positions are the source's: what counts for them is the file).
   const std::string directory = DatabaseDirectory();
   const DosFiles files(std::map<char, std::string>{{'C', directory}}, directory);
-  struct Spot { const char* id; double lat, lon; };
+  struct Spot { const char* id; const char* state; double lat, lon; const char* name; const char* wrongState; };
   constexpr Spot kAirports[] = {
-      {"ORL", 28 + 32.7 / 60, 81 + 19.9 / 60},
-      {"TPA", 27 + 58.5 / 60, 82 + 32.0 / 60},
+      {"ORL", "fl", 28 + 32.7 / 60, 81 + 19.9 / 60, "ORLANDO EXEC", nullptr},
+      {"TPA", "FL", 27 + 58.5 / 60, 82 + 32.0 / 60, "TAMPA INTL", nullptr},
+      {"JFK", "NY", 40 + 38.4 / 60, 73 + 46.7 / 60, "JOHN F KENNEDY INTL", nullptr},
+      {"SFO", "CA", 37 + 37.1 / 60, 122 + 22.5 / 60, nullptr, nullptr},
+      {"SEA", "WA", 47 + 27.0 / 60, 122 + 18.5 / 60, nullptr, nullptr},
+      {"89NE", "NE", 41 + 28.6 / 60, 96 + 7.7 / 60, nullptr, "NV"},
+      {"49ID", "ID", 43 + 57.5 / 60, 116 + 56.4 / 60, nullptr, "WA"},
   };
   for (const Spot& s : kAirports) {
-    const std::optional<WaypointRecord> w = LookupWaypoint(files, "", s.id, "fl");
-    ASSERT_TRUE(w) << s.id;
-    EXPECT_NEAR(Coordinate(w->latDeg, w->latMin), s.lat, 1.0 / 60) << s.id;
-    EXPECT_NEAR(Coordinate(w->lonDeg, w->lonMin), s.lon, 1.0 / 60) << s.id;
-    EXPECT_EQ(w->frequency, "") << s.id;
+    SCOPED_TRACE(s.id);
+    const std::optional<WaypointRecord> w = LookupWaypoint(files, "", s.id, s.state);
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(Coordinate(w->latDeg, w->latMin), s.lat, 1.0 / 60);
+    EXPECT_NEAR(Coordinate(w->lonDeg, w->lonMin), s.lon, 1.0 / 60);
+    EXPECT_EQ(w->frequency, "");
+    if (s.name) {
+      EXPECT_EQ(w->name, s.name);
+    }
+    if (s.wrongState) {
+      EXPECT_FALSE(LookupWaypoint(files, "", s.id, s.wrongState));
+    }
   }
   const std::optional<WaypointRecord> orlando = LookupWaypoint(files, "", "VORL", "FL");
   ASSERT_TRUE(orlando);
   EXPECT_EQ(orlando->frequency, "112.2");
+  EXPECT_EQ(orlando->name, "ORLANDO VORTAC");
   EXPECT_NEAR(Coordinate(orlando->latDeg, orlando->latMin), 28 + 32.6 / 60, 1.0 / 60);
 }
 
@@ -263,9 +293,8 @@ TEST(WaypointDatabase, BrokenCopyOfAStateFileIsCaught) {
   const std::string noComma = std::string(orlLine).erase(orlLine.find(','), 1);
   const Case kCases[] = {
       {"a comma lost", noComma, "without eight fields"},
-      {"a name in quotes", "ORL,\"Orlando Executive Airport\",28,32.73,81,19.97,7,",
-       "reads differently"},
-      {"west longitude as east", "ORL,Orlando Executive Airport,28,32.73,-81,-19.97,7,", "outside"},
+      {"a name in quotes", "ORL,\"ORLANDO EXEC\",28,32.73,81,19.97,7,", "reads differently"},
+      {"west longitude as east", "ORL,ORLANDO EXEC,28,32.73,-81,-19.97,7,", "outside"},
       {"the record twice", orlLine + "\r\n" + orlLine, "identifier twice"},
   };
   platform_testing::ScratchDir dir;
@@ -289,28 +318,33 @@ TEST(WaypointDatabase, BrokenCopyOfAStateFileIsCaught) {
 
 TEST(WaypointDatabase, BrokenFilesAreCaught) {
   const std::string good =
-      "ORL,Orlando Executive Airport,28,32.73,81,19.97,7,\r\n"
-      "PPG,Pago Pago International Airport,-14,-19.86,170,42.60,-12,\r\n"
+      "ORL,ORLANDO EXEC,28,32.73,81,19.97,7,\r\n"
+      "PPG,PAGO PAGO INTL,-14,-19.86,170,42.60,-12,\r\n"
+      "ABC,ABCDEFGHIJKL NOPQRSTUVWXY,28,32.73,81,19.97,7,\r\n"
       "VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.2\r\n";
   ASSERT_EQ(Faults(good), std::vector<std::string>{});
   struct Case { std::string_view text, fault; };
   const Case kBroken[] = {
-      {"ORL,Orlando,28,32.73,81,19.97,7,\n", "LF without CR"},
-      {"ORL,Orlando,28,32.73,81,19.97,7,\r\n\x1a", "byte 26"},
-      {"ORL,28,32.73,81,19.97,7,\r\nTPA,Tampa,27,58.53,82,31.99,6,\r\n", "line 1 without eight"},
-      {"ORL,Orlando, FL,28,32.73,81,19.97,7,\r\n", "line 1 without eight"},
+      {"ORL,ORLANDO,28,32.73,81,19.97,7,\n", "LF without CR"},
+      {"ORL,ORLANDO,28,32.73,81,19.97,7,\r\n\x1a", "byte 26"},
+      {"ORL,28,32.73,81,19.97,7,\r\nTPA,TAMPA,27,58.53,82,31.99,6,\r\n", "line 1 without eight"},
+      {"ORL,ORLANDO, FL,28,32.73,81,19.97,7,\r\n", "line 1 without eight"},
       {"ORL,A,28,32.73,81,19.97,7,\r\nORL,B,28,32.73,81,19.97,7,\r\n", "identifier twice"},
-      {"orl,Orlando,28,32.73,81,19.97,7,\r\n", "record orl: identifier"},
-      {"PPG,Pago Pago,-14,19.86,170,42.60,-12,\r\n", "sign on degrees"},
-      {"ORL,Orlando,28,32.73,-81,-19.97,7,\r\n", "outside"},
-      {"ORL,Orlando,28,32.7,81,19.97,7,\r\n", "position form"},
-      {"ORL,Orlando,28,32.73,81,19.97,7.5,\r\n", "variation"},
+      {"orl,ORLANDO,28,32.73,81,19.97,7,\r\n", "record orl: identifier"},
+      {"PPG,PAGO PAGO,-14,19.86,170,42.60,-12,\r\n", "sign on degrees"},
+      {"ORL,ORLANDO,28,32.73,-81,-19.97,7,\r\n", "outside"},
+      {"ORL,ORLANDO,28,32.7,81,19.97,7,\r\n", "position form"},
+      {"ORL,ORLANDO,28,32.73,81,19.97,7.5,\r\n", "variation"},
       {"VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,\r\n", "frequency"},
       {"VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.20\r\n", "frequency"},
-      {"ORL,Orlando,28,32.73,81,19.97,7,122.8\r\n", "frequency"},
+      {"ORL,ORLANDO,28,32.73,81,19.97,7,122.8\r\n", "frequency"},
       {"ORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.2\r\n", "frequency"},  // not "V" + three
-      {"ORL,Orlando ,28,32.73,81,19.97,7,\r\n", "blanks"},
-      {"ORL,\"Orlando\",28,32.73,81,19.97,7,\r\n", "reads differently"},
+      {"ORL,ORLANDO ,28,32.73,81,19.97,7,\r\n", "blanks"},
+      {"ORL,\"ORLANDO\",28,32.73,81,19.97,7,\r\n", "reads differently"},
+      {"ORL,ABCDEFGHIJKLM NOPQRSTUVWXY,28,32.73,81,19.97,7,\r\n", "name too long"},
+      {"ORL,ORLANDO Exec,28,32.73,81,19.97,7,\r\n", "not upper case"},
+      {"ORL,FLY \"N\" K,28,32.73,81,19.97,7,\r\n", "quote in name"},
+      {"ORL,CEDAR & SKY  FLY IN RANCH,28,32.73,81,19.97,7,\r\n", "double blank"},
   };
   for (const Case& c : kBroken) {
     const std::vector<std::string> faults = Faults(c.text);

@@ -10,11 +10,11 @@ wait_for "WAYPOINT INDENTIFIER"
 keys orl Enter
 wait_for "WAYPOINT STATE"
 keys fl Enter
-wait_for "[  Orlando Executive Airport  ]"
+wait_for "[  ORLANDO EXEC  ]"
 keys tpa Enter
 wait_for "<ENTER> if same"
 keys Enter
-wait_for "Tampa International Airport"
+wait_for "[  TAMPA INTL  ]"
 keys d Enter
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"

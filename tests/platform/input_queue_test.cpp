@@ -80,5 +80,25 @@ TEST(InputQueue, MotionIsCoalescedAndMiddleButtonIgnored) {
   EXPECT_EQ(q.Presses(false) + q.Presses(true), 0);
 }
 
+TEST(InputQueue, ClickHandedOverToAnotherProgramLeavesNoTrace) {
+  // The program started on the press: the release reaches it after its
+  // wait put the pointer at 21, 25, and must not move it back.
+  InputQueue child;
+  child.SetPosition(21, 25);
+  child.Push(Mouse(K::Release, B::Left, 15, 40));
+  EXPECT_EQ(child.ReadKey(), "");
+  EXPECT_EQ(child.Row(), 21);
+  EXPECT_EQ(child.Column(), 25);
+  EXPECT_FALSE(child.ButtonState().left);
+  // The program that handed the terminal over saw the press, never the
+  // release.
+  InputQueue parent;
+  parent.Push(Mouse(K::Press, B::Left, 15, 40));
+  parent.ReadKey();
+  parent.ButtonState();
+  parent.ReleaseButtons();
+  EXPECT_FALSE(parent.ButtonState().left);
+}
+
 }  // namespace
 }  // namespace qelvor

@@ -95,24 +95,40 @@ TEST_F(ProcessInterpreterTest, UnknownCommandSaysSoAndReturns) {
 }
 
 TEST_F(ProcessInterpreterTest, CompanionRunsWithTerminalHandedOverAndReportsDirectory) {
-  // The companion, under its lower-case name, changes to the directory it is
-  // given and reports it; it also notes where the report went. (Names of our
-  // own programs would find the real ones beside the test binary.)
+  // The companion, under its lower-case name, reports the DOS directory it
+  // is given; it also notes where the report went. (Names of our own
+  // programs would find the real ones beside the test binary.)
   WriteScript(dir_ / "bin" / "qvtestsetup",
-              "cd \"$1\" && pwd -P > \"$QELVOR_CWD_REPORT\"\n"
+              "printf '%s' \"$1\" > \"$QELVOR_CWD_REPORT\"\n"
               "echo \"$QELVOR_CWD_REPORT\" > \"$2\"");
   setenv(kCwdReportVariable, "/inherited/name", 1);  // never passed on
+  fs::current_path(dir_);
   ProcessInterpreter interpreter(console_);
   const fs::path note = dir_ / "note";
-  interpreter.Run("QVTESTSETUP " + (dir_ / "work").string() + " " + note.string());
+  interpreter.Run("QVTESTSETUP D:\\PLAN\\WORK " + note.string());
   EXPECT_EQ(console_.suspends, 1);
   EXPECT_EQ(console_.resumes, 1);
   ASSERT_TRUE(interpreter.LastReportedDirectory());
-  EXPECT_EQ(*interpreter.LastReportedDirectory(), (dir_ / "work").string());
-  EXPECT_EQ(fs::current_path(), dir_ / "work");
+  EXPECT_EQ(*interpreter.LastReportedDirectory(), "D:\\PLAN\\WORK");
+  // The DOS layer of the caller moves; the interpreter itself does not.
+  EXPECT_EQ(fs::current_path(), dir_);
   const std::string reportFile = ReadAll(note);
   EXPECT_NE(reportFile.find("qelvor-cwd-"), std::string::npos);
   EXPECT_FALSE(fs::exists(reportFile.substr(0, reportFile.size() - 1)));  // removed
+
+  // A report that is no DOS drive and directory is not taken, nor is an
+  // earlier one kept.
+  interpreter.Run("QVTESTSETUP /tmp " + note.string());
+  EXPECT_FALSE(interpreter.LastReportedDirectory());
+}
+
+TEST(ReportedDirectory, OnlyADriveAndAPathFromItsRoot) {
+  for (const char* good : {"C:\\", "d:\\PLAN", "Z:\\A\\B\\C"})
+    EXPECT_TRUE(IsReportedDirectory(good)) << good;
+  for (const char* bad : {"", "C:", "C:PLAN", "/tmp", "1:\\X", "C:\\A\nB"})
+    EXPECT_FALSE(IsReportedDirectory(bad)) << bad;
+  EXPECT_TRUE(IsReportedDirectory("C:\\" + std::string(kMaxReportedDirectory - 3, 'A')));
+  EXPECT_FALSE(IsReportedDirectory("C:\\" + std::string(kMaxReportedDirectory - 2, 'A')));
 }
 
 TEST_F(ProcessInterpreterTest, CompanionReportingNothingLeavesDirectory) {
@@ -137,21 +153,59 @@ TEST_F(ProcessInterpreterTest, ShellGetsNoReportFile) {
   EXPECT_EQ(console_.resumes, 1);
 }
 
+TEST_F(ProcessInterpreterTest, PosixShellReadsTheUsersEnvFileThenGainsExit) {
+  // A stand-in shell that reads ENV as an interactive POSIX shell does.
+  const fs::path out = dir_ / "shell-saw";
+  WriteScript(dir_ / "bin" / "sh", ". \"$ENV\"\necho \"before $ENV\" >> " + out.string() +
+                                       "\nEXIT\necho after >> " + out.string());
+  const fs::path user = dir_ / "user.sh";
+  std::ofstream(user) << "echo user >> " << out.string() << "\n";
+  Save("ENV");
+  setenv("ENV", user.c_str(), 1);
+  setenv("SHELL", (dir_ / "bin" / "sh").c_str(), 1);
+  ProcessInterpreter(console_).InteractiveShell();
+  // EXIT left the shell; ENV was the user's own again inside it.
+  EXPECT_EQ(ReadAll(out), "user\nbefore " + user.string() + "\n");
+  EXPECT_STREQ(std::getenv("ENV"), user.c_str());
+}
+
+TEST_F(ProcessInterpreterTest, BashReadsTheUsersBashrcThenGainsExit) {
+  if (!fs::exists("/bin/bash")) GTEST_SKIP() << "no bash";
+  const fs::path out = dir_ / "shell-saw";
+  Save("HOME");
+  setenv("HOME", dir_.c_str(), 1);
+  Save("TMPDIR");
+  setenv("TMPDIR", dir_.c_str(), 1);
+  // The prompt command runs once every startup file is read.
+  std::ofstream(dir_ / ".bashrc")
+      << "echo user >> " << out.string() << "\n"
+      << "PROMPT_COMMAND='if [ \"$(type -t EXIT)\" = function ]; then echo exit >> "
+      << out.string() << "; fi; exit'\n";
+  fs::create_symlink("/bin/bash", dir_ / "bin" / "bash");
+  setenv("SHELL", (dir_ / "bin" / "bash").c_str(), 1);
+  ProcessInterpreter(console_).InteractiveShell();
+  EXPECT_EQ(ReadAll(out), "user\nexit\n");
+  // Nothing of the session's startup files is left behind.
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().rfind("qelvor-shell-", 0), std::string::npos);
+}
+
 TEST_F(ProcessInterpreterTest, ReportWritesOnlyIntoAnEmptyFile) {
   const fs::path report = dir_ / "report";
   std::ofstream(report) << "keep me";
   setenv(kCwdReportVariable, report.c_str(), 1);
-  fs::current_path(dir_ / "work");
-  EXPECT_FALSE(ReportCurrentDirectory());
+  EXPECT_FALSE(ReportCurrentDirectory("C:\\WORK"));
   EXPECT_EQ(ReadAll(report), "keep me");
   fs::resize_file(report, 0);
-  EXPECT_TRUE(ReportCurrentDirectory());
-  EXPECT_EQ(ReadAll(report), (dir_ / "work").string());
+  EXPECT_FALSE(ReportCurrentDirectory("not a directory"));
+  EXPECT_EQ(ReadAll(report), "");
+  EXPECT_TRUE(ReportCurrentDirectory("C:\\WORK"));
+  EXPECT_EQ(ReadAll(report), "C:\\WORK");
   unsetenv(kCwdReportVariable);
-  EXPECT_FALSE(ReportCurrentDirectory());
+  EXPECT_FALSE(ReportCurrentDirectory("C:\\WORK"));
   // A name of a file that is not there creates nothing.
   setenv(kCwdReportVariable, (dir_ / "absent").c_str(), 1);
-  EXPECT_FALSE(ReportCurrentDirectory());
+  EXPECT_FALSE(ReportCurrentDirectory("C:\\WORK"));
   EXPECT_FALSE(fs::exists(dir_ / "absent"));
 }
 

@@ -127,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"F1 help", {keys::kF1}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
         ChoiceCase{"question mark help", {"?"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
         ChoiceCase{"slash help", {"/"}, 0, "<PAGE UP> - <PAGE DOWN>", 21},
-        ChoiceCase{"later section", {"2"}, 0, "This selection not available", 10},
+        ChoiceCase{"digit 2 winds", {"2"}, 0, "WIND CORRECTION AND GROUNDSPEED", 3},
         // An unlisted key with the pointer resting on a row picks that row.
         ChoiceCase{"Z on row 19", {"Z"}, 19, "P R I N T  M E N U", 11},
         // Rows are tested in table order: "5" with the pointer on row 13 is
-        // Wind Corrections, which is not there yet.
-        ChoiceCase{"5 on row 13", {"5"}, 13, "This selection not available", 10},
+        // Wind Corrections.
+        ChoiceCase{"5 on row 13", {"5"}, 13, "WIND CORRECTION AND GROUNDSPEED", 3},
         ChoiceCase{"Enter on row 12", {"\r"}, 12, "FLIGHT LOG", 3}),
     [](const ::testing::TestParamInfo<ChoiceCase>& param) {
       std::string name = param.param.name;

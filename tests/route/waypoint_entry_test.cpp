@@ -146,7 +146,7 @@ TEST(WaypointEntry, QuitKeepsTheRouteAndListResumesAtTheSameNumber) {
 
   EntryRun l;
   l.Waypoint("ORL", "FL");
-  l.run.console.Line("L").Key(keys::kEnter);
+  l.run.console.Line("L").Line("Q").Key(keys::kEnter);  // the listing quit at its state question
   l.Waypoint("TPA").Done();
   ASSERT_TRUE(l.RunUntil(Next::AirspeedScreen)) << l.run.Dump();
   ProgramRun& r = l.run;

@@ -2,8 +2,9 @@
 'use strict';
 // Checks the shipped waypoint database, data/waypoints/*.FIL, record by
 // record: the line format, the reading of every record the way the programs
-// read it, identifiers, positions, variations, frequencies, the counts in the
-// README and a few positions taken from published charts.
+// read it, identifiers, names, positions, variations, frequencies, the counts
+// in the README, a few positions taken from published charts and the state
+// files of airports the source filed under the wrong state.
 //
 //   node check.js [DIR]        checks DIR (default data/waypoints); exit 1 on a fault
 //   node check.js --self-test  breaks copies of the files and expects each fault found
@@ -34,10 +35,20 @@ const REGIONS = {
 
 // Figures from the charts, not from the sources of the generator.
 const SPOT_CHECKS = [
-  { file: 'FL.FIL', ident: 'ORL', lat: 28 + 32.7 / 60, lon: 81 + 19.9 / 60 },
-  { file: 'FL.FIL', ident: 'TPA', lat: 27 + 58.5 / 60, lon: 82 + 32.0 / 60 },
-  { file: 'FL.FIL', ident: 'VORL', frequency: '112.2' },
+  { file: 'FL.FIL', ident: 'ORL', lat: 28 + 32.7 / 60, lon: 81 + 19.9 / 60, name: 'ORLANDO EXEC' },
+  { file: 'FL.FIL', ident: 'TPA', lat: 27 + 58.5 / 60, lon: 82 + 32.0 / 60, name: 'TAMPA INTL' },
+  { file: 'NY.FIL', ident: 'JFK', lat: 40 + 38.4 / 60, lon: 73 + 46.7 / 60, name: 'JOHN F KENNEDY INTL' },
+  { file: 'CA.FIL', ident: 'SFO', lat: 37 + 37.1 / 60, lon: 122 + 22.5 / 60 },
+  { file: 'WA.FIL', ident: 'SEA', lat: 47 + 27.0 / 60, lon: 122 + 18.5 / 60 },
+  { file: 'FL.FIL', ident: 'VORL', frequency: '112.2', name: 'ORLANDO VORTAC' },
+  // Filed by the airport source under NV and WA; they lie in Nebraska and
+  // Idaho. Their positions are the source's: what is checked is the file.
+  { file: 'NE.FIL', ident: '89NE', lat: 41 + 28.6 / 60, lon: 96 + 7.7 / 60, notIn: 'NV.FIL' },
+  { file: 'ID.FIL', ident: '49ID', lat: 43 + 57.5 / 60, lon: 116 + 56.4 / 60, notIn: 'WA.FIL' },
 ];
+
+// What the listing and waypoint entry's echo show of a name.
+const NAME_WIDTH = 25;
 
 const VOR_NAME = / (VOR|VORTAC|VOR-DME)$/;
 
@@ -122,7 +133,6 @@ function checkFile(dir, name, faults) {
     const fields = line.split(',');
     if (fields.length !== 8) { fault(`line ${i + 1} has ${fields.length} fields: ${line}`); return; }
     if (fields.some((f) => f !== f.trim())) fault(`line ${i + 1} has blanks around a field: ${line}`);
-    if (fields[1].startsWith('"')) fault(`line ${i + 1} name starts with a quote: ${line}`);
   });
 
   // The programs' reading must give exactly the lines' fields back: a
@@ -144,6 +154,10 @@ function checkFile(dir, name, faults) {
     if (ident <= previous) fault(`${where}: not sorted after ${previous}`);
     previous = ident;
     if (wpName === '') fault(`${where}: empty name`);
+    if (wpName.length > NAME_WIDTH) fault(`${where}: name longer than ${NAME_WIDTH}: ${wpName}`);
+    if (/[a-z]/.test(wpName)) fault(`${where}: name not upper case: ${wpName}`);
+    if (/[".]/.test(wpName)) fault(`${where}: quote or period in name: ${wpName}`);
+    if (/ {2}/.test(wpName)) fault(`${where}: double blank in name: ${wpName}`);
     if (!minutesOk(latD, latM, 90) || !minutesOk(lonD, lonM, 180)) {
       fault(`${where}: bad position ${latD} ${latM} ${lonD} ${lonM}`);
     } else {
@@ -191,6 +205,11 @@ function spotChecks(dir, faults) {
     if (s.frequency !== undefined && r[7] !== s.frequency) {
       faults.push(`${s.file}: ${s.ident} frequency "${r[7]}", chart says ${s.frequency}`);
     }
+    if (s.name !== undefined && r[1] !== s.name) faults.push(`${s.file}: ${s.ident} named "${r[1]}", not ${s.name}`);
+    const other = s.notIn && path.join(dir, s.notIn);
+    if (other && fs.existsSync(other) && readRecords(fs.readFileSync(other)).some((x) => x[0] === s.ident)) {
+      faults.push(`${s.notIn}: holds ${s.ident}, which lies in ${s.file.slice(0, 2)}`);
+    }
   }
 }
 
@@ -211,28 +230,45 @@ function checkDirectory(dir) {
   return { faults, files: names.length, records: [...counts.values()].reduce((a, b) => a + b, 0) };
 }
 
-// Each case spoils a copy of the database in one way that must be caught.
+// Each case spoils a copy of the database in one way, and names a part of
+// the fault that must be reported for it.
 const BREAKAGES = [
-  ['LF line ends', 'GA.FIL', (t) => t.replace(/\r\n/g, '\n')],
-  ['Ctrl-Z at the end', 'GA.FIL', (t) => t + '\x1a'],
-  ['a field missing', 'GA.FIL', (t) => t.replace(/^([^,]*),[^,]*,/m, '$1,')],
-  ['a comma in a name', 'TX.FIL', (t) => t.replace(/^([^,]*),/m, '$1,Dallas, ')],
-  ['a duplicate identifier', 'OH.FIL', (t) => { const l = t.split('\r\n'); return [l[0], ...l].join('\r\n'); }],
-  ['a position in the wrong hemisphere', 'CA.FIL', (t) => t.replace(/^([^,]*,[^,]*,)(\d+)/m, '$1-$2')],
-  ['longitude east for west', 'WA.FIL', (t) => t.replace(/^([^,]*,[^,]*,[^,]*,[^,]*,)(\d+),(\d)/m, '$1-$2,-$3')],
-  ['a VOR without frequency', 'NY.FIL', (t) => t.replace(/(VOR[^,]*,[^,]*,[^,]*,[^,]*,[^,]*,[^,]*,)[\d.]+\r/, '$1\r')],
-  ['a trailing blank', 'MN.FIL', (t) => t.replace(/^([^,]*),([^,]*),/m, '$1,$2 ,')],
-  ['ORL moved', 'FL.FIL', (t) => t.replace(/^ORL,([^,]*),28,32\.\d\d,/m, 'ORL,$1,28,34.00,')],
-  ['VORL frequency', 'FL.FIL', (t) => t.replace(/^(VORL,.*,)112\.2\r/m, '$1112.20\r')],
-  ['a file missing', 'GU.FIL', null],
-  ['records unsorted', 'KS.FIL', (t) => { const l = t.split('\r\n'); [l[0], l[1]] = [l[1], l[0]]; return l.join('\r\n'); }],
+  ['LF line ends', 'GA.FIL', (t) => t.replace(/\r\n/g, '\n'), 'line feed without carriage return'],
+  ['Ctrl-Z at the end', 'GA.FIL', (t) => t + '\x1a', 'byte 26'],
+  ['a field missing', 'GA.FIL', (t) => t.replace(/^([^,]*),[^,]*,/m, '$1,'), 'has 7 fields'],
+  ['a comma in a name', 'TX.FIL', (t) => t.replace(/^([^,]*),/m, '$1,Dallas, '), 'has 9 fields'],
+  ['a duplicate identifier', 'OH.FIL', (t) => { const l = t.split('\r\n'); return [l[0], ...l].join('\r\n'); },
+    'identifier appears twice'],
+  ['a position in the wrong hemisphere', 'CA.FIL', (t) => t.replace(/^([^,]*,[^,]*,)(\d+)/m, '$1-$2'), 'bad position'],
+  ['longitude east for west', 'WA.FIL', (t) => t.replace(/^([^,]*,[^,]*,[^,]*,[^,]*,)(\d+),(\d)/m, '$1-$2,-$3'),
+    'outside WA'],
+  ['a VOR without frequency', 'NY.FIL', (t) => t.replace(/(VOR[^,]*,[^,]*,[^,]*,[^,]*,[^,]*,[^,]*,)[\d.]+\r/, '$1\r'),
+    'VOR without a valid frequency'],
+  ['a trailing blank', 'MN.FIL', (t) => t.replace(/^([^,]*),([^,]*),/m, '$1,$2 ,'), 'blanks around a field'],
+  ['ORL moved', 'FL.FIL', (t) => t.replace(/^ORL,([^,]*),28,32\.\d\d,/m, 'ORL,$1,28,34.00,'), 'ORL lies'],
+  ['VORL frequency', 'FL.FIL', (t) => t.replace(/^(VORL,.*,)112\.2\r/m, '$1112.20\r'), 'VOR without a valid frequency'],
+  ['a file missing', 'GU.FIL', null, 'GU.FIL missing'],
+  ['records unsorted', 'KS.FIL', (t) => { const l = t.split('\r\n'); [l[0], l[1]] = [l[1], l[0]]; return l.join('\r\n'); },
+    'not sorted'],
+  ['a name in lower case', 'OR.FIL', (t) => t.replace(/^([^,]*),([A-Z])([A-Z]+)/m,
+    (_, id, a, b) => `${id},${a}${b.toLowerCase()}`), 'not upper case'],
+  ['a name of 26 characters', 'IL.FIL', (t) => t.replace(/^([^,]*),[^,]*,/m, '$1,ABCDEFGHIJKLM NOPQRSTUVWXY,'),
+    'longer than 25'],
+  ['a quote inside a name', 'AR.FIL', (t) => t.replace(/^([^,]*),([A-Z]+) /m, '$1,$2 "N" '), 'quote or period'],
+  ['a period in a name', 'NJ.FIL', (t) => t.replace(/^([^,]*),([A-Z]+) /m, '$1,$2. '), 'quote or period'],
+  ['a double blank in a name', 'SC.FIL', (t) => t.replace(/^([^,]*),([A-Z]+) /m, '$1,$2  '), 'double blank'],
+  ['JFK moved', 'NY.FIL', (t) => t.replace(/^JFK,([^,]*),40,38\.\d\d,/m, 'JFK,$1,40,40.00,'), 'JFK lies'],
+  ['TPA renamed', 'FL.FIL', (t) => t.replace(/^TPA,[^,]*,/m, 'TPA,TAMPA INTERNATIONAL,'), 'not TAMPA INTL'],
+  ['89NE back in NV', 'NV.FIL', (t) => `${[...t.split('\r\n').filter(Boolean), '89NE,MCCARDLES,41,28.59,96,7.68,-2,']
+    .sort().join('\r\n')}\r\n`, 'holds 89NE'],
+  ['49ID missing', 'ID.FIL', (t) => t.replace(/^49ID,.*\r\n/m, ''), '49ID not found'],
 ];
 
 function selfTest(dir) {
   const clean = checkDirectory(dir);
   if (clean.faults.length) { console.log('the shipped files have faults; self-test needs clean files'); return false; }
   let passed = 0, failed = 0;
-  for (const [what, file, spoil] of BREAKAGES) {
+  for (const [what, file, spoil, expected] of BREAKAGES) {
     const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'wpcheck-'));
     try {
       for (const n of fs.readdirSync(dir)) fs.copyFileSync(path.join(dir, n), path.join(tmp, n));
@@ -245,8 +281,9 @@ function selfTest(dir) {
         fs.writeFileSync(target, after, 'latin1');
       }
       const { faults } = checkDirectory(tmp);
-      if (faults.length) { passed++; console.log(`caught ${what}: ${faults[0]}`); }
-      else { failed++; console.log(`MISSED ${what}`); }
+      const hit = faults.find((f) => f.includes(expected));
+      if (hit) { passed++; console.log(`caught ${what}: ${hit}`); }
+      else { failed++; console.log(`MISSED ${what} (${faults.length ? faults[0] : 'no fault'})`); }
     } finally {
       fs.rmSync(tmp, { recursive: true, force: true });
     }

@@ -2,8 +2,10 @@
 'use strict';
 // Builds the shipped waypoint database, data/waypoints/ST.FIL, from public
 // data: the airports of an OurAirports snapshot, the VORs of a navaid file,
-// and the magnetic variation of the World Magnetic Model. The output depends
-// only on the inputs, so running it again gives the same bytes.
+// the magnetic variation of the World Magnetic Model, and the Census Bureau's
+// state boundaries to catch an airport filed under the wrong state. The
+// output depends only on the inputs, so running it again gives the same
+// bytes.
 //
 //   node generate.js --nav-dat PATH/nav.dat.gz [--out DIR]
 //
@@ -16,6 +18,8 @@ const crypto = require('node:crypto');
 const { magvar } = require('magvar');
 const initSqlJs = require('sql.js');
 const fmt = require('./record_format');
+const { chartName } = require('./names');
+const { makePlacer } = require('./state_bounds');
 const { writeReadme } = require('./readme');
 
 // Variation is computed for this decimal year (inside WMM2025's 2025-2030).
@@ -81,8 +85,8 @@ function loadVors(file) {
   };
 }
 
-/** State file a US airport belongs in ("FL", "PR"), or null outside the US. */
-function stateOf(airport) {
+/** The source's state of a US airport ("FL", "PR"), or null outside the US. */
+function sourceStateOf(airport) {
   if (TERRITORIES.includes(airport.country)) return airport.country;
   if (airport.country !== 'US') return null;
   const m = /^US-([A-Z]{2})$/.exec(airport.region || '');
@@ -165,19 +169,31 @@ async function main() {
     return files.get(st);
   };
 
+  // The state file of every US airport: its source state unless the
+  // boundaries show that state to be plainly wrong.
+  const place = makePlacer();
+  const placed = new Map(); // airport -> state file
+  const moves = [], farStays = [];
   for (const a of airportSource.airports) {
-    const st = stateOf(a);
-    if (!st) continue;
-    const file = fileOf(st);
+    const sourceSt = sourceStateOf(a);
+    if (!sourceSt) continue;
     // The source key of an airport without an FAA or GPS code ("US-1234") is
     // no identifier a pilot could look up, and is too long for the listing.
     const ident = String(a.local || a.faa || a.icao).toUpperCase();
-    if (!/^[A-Z0-9]{1,4}$/.test(ident)) { file.noIdent++; continue; }
-    file.records.push({
-      kind: 'airport', ident, name: fmt.cleanName(a.name), lat: a.lat, lonEast: a.lonEast,
+    if (!/^[A-Z0-9]{1,4}$/.test(ident)) { fileOf(sourceSt).noIdent++; continue; }
+    const p = place(a, sourceSt, ident);
+    placed.set(a, p.st);
+    const record = {
+      kind: 'airport', ident, name: chartName(a.name), sourceName: a.name, lat: a.lat, lonEast: a.lonEast,
       variation: variationAt(a.lat, a.lonEast, a.elevationFt), frequency: '', source: a,
-    });
+    };
+    if (p.moved) moves.push({ record, from: sourceSt, to: p.st, sourceNm: p.sourceNm, why: p.why });
+    else if (p.sourceNm !== undefined) farStays.push({ record, st: sourceSt, sourceNm: p.sourceNm });
+    fileOf(p.st).records.push(record);
   }
+  // Airports without an identifier are in no file, and their state stays
+  // the source's (VORs near them are filed by it).
+  const stateOf = (a) => (placed.has(a) ? placed.get(a) : sourceStateOf(a));
 
   const sorted = airportSource.airports.slice().sort((p, q) => p.lat - q.lat || p.id - q.id);
   const nearest = makeNearest(sorted);
@@ -185,10 +201,10 @@ async function main() {
   for (const v of navSource.vors) {
     const near = nearest(v.lat, v.lonEast);
     const st = near && stateOf(near.airport);
-    if (args.verbose) reportBorder(v, near, st, nearest);
+    if (args.verbose) reportBorder(v, near, st, nearest, stateOf);
     if (!st) { foreignVors++; continue; }
     fileOf(st).records.push({
-      kind: 'VOR', ident: 'V' + v.navIdent.toUpperCase(), name: fmt.cleanName(v.name),
+      kind: 'VOR', ident: 'V' + v.navIdent.toUpperCase(), name: chartName(v.name), sourceName: v.name,
       lat: v.lat, lonEast: v.lonEast, variation: variationAt(v.lat, v.lonEast, v.elevationFt),
       frequency: fmt.frequencyText(v.freq), nearest: near,
     });
@@ -220,7 +236,7 @@ async function main() {
     fs.writeFileSync(path.join(args.out, `${st}.FIL`), text, 'latin1');
   }
   writeReadme(path.join(args.out, 'README'), {
-    states, files, airportSource, navSource, foreignVors, epoch: EPOCH,
+    states, files, airportSource, navSource, foreignVors, epoch: EPOCH, moves, farStays,
   });
   const total = states.reduce((n, st) => n + files.get(st).records.length, 0);
   console.log(`${states.length} files, ${total} records written to ${args.out}`);
@@ -228,7 +244,7 @@ async function main() {
 
 /** Diagnostic for the border: a VOR with an airport of another country
  *  nearly as close as the nearest one. */
-function reportBorder(v, near, st, nearest) {
+function reportBorder(v, near, st, nearest, stateOf) {
   if (!near) return;
   const other = nearest(v.lat, v.lonEast, (a) => (stateOf(a) === null) !== (st === null));
   if (other && (other.nm < near.nm * 1.5 || other.nm < 10)) {

@@ -4,8 +4,18 @@
 // its counts can never drift from them.
 
 const fs = require('node:fs');
+const path = require('node:path');
+const { chartNameOf, asciiName, NAME_WIDTH, ABBREVIATIONS } = require('./names');
+const { TOLERANCE_NM } = require('./state_bounds');
 
 const NAV_PACKAGE = 'flightgear-data-base';
+const MOST_CHANGED = 20;
+
+/** Version of an installed npm package, as its package.json says. */
+function versionOf(name) {
+  const file = path.join(__dirname, 'node_modules', ...name.split('/'), 'package.json');
+  return JSON.parse(fs.readFileSync(file, 'utf8')).version;
+}
 
 function pad(text, width) {
   return String(text).padEnd(width);
@@ -49,7 +59,72 @@ function droppedList(states, files) {
   return lines.length ? lines.join('\n') : '(none)';
 }
 
-function writeReadme(file, { states, files, airportSource, navSource, foreignVors, epoch }) {
+/** Edits (a character put in, taken out or changed) that turn a into b. */
+function editDistance(a, b) {
+  let row = Array.from({ length: b.length + 1 }, (_, j) => j);
+  for (let i = 1; i <= a.length; i++) {
+    const next = [i];
+    for (let j = 1; j <= b.length; j++) {
+      next[j] = Math.min(row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+    }
+    row = next;
+  }
+  return row[b.length];
+}
+
+/** Figures of the name rules over all records, and the names that changed
+ *  most beyond their letter case. */
+function nameFigures(states, files) {
+  const all = [];
+  for (const st of states) for (const r of files.get(st).records) all.push({ st, r });
+  const figures = { records: all.length, long: 0, cut: 0, changed: 0 };
+  const scored = [];
+  for (const { st, r } of all) {
+    const before = asciiName(r.sourceName).toUpperCase();
+    if (r.sourceName.length > NAME_WIDTH) figures.long++;
+    if (chartNameOf(r.sourceName).cut) figures.cut++;
+    if (before !== r.name) figures.changed++;
+    scored.push({ st, r, edits: editDistance(before, r.name) });
+  }
+  scored.sort((x, y) => y.edits - x.edits || (x.st < y.st ? -1 : x.st > y.st ? 1 : 0)
+    || (x.r.ident < y.r.ident ? -1 : x.r.ident > y.r.ident ? 1 : 0));
+  figures.most = scored.slice(0, MOST_CHANGED).map(({ st, r }) => `- ${st}.FIL ${r.ident}: `
+    + `"${r.sourceName}" -> ${r.name}`).join('\n');
+  return figures;
+}
+
+function abbreviationList() {
+  const items = ABBREVIATIONS.map(({ words, short }) => `${words.join(' ')} ${short}`);
+  const lines = [];
+  const indent = '     ';
+  let line = indent;
+  for (const item of items) {
+    const piece = `${item}${item === items[items.length - 1] ? ';' : ','}`;
+    if (line.length + piece.length > 76) { lines.push(line.trimEnd()); line = indent; }
+    line += `${piece} `;
+  }
+  lines.push(line.trimEnd());
+  return lines.join('\n');
+}
+
+const latLon = (r) => `${Math.abs(r.lat).toFixed(4)} ${r.lat < 0 ? 'S' : 'N'} `
+  + `${Math.abs(r.lonEast).toFixed(4)} ${r.lonEast < 0 ? 'W' : 'E'}`;
+
+function movesList(moves) {
+  if (moves.length === 0) return '(none)';
+  return moves.map(({ record: r, from, to, sourceNm, why }) => `- ${r.ident} ${r.name}`
+    + ` (${latLon(r)}): ${from}.FIL -> ${to}.FIL; ${sourceNm.toFixed(1)} NM from ${from}, ${why}`).join('\n');
+}
+
+function farStaysList(farStays) {
+  if (farStays.length === 0) return '(none)';
+  return farStays.map(({ record: r, st, sourceNm }) => `- ${st}.FIL ${r.ident} ${r.name}`
+    + ` (${latLon(r)}): ${sourceNm.toFixed(1)} NM from the boundary of ${st}, and nearer to it than to any other`)
+    .join('\n');
+}
+
+function writeReadme(file, { states, files, airportSource, navSource, foreignVors, epoch, moves, farStays }) {
+  const names = nameFigures(states, files);
   const text = `Waypoint database
 =================
 
@@ -66,11 +141,25 @@ apt-get, npm and Node 18 or later):
     sh tools/waypoints/run.sh
 
 Running it again gives the same bytes. tools/waypoints/check.js checks the
-files (eight fields per record, unique identifiers, positions, frequencies,
-line ends, spot checks).
+files (eight fields per record, unique identifiers, names, positions,
+frequencies, line ends, the moved airports, spot checks).
+
+Before flight
+-------------
+
+The VORs are those of the navaid file's data cycle ${navSource.cycle.split('.')[0]}. VORs decommissioned
+since may still be listed, and a frequency may have changed: check every
+VOR, its frequency and every position against current publications before
+flight. These files are a planning aid, not a source of navigation data.
 
 Record rules
 ------------
+
+These rules hold for the files as shipped. A waypoint the user saves in
+waypoint entry is appended at the end of its state's file exactly as typed:
+its name as entered (in any letter case, of any length), minutes with any
+number of decimals, after the last record whatever its identifier. The
+waypoint sort of the disk menu rewrites a file in the order of its names.
 
 One line per waypoint, eight fields separated by single commas, the line
 ended by carriage return and line feed. No header, no quotes, no Ctrl-Z at the
@@ -85,10 +174,27 @@ identifier (character code order).
    then source key is the identifier itself (the dropped records are listed
    below). Airports whose only key is one the source made up ("US-1234") have
    no identifier a pilot could look up and are left out (counted below).
-2. Name as the source gives it, letter case included, except: a comma becomes
-   a blank, accents are dropped and typographic dashes and quotes become "-"
-   and "'", so that every file is plain ASCII. Names may be longer than the
-   25 characters the screen listing shows.
+2. Name in the style of the chart, at most ${NAME_WIDTH} characters, so that the
+   listing shows every name whole and waypoint entry's echo of it ends at
+   column 79 ("TAMPA INTL", "ORLANDO EXEC", "ORLANDO VORTAC"):
+   - upper case, plain ASCII (accents dropped, typographic dashes and
+     apostrophes become "-" and "'");
+   - no comma, double quote or period: a comma becomes a blank, a period
+     between two initials a blank ("JOHN F KENNEDY INTL", "R V STEWART FLD"),
+     and single blanks only;
+   - the FAA's short forms, as its Chart Supplement and airport data print
+     them (the table is in tools/waypoints/names.js):
+${abbreviationList()}
+     AIRPARK, AIRSTRIP, STOLPORT and the like stay;
+   - AIRPORT and AIRFIELD dropped where another word remains (and kept
+     before AND or &);
+   - a name still longer than ${NAME_WIDTH} characters cut after its last word that
+     fits; a part after "/", " - ", "(" or a dropped AIRPORT that does not fit
+     whole goes whole, and the name never ends on "-", "&", AND, AT, OF or
+     THE ("MORRIS MUNICIPAL AIRPORT CHARLIE SCHMIDT FIELD" becomes "MORRIS
+     MUNI");
+   - a VOR's name keeps its last word, VOR, VORTAC or VOR-DME.
+   See "Names" below for the figures and the names that changed most.
 3. Latitude, whole degrees, north positive.
 4. Latitude minutes with two decimals.
 5. Longitude, whole degrees, west positive.
@@ -102,6 +208,16 @@ identifier (character code order).
    2030, and the rounding adds up to half a degree).
 8. Frequency: for a VOR its frequency in MHz with the fewest decimals that
    show it ("112.2", "112.25", "116.0"); empty for an airport.
+
+Names
+-----
+
+Of the ${names.records} records, ${names.long} have a source name longer than ${NAME_WIDTH} characters;
+after the short forms, ${names.cut} names still had to be cut. ${names.changed} names differ
+from the source's in more than letter case. The ${MOST_CHANGED} that changed most
+(characters put in, taken out or changed, beyond letter case):
+
+${names.most}
 
 Sources
 -------
@@ -129,12 +245,39 @@ Sources
   countries; near a border this may be the neighbouring state. The
   ${foreignVors} VORs whose nearest airport lies in another country are left
   out. Positions, identifiers and frequencies are those of 2013; a VOR
-  decommissioned since is still listed.
+  decommissioned since is still listed (see "Before flight").
+- State boundaries: the U.S. Census Bureau's cartographic boundary file of
+  the states, 2017 edition, 1:10,000,000 (a work of the U.S. Government,
+  public domain), as TopoJSON in the npm package us-atlas ${versionOf('us-atlas')} (ISC
+  licence, file states-10m.json), read with topojson-client ${versionOf('topojson-client')} (ISC
+  licence) and tested with point-in-polygon ${versionOf('point-in-polygon')} (MIT licence). See
+  "The state of an airport" below.
 - Magnetic variation: World Magnetic Model 2025 (NOAA National Centers for
   Environmental Information and British Geological Survey; a work of the
   U.S. Government, public domain), computed with the npm package magvar
   2.2.0 (MIT licence) for epoch ${epoch.toFixed(1)}.
-- Tools: the npm package sql.js 1.17.0 (MIT licence) reads the SQLite file.
+- Tools: the npm package sql.js ${versionOf('sql.js')} (MIT licence) reads the SQLite file.
+
+The state of an airport
+-----------------------
+
+An airport goes in the file of the state the airport source gives it,
+unless the state boundaries show that state to be plainly wrong. The
+boundaries are simplified (1:10,000,000: border towns, coasts and small
+islands may fall a few miles outside), so the source's state holds wherever
+its boundary lies within ${TOLERANCE_NM} NM of the airport's position, and for UM,
+which the boundary file does not cover. An airport farther than that from
+its source's state moves: to the state its identifier names (private
+fields such as 49ID carry the state's abbreviation) when that state lies
+within ${TOLERANCE_NM} NM, else to the state that contains it, else to the state whose
+boundary is nearest. ${moves.length} airport${moves.length === 1 ? '' : 's'} moved:
+
+${movesList(moves)}
+
+Airports farther than ${TOLERANCE_NM} NM from their source's state but nearer to it
+than to any other (islands the simplified boundaries leave out) stay:
+
+${farStaysList(farStays)}
 
 Counts
 ------

@@ -1,39 +1,7 @@
 'use strict';
 // How one waypoint becomes the eight comma-separated texts of a state file
 // line. Kept apart from the generator so that the rules can be read (and
-// checked) in one place.
-
-// Characters outside plain ASCII that occur in the source names. The state
-// files are read as single bytes and shown on a code-page-437 screen, so the
-// names are kept to ASCII: accents are dropped, dashes and quotes flattened.
-const ASCII_REPLACEMENTS = new Map([
-  ['\u2010', '-'], ['\u2011', '-'], ['\u2012', '-'], ['\u2013', '-'], ['\u2014', '-'],
-  ['\u2018', "'"], ['\u2019', "'"], ['\u02bb', "'"], ['\u02bc', "'"], ['\u00b4', "'"],
-  ['\u201c', "'"], ['\u201d', "'"],
-  ['\u00df', 'ss'], ['\u00e6', 'ae'], ['\u00c6', 'AE'], ['\u00f8', 'o'], ['\u00d8', 'O'],
-  ['\u0142', 'l'], ['\u0141', 'L'], ['\u00a0', ' '],
-]);
-
-/** Name text for a record: ASCII only, commas replaced by a blank, no
- *  leading or trailing blanks, letter case as given. A leading double quote
- *  would make the reader take the field as a quoted text, so it becomes an
- *  apostrophe. Throws on a character it cannot turn into ASCII. */
-function cleanName(raw) {
-  let out = '';
-  for (const ch of raw.normalize('NFD')) {
-    const code = ch.codePointAt(0);
-    if (code >= 0x300 && code <= 0x36f) continue; // combining accent
-    if (code >= 0x20 && code < 0x7f) { out += ch; continue; }
-    const repl = ASCII_REPLACEMENTS.get(ch);
-    if (repl === undefined) {
-      throw new Error(`no ASCII form for U+${code.toString(16)} in name "${raw}"`);
-    }
-    out += repl;
-  }
-  out = out.replace(/,/g, ' ').trim();
-  if (out.startsWith('"')) out = "'" + out.slice(1);
-  return out;
-}
+// checked) in one place; the name's rules are in names.js.
 
 /** Whole degrees and minutes (two decimals) of a coordinate in decimal
  *  degrees, as the two field texts. A negative value carries the sign on
@@ -74,4 +42,4 @@ function recordLine(r) {
   return fields.join(',') + '\r\n';
 }
 
-module.exports = { cleanName, degreesMinutes, variationText, frequencyText, recordLine };
+module.exports = { degreesMinutes, variationText, frequencyText, recordLine };

@@ -22,5 +22,6 @@ if [ -z "${NAV_DAT:-}" ]; then
   NAV_DAT="$scratch/$member"
 fi
 
+node --test "$here/names.test.js"
 node "$here/generate.js" --nav-dat "$NAV_DAT" --out "$here/../../data/waypoints"
 node "$here/check.js" "$here/../../data/waypoints"

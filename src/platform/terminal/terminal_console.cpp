@@ -321,6 +321,7 @@ void TerminalConsole::Resume() {
   suspended_ = false;
   reset_prog_mode();
   decoder_ = KeyDecoder{};
+  input_.ReleaseButtons();
   // The size may have changed while the child ran.
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)

@@ -1,0 +1,29 @@
+#pragma once
+// A state's waypoint file as the disk operations see it: every record as
+// its eight field texts, numbers included, exactly as read, so that what is
+// copied or rewritten keeps every digit the file had.
+
+#include <string>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "route/waypoint_files.h"
+#include "shell/fields.h"
+
+namespace qelvor {
+
+/// The eight texts of the next record, wherever the line ends fall. Throws
+/// Failure 62 when the content ends before or inside the record.
+WaypointTexts ReadWaypointTexts(FieldReader& reader);
+
+/// Every record of the file, in file order. The first record is read before
+/// the end is tested, so an empty file throws Failure 62; a missing file
+/// throws the DOS layer's 53 (64 for a name DOS refuses).
+std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::string& dosPath);
+
+/// The bytes of a state file holding the records in the given order: the
+/// eight texts of a record separated by commas, no quotes, nothing added,
+/// CR LF after each record.
+std::string StateFileBytes(const std::vector<WaypointTexts>& records);
+
+}  // namespace qelvor

@@ -1,0 +1,42 @@
+#pragma once
+// PLAN.DAT, the pilot's and the aircraft's standing details: one line of
+// eight comma-separated fields in the current directory, read with the
+// field rules of every data file of the main program.
+//
+//   1 type of flight   2 aircraft identification   3 aircraft type
+//   4 aircraft colours 5 pilot's name              6 pilot's phone
+//   7 full address (street, city, state)           8 aircraft home base
+
+#include <string>
+#include <string_view>
+
+#include "flightplan/flight_plan_record.h"
+
+namespace qelvor {
+
+class DosFiles;
+
+/// Opened by its bare name: the current directory, not the data path.
+inline constexpr std::string_view kPlanFileName = "PLAN.DAT";
+
+/// The bytes of PLAN.DAT for the defaults screen's values: the eight fields
+/// bare, one comma between them, CR LF at the end. A comma in a value
+/// would shift every later field when the file is read back, so each is
+/// written as a blank.
+std::string PlanFileBytes(const FlightPlanDefaults& defaults);
+
+/// Fills flightRules, aircraftId, aircraftType, aircraftColor, pilotName,
+/// pilotPhone, pilotAddress and homeBase from the file's bytes. All eight
+/// are read before any is taken: content with fewer fields throws
+/// Failure 62 (read past the end) and leaves the record as it was.
+void TakePlanFields(std::string content, FlightPlanRecord& plan);
+
+/// TakePlanFields on PLAN.DAT; a missing file throws Failure 53.
+void LoadPlanFile(DosFiles& files, FlightPlanRecord& plan);
+
+/// Writes PLAN.DAT anew. The old file is replaced only once the new one is
+/// complete, so a full or write-protected disk (61, 70) keeps the pilot's
+/// previous defaults.
+void SavePlanFile(DosFiles& files, const FlightPlanDefaults& defaults);
+
+}  // namespace qelvor

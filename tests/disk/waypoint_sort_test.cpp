@@ -1,0 +1,102 @@
+// The exchange sort's order and the rewrite of a state file.
+
+#include "disk/waypoint_sort.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "disk/state_file.h"
+#include "disk_run.h"
+#include "route/waypoint_files.h"
+
+namespace qelvor::testing {
+namespace {
+
+std::vector<WaypointTexts> Named(const std::vector<std::pair<std::string, std::string>>& rs) {
+  std::vector<WaypointTexts> out;
+  for (const auto& [ident, name] : rs) out.push_back({ident, name, "1", "2", "3", "4", "5", ""});
+  return out;
+}
+
+std::string Idents(const std::vector<WaypointTexts>& rs) {
+  std::string s;
+  for (const WaypointTexts& r : rs) s += r.ident + " ";
+  return s;
+}
+
+TEST(ExchangeSort, Order) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> records;
+    std::string order;
+  };
+  const std::string same25 = std::string(25, 'S');
+  const Case cases[] = {
+      {"character codes: upper case first, a blank before letters",
+       {{"1", "OCALA EXEC"}, {"2", "tampa"}, {"3", "TAMPA"}, {"4", "OCALA"}},
+       "4 1 3 2 "},
+      {"equal names followed by a smaller one end reversed",
+       {{"P", "SAME"}, {"Q", "SAME"}, {"R", "ALPHA"}},
+       "R Q P "},
+      {"names equal in 25 characters are equal keys",
+       {{"P", same25 + "Z"}, {"Q", same25 + "A"}, {"R", "ALPHA"}},
+       "R Q P "},
+      {"equal names alone keep their order", {{"P", "SAME"}, {"Q", "SAME"}}, "P Q "},
+      {"one record", {{"X", "ONLY"}}, "X "},
+      {"bytes past 127 after ASCII", {{"H", "\x8e" "BERG"}, {"A", "ZULU"}}, "A H "},
+  };
+  for (const Case& c : cases) {
+    std::vector<WaypointTexts> rs = Named(c.records);
+    ExchangeSort(rs);
+    EXPECT_EQ(Idents(rs), c.order) << c.what;
+  }
+}
+
+TEST(WaypointSort, RewriteKeepsEveryTextAndTheLookupStillFinds) {
+  DiskRun d;
+  const std::string before = d.run.Read("FL.FIL");
+  std::string marker = "FL.FIL";
+  EXPECT_EQ(SortStateFile(d.run.files, "", "fl", marker), 11u);
+  EXPECT_EQ(marker, "");
+  EXPECT_EQ(d.run.Read("FL.FIL").size(), before.size());
+  std::vector<WaypointTexts> was = ReadStateFile(d.run.files, "FL.FIL");
+  // Sorted by name; the same records as before.
+  for (std::size_t i = 1; i < was.size(); ++i)
+    EXPECT_LE(SortKeyOf(was[i - 1].name), SortKeyOf(was[i].name));
+  FieldReader unsorted{std::string(before)};
+  while (!unsorted.AtEnd()) {
+    const WaypointRecord r = ReadWaypointRecord(unsorted);
+    const auto found = LookupWaypoint(d.run.files, "", r.ident, "FL");
+    ASSERT_TRUE(found) << r.ident;
+    EXPECT_EQ(found->name, r.name);
+    EXPECT_EQ(found->lonMin, r.lonMin);
+  }
+}
+
+TEST(WaypointSort, FailuresLeaveTheFileAsItWas) {
+  DiskRun d;
+  std::string marker = "GA.FIL";
+  d.run.Write("XX.FIL", "");
+  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "XX", marker); }), 62);
+  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "ZZ", marker); }), 53);
+  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "", marker); }), 64);
+  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", std::string(1000, 'S'), marker); }),
+            64);
+  EXPECT_EQ(marker, "GA.FIL");
+  // A full disk while writing: the old file stays whole.
+  const std::string before = d.run.Read("FL.FIL");
+  d.run.files.SetWriteFunction([](int, const void*, std::size_t, off_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  });
+  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "FL", marker); }), 61);
+  EXPECT_EQ(d.run.Read("FL.FIL"), before);
+  d.run.files.SetWriteFunction(SystemWrite());
+  // A read-only file is write-protected.
+  ::chmod((d.run.dir.Path() + "/FL.FIL").c_str(), 0444);
+  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "FL", marker); }), 70);
+  EXPECT_EQ(d.run.Read("FL.FIL"), before);
+}
+
+}  // namespace
+}  // namespace qelvor::testing

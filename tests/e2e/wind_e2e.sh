@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A flight log from the shipped database, then the wind correction for five
+# bands, its printed copy and the log recalculated for a ground speed, back
+# to the main menu.
+source "$(dirname "$0")/lib.sh"
+prepare_workdir
+start_program qelvor
+to_main_menu
+keys 1
+wait_for "WAYPOINT INDENTIFIER"
+keys orl Enter
+wait_for "WAYPOINT STATE"
+keys fl Enter
+wait_for "[  ORLANDO EXEC  ]"
+keys tpa Enter
+wait_for "<ENTER> if same"
+keys Enter
+wait_for "[  TAMPA INTL  ]"
+keys d Enter
+enter_airspeed 120 8.5 5
+wait_for "<R> for Return Trip"
+keys Enter
+wait_for "M E N U"
+
+keys 2
+wait_for "Enter Wind Direction and Velocity at the Prompt."
+# Surface 270/20, calm, a head wind, 090/30 and a crosswind no 120-knot
+# aircraft can hold a course against.
+for wind in 270 20 0 0 242 20 90 30 180 150; do keys "$wind" Enter; done
+wait_for "Use True Course Headings from Previous Flight Plan: <Y> OR <N>"
+keys y
+wait_for "Enter True Airspeed    |  120"
+keys Enter
+wait_for "To Recalculate FLIGHT LOG Based on Groundspeed Type <R>"
+expect_row 3 "WIND CORRECTION / GROUND SPEED"
+expect_row 8 "   WIND HDG/VELOCITY > 270/ 20      0/  0    242/ 20     90/ 30     180/150"
+expect_row 10 "     ORL TO TPA         42 ETE      36 ETE     43 ETE     30 ETE    *** ETE"
+expect_row 11 "     TAS   120         102 GS      120 GS     100 GS     146 GS     *** GS"
+expect_row 12 "     CRS   242         246 TH      242 TH     242 TH     235 TH     *** TH"
+# The shipped variations, west 7 and 6, on the true headings.
+expect_row 13 "     DIST  72          253 MH      249 MH     249 MH     242 MH     *** MH"
+
+keys p
+wait_for "Press <ENTER> for MAIN MENU or <P> for HARDCOPY"
+for ((i = 0; i < 100; i++)); do
+  grep -q "WARNING - Verify all data" "$work/run/LPT1.PRN" 2>/dev/null && break
+  sleep 0.05
+done
+grep -q "WIND CORRECTION/GROUND SPEED" "$work/run/LPT1.PRN"
+grep -q "     ORL TO TPA         42 ETE      36 ETE     43 ETE     30 ETE    \*\*\* ETE" \
+  "$work/run/LPT1.PRN"
+
+keys r
+wait_for "Make Groundspeed entries in KNOTS"
+keys 110 Enter
+wait_for "110"
+keys Enter
+keys Enter
+wait_for "<R> for Return Trip"
+# 72 nm at 110 knots: 39 minutes and 5 of climb, 5.6 gallons.
+expect_row 8 "          ORL   TO  TPA        242 TC     72 NM       44 MIN      5.6 GALS"
+expect_row 13 "     TAS - 120  GS -  110      Totals"
+keys Enter
+wait_for "M E N U"
+keys x
+wait_for "Exit Qelvor <Y>es or <N>o"
+keys y
+wait_for "[exit 0]"
+echo "wind correction end-to-end: ok"
