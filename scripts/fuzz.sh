@@ -14,13 +14,18 @@ mapfile -t targets < <(cd "$repo/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//'
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 # Seeds: the fixtures and the shipped data, by what each target reads.
+walk="$repo/tests/walk/fixtures"
 seed() {
   local target=$1 dir=$2
   mkdir -p "$dir"
   case $target in
     fuzz_fields) cp "$repo"/tests/fixtures/waypoints/*.FIL "$dir"/ 2>/dev/null || true
                  cp "$repo"/data/waypoints/DE.FIL "$repo"/data/waypoints/RI.FIL "$dir"/ ;;
-    fuzz_configuration) cp "$repo"/data/QELVOR.PRO "$dir"/ ;;
+    fuzz_configuration) cp "$repo"/data/QELVOR.PRO "$dir"/
+                        printf ' 7 , 0 , 15 \r\n' >"$dir/short" ;;
+    fuzz_aircraft) cp "$walk"/AC.DAT "$dir"/ ;;
+    fuzz_plan) cp "$walk"/PLAN.DAT "$dir"/ ;;
+    fuzz_flightlog) cp "$walk"/ORL-PBI "$dir"/ ;;
     fuzz_keys) printf '\e[<0;10;5M\e[<0;10;5m' >"$dir/mouse"; printf '\eOP\e[5~x\e' >"$dir/keys"
                printf '\e]0;title\a1' >"$dir/osc" ;;
     fuzz_numbers) printf ' 1.234568E+07 ' >"$dir/exp"; printf -- '-.38' >"$dir/neg" ;;
@@ -29,10 +34,14 @@ seed() {
 }
 
 mkdir -p "$build/findings" "$build/logs"
+# The targets rewrite their files for every input; in memory, the syncs of
+# the DOS layer cost nothing.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 pids=()
 for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   seed "$t" "$corpus"
+  rm -f "$build/findings/$t-"*
   "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t-" "$corpus" >"$build/logs/$t.log" 2>&1 &
   pids+=($!)

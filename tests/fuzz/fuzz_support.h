@@ -26,6 +26,13 @@ namespace qelvor::fuzzing {
     if (!(condition)) ::qelvor::fuzzing::Broken(#condition); \
   } while (0)
 
+/// A text the field writer puts down bare and the field reader takes back
+/// the same: no separator, quote or end of content in it, no leading blank.
+inline bool Keepable(std::string_view text) {
+  return text.find_first_of(",\"\r\n\x1a") == std::string_view::npos &&
+         (text.empty() || text.front() != ' ');
+}
+
 /// One directory for the process, drive C: and the current directory.
 class FuzzDirectory {
  public:
