@@ -7,11 +7,19 @@ set -euo pipefail
 seconds=${1:-60}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="$repo/build-fuzz"
-command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang)" >&2; exit 1; }
+jobs=$(nproc); [ "$jobs" -gt 6 ] && jobs=6
+# Without clang++ and libFuzzer there is nothing to run: 77 tells ctest the
+# test was skipped.
+command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang)" >&2; exit 77; }
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$probe/p.cpp"
+clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" 2>/dev/null ||
+  { echo "fuzz.sh: clang's libFuzzer is missing" >&2; exit 77; }
 CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQELVOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 mapfile -t targets < <(cd "$repo/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}" >/dev/null
 
 # Seeds: the fixtures and the shipped data, by what each target reads.
 walk="$repo/tests/walk/fixtures"
