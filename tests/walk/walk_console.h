@@ -24,7 +24,7 @@ inline const std::vector<std::string> kTexts = {
     "1500", "2300", "1430", ".38", "1E30", "-0", "99999", "N12345", "C172", "SMITH",
     "407-555-0100", "ORL-PBI", "ORL-VRB", "DELETE ORL-VRB", "Y", "N", "YES", "C", "C:", "\\",
     "QELVOR", "DATA", "7", "15", "4", "", "  ", "ORLANDO EXECUTIVE AIRPORT AND A LONG NAME",
-    "28", "32.5", "81", "19.9", "112.2", "L", "Q", "S"};
+    "28", "32.5", "81", "19.9", "112.2", "L", "Q", "S", "\"QUOTED", "A\"B"};
 
 class WalkConsole : public ScriptedConsole {
  public:
