@@ -2,7 +2,9 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and runs each for the given seconds (default
 # 60), all at once. Prints each target's executions and coverage; fails on
-# the first finding, with the input kept under build-fuzz/findings/.
+# the first finding, with the input kept under build-fuzz/findings/. Exits
+# with 77 (skipped) where clang++ or its libFuzzer is missing. The corpus in
+# build-fuzz/corpus/ grows from run to run.
 set -euo pipefail
 seconds=${1:-60}
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,7 +65,7 @@ for i in "${!targets[@]}"; do
     cov=$(grep -o 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 | grep -o '[0-9]*' || echo '?')
     echo "$t: $runs executions, coverage $cov edges"
   else
-    echo "$t: FINDING (input kept in $build/findings/)"
+    echo "$t: FINDING, input kept as $(ls "$build/findings/$t-"* 2>/dev/null | head -1)"
     grep -E 'ERROR|property broken|SUMMARY' "$build/logs/$t.log" | head -5
     status=1
   fi
