@@ -252,7 +252,8 @@ void KeyDecoder::FinishCsi(char final, std::vector<InputEvent>& out) {
   if (!params_.empty() && params_[0] == '<') {
     if (final != 'M' && final != 'm') return;
     const auto v = Numbers(std::string_view(params_).substr(1));
-    if (!v || v->size() != 3) return;
+    // Cells count from 1: a report of cell 0 comes from no real pointer.
+    if (!v || v->size() != 3 || (*v)[1] < 1 || (*v)[2] < 1) return;
     out.push_back(InputEvent::Mouse(MouseReport((*v)[0], final == 'm', (*v)[1], (*v)[2])));
     return;
   }

@@ -39,15 +39,27 @@ bool ReadConfigurationFile(DosFiles& files, Configuration& config) {
   return true;
 }
 
-Configuration ReadSetupConfiguration(DosFiles& files) {
-  Configuration config;
-  if (!ReadConfigurationFile(files, config)) config = DefaultConfiguration();
-  return config;
-}
-
 std::int16_t FileExists(const DosFiles& files, const std::string& path) {
   return files.FileExists(path) ? std::int16_t{-1} : std::int16_t{0};
 }
+
+namespace {
+
+// A text as the line can hold it and the reader give it back: the file has
+// no quoting, so a comma would split the field and shift every later
+// setting, a double quote would start a quoted field, and leading blanks are
+// skipped when read. A hand-edited file can bring any of them in.
+std::string Storable(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '"') continue;
+    if (c == ' ' && out.empty()) continue;
+    out += c == ',' ? ' ' : c;
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string ConfigurationLine(const Configuration& config) {
   FieldWriter writer;
@@ -57,7 +69,7 @@ std::string ConfigurationLine(const Configuration& config) {
     writer.Number(static_cast<float>(n));
   for (const std::string* t : {&config.mouseFlag, &config.dataDrive, &config.dataDirectory,
                                &config.programDrive, &config.programDirectory})
-    writer.Text(*t);
+    writer.Text(Storable(*t));
   writer.EndLine();
   return writer.Bytes();
 }

@@ -40,8 +40,6 @@ std::string DataPath(const Configuration& config);
 /// Values are used as read; nothing is range-checked.
 bool ReadConfigurationFile(DosFiles& files, Configuration& config);
 
-/// The setup program's reader: a missing file gives the defaults.
-Configuration ReadSetupConfiguration(DosFiles& files);
 
 /// The existence test by opening the file read-only: -1 when it opens,
 /// 0 when not. The file is neither read nor changed.

@@ -100,15 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(failure == 62 || failure == 6);
   }
 
-  // An identifier no record has: not found, or the failure the sequential
-  // read met (the lookup need not read the numbers of records it skips).
+  // An identifier no record has: not found, or a listed failure where the
+  // sequential read failed too. The lookup does not read the numbers of the
+  // records it passes over, so a number too large there (6) may show as the
+  // file ending inside a record further on (62).
   std::string absent = "\x01NONE";
   while (seen.contains(absent)) absent += '+';
   try {
     const bool found = qelvor::LookupWaypoint(files, "", absent, "FZ").has_value();
     FUZZ_CHECK(!found || failure != 0);
   } catch (const Failure& f) {
-    FUZZ_CHECK(failure != 0 && f.errorNumber == failure);
+    FUZZ_CHECK(failure != 0 && (f.errorNumber == 62 || f.errorNumber == 6));
   }
   CheckListingCopy(files, bytes);
   return 0;

@@ -115,6 +115,8 @@ TEST(KeyDecoder, DecodesTable) {
       {"wheel moves only", "\x1b[<64;10;3M", {"move 3,10"}},
       {"shift-click is a click", "\x1b[<4;2;2M", {"press left 2,2"}},
       {"mouse report short of fields", "\x1b[<0;12M", {}},
+      // Cells count from 1: a report of row or column 0 is dropped whole.
+      {"mouse report of cell 0", "\x1b[<0;10;0m\x1b[<0;0;3Mx", {"key 78"}},
       {"old mouse form", "\x1b[M" "\x20\x2c\x25", {"press left 5,12"}},
       {"old mouse release", "\x1b[M" "\x23\x2c\x25", {"release 5,12"}},
       // UTF-8 to code page 437; what it lacks is dropped.

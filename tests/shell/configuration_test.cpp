@@ -28,16 +28,29 @@ TEST(Configuration, WriteThenReadGivesTheSameRecord) {
   EXPECT_EQ(ConfigurationLine(back), ConfigurationLine(c));
 }
 
-TEST(Configuration, MissingFileIsReportedAndTheSetupReaderUsesDefaults) {
+TEST(Configuration, MissingFileIsReported) {
   ProgramRun run;
   Configuration c;
   EXPECT_FALSE(ReadConfigurationFile(run.files, c));
   EXPECT_EQ(FileExists(run.files, "QELVOR.PRO"), 0);
-  EXPECT_EQ(ConfigurationLine(ReadSetupConfiguration(run.files)),
-            ConfigurationLine(DefaultConfiguration()));
   run.WriteConfiguration();
   EXPECT_EQ(FileExists(run.files, "qelvor.pro"), -1);
-  EXPECT_EQ(ReadSetupConfiguration(run.files).backgroundColor, TestConfiguration().backgroundColor);
+}
+
+// A hand-edited file read with a quoted comma, a quote or a leading blank in
+// a text: saved again, every setting must still be in its own field.
+TEST(Configuration, TextsTheLineCannotHoldAreWrittenSoTheFieldsStay) {
+  ProgramRun run;
+  run.Write("QELVOR.PRO", " 7 , 1 , 15 , 11 , 1 , 14 , 4 , 3 ,\"N,Y\",D:,\\A\"B, C:,\\PROG\r\n");
+  Configuration c;
+  ASSERT_TRUE(ReadConfigurationFile(run.files, c));
+  EXPECT_EQ(c.mouseFlag, "N,Y");
+  WriteConfigurationFile(run.files, c);
+  EXPECT_EQ(run.Read("QELVOR.PRO"), " 7 , 1 , 15 , 11 , 1 , 14 , 4 , 3 ,N Y,D:,\\AB,C:,\\PROG\r\n");
+  Configuration back;
+  ASSERT_TRUE(ReadConfigurationFile(run.files, back));
+  EXPECT_EQ(back.programDrive, "C:");
+  EXPECT_EQ(back.programDirectory, "\\PROG");
 }
 
 TEST(Configuration, ShortFileFailsAtTheEndKeepingWhatWasRead) {

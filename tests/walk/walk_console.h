@@ -30,13 +30,13 @@ class WalkConsole : public ScriptedConsole {
  public:
   WalkConsole(std::uint32_t seed, long steps) : ScriptedConsole(true), random_(seed), left_(steps) {}
 
-  void WaitForInput(std::chrono::microseconds timeout) override {
+  std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) override {
     if (timeout.count() < 0 && ScriptDone() && left_ > 0) {
       --left_;
       while (ScriptDone()) NextStep();  // an empty text types nothing
       fed.fetch_add(1, std::memory_order_relaxed);
     }
-    ScriptedConsole::WaitForInput(timeout);
+    return ScriptedConsole::WaitForInput(timeout);
   }
 
   long StepsLeft() const { return left_; }
