@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the programs and starts qelvor in a ready working directory: run/
+# Builds the suite and starts qelvor in a ready working directory: run/
 # holds the configuration, the help file and a copy of the shipped waypoint
 # database (so waypoints saved while planning never touch the shipped files);
 # drive C: is run/ and drive D: that copy.
@@ -8,13 +8,9 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 bash "$repo/scripts/install-deps.sh"
 build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
-# The programs whose main() is there yet; the companions are started from
-# beside qelvor.
-targets=()
-for program in qelvor mostra10 qelsetup; do
-  if [ -f "$repo/src/apps/${program}_main.cpp" ]; then targets+=("$program"); fi
-done
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+# The companions are started from beside qelvor; the export tool is run by
+# hand on saved logs.
+cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup qelvor-export
 run="$repo/run"
 mkdir -p "$run"
 [ -f "$run/QELVOR.PRO" ] || cp "$repo/data/QELVOR.PRO" "$run/QELVOR.PRO"
