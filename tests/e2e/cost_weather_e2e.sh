@@ -3,28 +3,10 @@
 # screen and on paper, the wind chill reached by a click, and back to the
 # main menu.
 source "$(dirname "$0")/lib.sh"
-
-# human_click ROW COLUMN: a left click at human speed, the release coming
-# a moment after the press.
-human_click() {
-  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dM' "$2" "$1")"
-  sleep 0.12
-  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dm' "$2" "$1")"
-}
 prepare_workdir
 start_program qelvor
 to_main_menu
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys fl Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys tpa Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  TAMPA INTL  ]"
-keys d Enter
+enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter

@@ -184,3 +184,28 @@ enter_airspeed() {  # enter_airspeed TAS FUEL CLIMB
   wait_for_row 15 "| $2"
   keys "$3" Enter
 }
+
+# enter_route STATE IDENT NAME [IDENT NAME ...]: from the main menu, a flight
+# log over the waypoints, the state typed at the first and kept for the
+# others, each found by its name before the next; then D ends the entry.
+enter_route() {
+  local state=$1 n=1
+  shift
+  keys 1
+  wait_for "WAYPOINT INDENTIFIER"
+  keys "$1" Enter
+  wait_for "WAYPOINT STATE"
+  keys "$state" Enter
+  wait_for "[  $2  ]"
+  shift 2
+  while (($# >= 2)); do
+    n=$((n + 1))
+    keys "$1" Enter
+    wait_for "WAYPOINT # $n"
+    wait_for "<ENTER> if same"
+    keys Enter
+    wait_for "[  $2  ]"
+    shift 2
+  done
+  keys d Enter
+}
