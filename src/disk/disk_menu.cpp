@@ -27,15 +27,7 @@ constexpr const char* kItems[] = {
     "   [7]  <E>XIT to DOS and Return",       "   [8]  Return to Main Menu <ESC>"};
 
 void DrawDiskMenu(Shell& shell) {
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(11, 21, "      D I S K  O P E R A T I O N S      ");
-  for (int i = 0; i < 8; ++i) shell.WriteAt(13 + i, 21, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(shell, {{11, 21, "      D I S K  O P E R A T I O N S      "}}, 13, 21, kItems);
 }
 
 Choice WaitForChoice(Shell& shell) {

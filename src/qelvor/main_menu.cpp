@@ -37,28 +37,20 @@ std::string TwoDigits(int n) {
 }
 
 void DrawMainMenuWindow(MainProgram& program) {
-  Shell& shell = program.shell;
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(10, 21, "                 M E N U");
   const DateTime now = program.io.clock.Now();
   char year[8];
   std::snprintf(year, sizeof year, "%04d", now.year % 10000);
-  shell.WriteAt(10, 24, TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + year);
-  shell.WriteAt(10, 50,
-                TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second));
+  const std::string date = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + year;
+  const std::string time =
+      TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
   static constexpr const char* kItems[] = {
       "   [1]  Flight <L>og",          "   [2]  <W>ind Corrections",
       "   [3]  W<e>ather Calculations", "   [4]  Weight and <B>alance",
       "   [5]  <F>light Plan",          "   [6]  <C>ost Analysis",
       "   [7]  <D>isk Operations",      "   [8]  <P>rint Operations",
       "   [9]  E<x>it QELVOR"};
-  for (int i = 0; i < 9; ++i) shell.WriteAt(12 + i, 26, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(program.shell, {{10, 21, "                 M E N U"}, {10, 24, date}, {10, 50, time}},
+           12, 26, kItems);
 }
 
 enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help, Invalid };

@@ -24,18 +24,10 @@ Choice PrintMenuChoice(const InputState& in) {
 }
 
 void DrawPrintMenu(Shell& shell) {
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(11, 21, "            P R I N T  M E N U          ");
   static constexpr const char* kItems[] = {
       "   [1]  Flight <L>og", "   [2]  <F>light Plan", "   [3]  <W>ind Correction",
       "   [4]  <C>ost Analysis", "   [5]  Return to Main Menu <ESC>"};
-  for (int i = 0; i < 5; ++i) shell.WriteAt(14 + i, 21, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(shell, {{11, 21, "            P R I N T  M E N U          "}}, 14, 21, kItems);
 }
 
 }  // namespace

@@ -27,18 +27,10 @@ enum class MenuChoice { Conversion, HumidityIndex, WindChill, MainMenu, Help };
 enum class After { WeatherMenu, MainMenu };
 
 void DrawWeatherMenu(Shell& shell) {
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(11, 21, "              WEATHER MENU");
   static constexpr const char* kItems[] = {
       "   [1]  <F>ahrenheit/Celsius Conversion", "   [2]  <T>emperature Humidity Index",
       "   [3]  <W>ind Chill Calculator", "   [4]  Return to Main Menu <ESC>"};
-  for (int i = 0; i < 4; ++i) shell.WriteAt(15 + i, 21, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(shell, {{11, 21, "              WEATHER MENU"}}, 15, 21, kItems);
 }
 
 // Waits until a key or click picks an item; anything else beeps with the
