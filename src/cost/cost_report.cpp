@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cost/refused_key.h"
 #include "shell/input.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
@@ -86,7 +85,7 @@ void CostReport(CostSession& session) {
     if (shell.input.key == "P")
       WritePrintedCopy(session);
     else
-      RefuseKey(shell);
+      shell.console().Beep();
   }
 }
 

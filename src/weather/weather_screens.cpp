@@ -1,6 +1,5 @@
 #include "weather/weather_screens.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -47,16 +46,6 @@ MenuChoice WaitForMenuChoice(Shell& shell) {
     shell.console().Beep();
     NotifyInvalidKey(shell);
   }
-}
-
-// The beep for a key the screen does not take. After a click (the screen
-// may have been entered by one) the button can still be down with its
-// release not yet read from the terminal, and a new WaitKey would see the
-// same press at once, for ever: so a click first waits, without using the
-// processor, for the next input to arrive.
-void RefuseKey(Shell& shell) {
-  shell.console().Beep();
-  if (shell.input.leftButton != 0) shell.console().WaitForInput(std::chrono::microseconds(-1));
 }
 
 void TitleScreen(Shell& shell, int column, const std::string& title) {
@@ -106,7 +95,7 @@ After Closing(Shell& shell) {
       return After::WeatherMenu;
     }
     if (IsEsc(shell.input.key)) return After::MainMenu;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
 }
 
@@ -125,7 +114,7 @@ After Conversion(Shell& shell) {
   for (;;) {
     WaitKey(shell);
     if ((way = MatchMenu<Way>(kTable, shell.input))) break;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
   switch (*way) {
     case Way::MainMenu: return After::MainMenu;
