@@ -34,10 +34,7 @@ expect_row 12 " Press <ENTER> for Main Menu or <P> for HARDCOPY"
 
 keys p
 wait_for "║  Press <ENTER> for Main Menu or <P> for HARDCOPY  ║"
-for ((i = 0; i < 100; i++)); do
-  grep -q "TOTAL FLIGHT COST ==> \$  22.45" "$work/run/LPT1.PRN" 2>/dev/null && break
-  sleep 0.05
-done
+wait_for_file "$work/run/LPT1.PRN" "TOTAL FLIGHT COST ==> \$  22.45"
 grep -q "ORL  TO TPA          COST PER LEG  ===> \$  22.45" "$work/run/LPT1.PRN"
 head -c 9 "$work/run/LPT1.PRN" | od -An -tx1 | tr -d ' \n' | grep -q "0d0a0d0a1b78310d0a" || {
   echo "printer heading does not start with two empty lines and ESC x1" >&2; exit 1; }

@@ -99,6 +99,19 @@ program_pid() {
 # CPU ticks (user + system) the process has used so far.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+# expect_idle PID: the process waits without using the processor, at most
+# 5 ticks (50 ms) of CPU in two seconds.
+expect_idle() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep 2
+  after=$(cpu_ticks "$1")
+  if (( after - before > 5 )); then
+    echo "the wait used $((after - before)) CPU ticks in 2 s" >&2
+    return 1
+  fi
+}
+
 # click ROW COLUMN: a left click as the terminal reports it (SGR mouse).
 click() {
   local press release
