@@ -30,23 +30,13 @@ void DrawDiskMenu(Shell& shell) {
   DrawMenu(shell, {{11, 21, "      D I S K  O P E R A T I O N S      "}}, 13, 21, kItems);
 }
 
-Choice WaitForChoice(Shell& shell) {
-  for (;;) {
-    WaitKey(shell);
-    if (auto choice = MatchMenu<Choice>(kDiskMenu, shell.input)) return *choice;
-    if (shell.input.key == keys::kF1) return Choice::Help;
-    shell.console().Beep();
-    NotifyInvalidKey(shell);
-  }
-}
-
 }  // namespace
 
 DiskStep DiskMenu(DiskSession& s) {
   s.sectionKey = SectionKey::DiskMenu;
   Shell& shell = s.shell;
   DrawDiskMenu(shell);
-  switch (WaitForChoice(shell)) {
+  switch (WaitForMenuChoice<Choice>(shell, kDiskMenu, Choice::Help)) {
     case Choice::Listing: return WaypointListing(s);
     case Choice::Retrieve: return RetrieveOrDeleteLog(s);
     case Choice::Save: return SaveFlightLogScreen(s);

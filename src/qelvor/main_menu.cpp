@@ -53,19 +53,14 @@ void DrawMainMenuWindow(MainProgram& program) {
            12, 26, kItems);
 }
 
-enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help, Invalid };
+enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help };
 
-Choice MainMenuChoice(const InputState& in) {
-  static constexpr MenuItem<Choice> kTable[] = {
-      {"1L", 12, Choice::FlightLog},     {"2W", 13, Choice::Wind},
-      {"3E", 14, Choice::Weather},       {"4B", 15, Choice::WeightBalance},
-      {"5F", 16, Choice::FlightPlan},    {"6C", 17, Choice::Cost},
-      {"7D", 18, Choice::Disk},          {"8P", 19, Choice::Print},
-      {"9X\x1b", 20, Choice::Exit},      {"/?", 22, Choice::Help}};
-  if (auto choice = MatchMenu<Choice>(kTable, in)) return *choice;
-  if (in.key == keys::kF1) return Choice::Help;
-  return Choice::Invalid;
-}
+constexpr MenuItem<Choice> kMainMenu[] = {
+    {"1L", 12, Choice::FlightLog},     {"2W", 13, Choice::Wind},
+    {"3E", 14, Choice::Weather},       {"4B", 15, Choice::WeightBalance},
+    {"5F", 16, Choice::FlightPlan},    {"6C", 17, Choice::Cost},
+    {"7D", 18, Choice::Disk},          {"8P", 19, Choice::Print},
+    {"9X\x1b", 20, Choice::Exit},      {"/?", 22, Choice::Help}};
 
 }  // namespace
 
@@ -142,27 +137,21 @@ Next MainMenu(MainProgram& program, bool full) {
     shell.WriteAt(5, 32, "  PC VERSION 3.0");
   }
   DrawMainMenuWindow(program);
-  for (;;) {
-    WaitKey(shell);
-    switch (MainMenuChoice(shell.input)) {
-      case Choice::FlightLog: return Next::FlightLog;
-      case Choice::Wind: return Next::WindCorrection;
-      case Choice::Weather: return Next::Weather;
-      case Choice::FlightPlan: return Next::FlightPlan;
-      case Choice::Cost: return Next::CostAnalysis;
-      case Choice::Disk: return Next::DiskMenu;
-      case Choice::WeightBalance: return Next::WeightBalance;
-      case Choice::Print: return Next::PrintMenu;
-      case Choice::Exit: return Next::ExitQuestion;
-      case Choice::Help:
-        ShowHelp(shell, 0, 120);
-        return Next::MainMenuWindow;
-      case Choice::Invalid:
-        shell.console().Beep();
-        NotifyInvalidKey(shell);
-        break;
-    }
+  switch (WaitForMenuChoice<Choice>(shell, kMainMenu, Choice::Help)) {
+    case Choice::FlightLog: return Next::FlightLog;
+    case Choice::Wind: return Next::WindCorrection;
+    case Choice::Weather: return Next::Weather;
+    case Choice::FlightPlan: return Next::FlightPlan;
+    case Choice::Cost: return Next::CostAnalysis;
+    case Choice::Disk: return Next::DiskMenu;
+    case Choice::WeightBalance: return Next::WeightBalance;
+    case Choice::Print: return Next::PrintMenu;
+    case Choice::Exit: return Next::ExitQuestion;
+    case Choice::Help:
+      ShowHelp(shell, 0, 120);
+      return Next::MainMenuWindow;
   }
+  return Next::MainMenuWindow;
 }
 
 Next FlightLogChoice(MainProgram& program) {

@@ -10,18 +10,13 @@
 namespace qelvor {
 namespace {
 
-enum class Choice { FlightLog, FlightPlan, WindCorrection, CostAnalysis, MainMenu, Help, Invalid };
+enum class Choice { FlightLog, FlightPlan, WindCorrection, CostAnalysis, MainMenu, Help };
 
-Choice PrintMenuChoice(const InputState& in) {
-  // Item 5 has no letter.
-  static constexpr MenuItem<Choice> kTable[] = {
-      {"1L", 14, Choice::FlightLog},      {"2F", 15, Choice::FlightPlan},
-      {"3W", 16, Choice::WindCorrection}, {"4C", 17, Choice::CostAnalysis},
-      {"5\x1b", 18, Choice::MainMenu},    {"?/", 22, Choice::Help}};
-  if (auto choice = MatchMenu<Choice>(kTable, in)) return *choice;
-  if (in.key == keys::kF1) return Choice::Help;
-  return Choice::Invalid;
-}
+// Item 5 has no letter.
+constexpr MenuItem<Choice> kPrintMenu[] = {
+    {"1L", 14, Choice::FlightLog},      {"2F", 15, Choice::FlightPlan},
+    {"3W", 16, Choice::WindCorrection}, {"4C", 17, Choice::CostAnalysis},
+    {"5\x1b", 18, Choice::MainMenu},    {"?/", 22, Choice::Help}};
 
 void DrawPrintMenu(Shell& shell) {
   static constexpr const char* kItems[] = {
@@ -36,23 +31,17 @@ Next PrintMenu(MainProgram& program) {
   Shell& shell = program.shell;
   program.state.sectionKey = SectionKey::PrintMenu;
   DrawPrintMenu(shell);
-  for (;;) {
-    WaitKey(shell);
-    switch (PrintMenuChoice(shell.input)) {
-      case Choice::FlightLog: return Next::FlightLogReport;
-      case Choice::FlightPlan: return Next::PrintFlightPlan;
-      case Choice::WindCorrection: return Next::PrintWindTable;
-      case Choice::CostAnalysis: return Next::PrintCostAnalysis;
-      case Choice::MainMenu: return Next::MainMenuWindow;
-      case Choice::Help:
-        ShowHelp(shell, 200, 200);
-        return Next::PrintMenu;
-      case Choice::Invalid:
-        shell.console().Beep();
-        NotifyInvalidKey(shell);
-        break;
-    }
+  switch (WaitForMenuChoice<Choice>(shell, kPrintMenu, Choice::Help)) {
+    case Choice::FlightLog: return Next::FlightLogReport;
+    case Choice::FlightPlan: return Next::PrintFlightPlan;
+    case Choice::WindCorrection: return Next::PrintWindTable;
+    case Choice::CostAnalysis: return Next::PrintCostAnalysis;
+    case Choice::MainMenu: return Next::MainMenuWindow;
+    case Choice::Help:
+      ShowHelp(shell, 200, 200);
+      return Next::PrintMenu;
   }
+  return Next::PrintMenu;
 }
 
 }  // namespace qelvor

@@ -32,21 +32,10 @@ void DrawWeatherMenu(Shell& shell) {
   DrawMenu(shell, {{11, 21, "              WEATHER MENU"}}, 15, 21, kItems);
 }
 
-// Waits until a key or click picks an item; anything else beeps with the
-// notice, the menu as it stands.
-MenuChoice WaitForMenuChoice(Shell& shell) {
-  static constexpr MenuItem<MenuChoice> kTable[] = {
-      {"1F", 15, MenuChoice::Conversion}, {"2T", 16, MenuChoice::HumidityIndex},
-      {"3W", 17, MenuChoice::WindChill},  {"4\x1b", 18, MenuChoice::MainMenu},
-      {"?/", 22, MenuChoice::Help}};
-  for (;;) {
-    WaitKey(shell);
-    if (auto choice = MatchMenu<MenuChoice>(kTable, shell.input)) return *choice;
-    if (shell.input.key == keys::kF1) return MenuChoice::Help;
-    shell.console().Beep();
-    NotifyInvalidKey(shell);
-  }
-}
+constexpr MenuItem<MenuChoice> kWeatherMenu[] = {
+    {"1F", 15, MenuChoice::Conversion}, {"2T", 16, MenuChoice::HumidityIndex},
+    {"3W", 17, MenuChoice::WindChill},  {"4\x1b", 18, MenuChoice::MainMenu},
+    {"?/", 22, MenuChoice::Help}};
 
 void TitleScreen(Shell& shell, int column, const std::string& title) {
   shell.TextColors();
@@ -165,7 +154,7 @@ void WeatherCalculations(Shell& shell) {
   for (;;) {
     DrawWeatherMenu(shell);
     After after = After::WeatherMenu;
-    switch (WaitForMenuChoice(shell)) {
+    switch (WaitForMenuChoice<MenuChoice>(shell, kWeatherMenu, MenuChoice::Help)) {
       case MenuChoice::Conversion: after = Conversion(shell); break;
       case MenuChoice::HumidityIndex: after = HumidityIndex(shell); break;
       case MenuChoice::WindChill: after = WindChillCalculator(shell); break;

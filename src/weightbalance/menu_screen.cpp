@@ -45,13 +45,7 @@ WbPlace WeightBalanceMenu(WeightBalanceProgram& program) {
       {"1E", 13, WbPlace::EntryScreen}, {"2R", 14, WbPlace::Retrieve},
       {"3D", 15, WbPlace::DeleteOne},   {"4A", 16, WbPlace::DeleteAll},
       {"5X\x1b", 17, WbPlace::Stop},    {"?/", 22, WbPlace::Help}};
-  for (;;) {
-    WaitKey(shell);
-    if (auto place = MatchMenu<WbPlace>(kTable, shell.input)) return *place;
-    if (shell.input.key == keys::kF1) return WbPlace::Help;
-    shell.console().Beep();
-    NotifyInvalidKey(shell);
-  }
+  return WaitForMenuChoice<WbPlace>(shell, kTable, WbPlace::Help);
 }
 
 WbPlace WeightBalanceHelp(WeightBalanceProgram& program) {
