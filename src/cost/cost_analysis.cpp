@@ -5,7 +5,6 @@
 
 #include "cost/cost_computation.h"
 #include "cost/cost_report.h"
-#include "cost/refused_key.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/menu_table.h"
@@ -37,7 +36,7 @@ Analysis ChooseAnalysis(Shell& shell) {
   for (;;) {
     WaitKey(shell);
     if (auto choice = MatchMenu<Analysis>(kTable, shell.input)) return *choice;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
 }
 
@@ -47,7 +46,7 @@ bool Confirmed(Shell& shell) {
   for (;;) {
     WaitKey(shell);
     if (auto answer = MatchMenu<bool>(kTable, shell.input)) return *answer;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cost/refused_key.h"
 #include "shell/input.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
@@ -13,7 +12,6 @@ namespace {
 using numbers::FormatMask;
 using numbers::TextField;
 
-const std::string kRule = "  |" + std::string(73, '=') + "|";
 constexpr const char* kClosingPrompt = " Press <ENTER> for Main Menu or <P> for HARDCOPY";
 
 void WriteScreenCopy(CostSession& session) {
@@ -61,7 +59,7 @@ void WriteCostBody(Shell& shell, ReportChannel& out, const RouteTables& route,
   out.Write("WAYPOINT TO WAYPOINT");
   out.AtColumn(43);
   out.Line(" FLIGHT COST ");
-  out.Line(kRule);
+  out.Line(kReportDoubleRule);
   const int legs = LegCount(route);
   for (int i = 1; i <= legs; ++i) {
     out.AtColumn(16);
@@ -75,7 +73,7 @@ void WriteCostBody(Shell& shell, ReportChannel& out, const RouteTables& route,
   out.AtColumn(34);
   out.Line("TOTAL FLIGHT COST ==> $" + FormatMask("####.##", cost.totalCost));
   if (!out.OnPrinter()) shell.TextColors();
-  out.Line(kRule);
+  out.Line(kReportDoubleRule);
 }
 
 void CostReport(CostSession& session) {
@@ -87,7 +85,7 @@ void CostReport(CostSession& session) {
     if (shell.input.key == "P")
       WritePrintedCopy(session);
     else
-      RefuseKey(shell);
+      shell.console().Beep();
   }
 }
 

@@ -27,25 +27,7 @@ constexpr const char* kItems[] = {
     "   [7]  <E>XIT to DOS and Return",       "   [8]  Return to Main Menu <ESC>"};
 
 void DrawDiskMenu(Shell& shell) {
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(11, 21, "      D I S K  O P E R A T I O N S      ");
-  for (int i = 0; i < 8; ++i) shell.WriteAt(13 + i, 21, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
-}
-
-Choice WaitForChoice(Shell& shell) {
-  for (;;) {
-    WaitKey(shell);
-    if (auto choice = MatchMenu<Choice>(kDiskMenu, shell.input)) return *choice;
-    if (shell.input.key == keys::kF1) return Choice::Help;
-    shell.console().Beep();
-    NotifyInvalidKey(shell);
-  }
+  DrawMenu(shell, {{11, 21, "      D I S K  O P E R A T I O N S      "}}, 13, 21, kItems);
 }
 
 }  // namespace
@@ -54,7 +36,7 @@ DiskStep DiskMenu(DiskSession& s) {
   s.sectionKey = SectionKey::DiskMenu;
   Shell& shell = s.shell;
   DrawDiskMenu(shell);
-  switch (WaitForChoice(shell)) {
+  switch (WaitForMenuChoice<Choice>(shell, kDiskMenu, Choice::Help)) {
     case Choice::Listing: return WaypointListing(s);
     case Choice::Retrieve: return RetrieveOrDeleteLog(s);
     case Choice::Save: return SaveFlightLogScreen(s);

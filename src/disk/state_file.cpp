@@ -29,12 +29,7 @@ std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::strin
 
 std::string StateFileBytes(const std::vector<WaypointTexts>& records) {
   FieldWriter writer;
-  for (const WaypointTexts& t : records) {
-    for (const std::string* field : {&t.ident, &t.name, &t.latDeg, &t.latMin, &t.lonDeg,
-                                     &t.lonMin, &t.variation, &t.frequency})
-      writer.Text(*field);
-    writer.EndLine();
-  }
+  for (const WaypointTexts& t : records) WriteWaypointLine(writer, t);
   return writer.Bytes();
 }
 

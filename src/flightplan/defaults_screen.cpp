@@ -4,7 +4,6 @@
 
 #include "flightplan/flight_plan_form.h"
 #include "flightplan/plan_file.h"
-#include "flightplan/refuse_key.h"
 #include "shell/input.h"
 #include "shell/windows.h"
 
@@ -71,7 +70,7 @@ FlightPlanStep FlightPlanDefaultsScreen(FlightPlanSession& session) {
     if (key == "N") return FlightPlanStep::FlightPlanDefaults;
     if (key == "Q" || IsEsc(key)) return FlightPlanStep::MainMenu;
     if (key == "Y") break;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
   shell.screen().Clear();
   shell.WriteAt(12, 22, "YOUR INFORMATION IS BEING SAVED TO DISK");

@@ -3,7 +3,6 @@
 #include "flightplan/flight_plan_form.h"
 #include "flightplan/flight_plan_report.h"
 #include "flightplan/plan_file.h"
-#include "flightplan/refuse_key.h"
 #include "shell/input.h"
 #include "shell/report_channel.h"
 
@@ -22,7 +21,7 @@ Answer DefaultsQuestion(Shell& shell) {
     if (key == "Y") return Answer::Load;
     if (key == "N") return Answer::Keep;
     if (key == "Q" || IsEsc(key)) return Answer::Quit;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
 }
 
@@ -67,7 +66,7 @@ FlightPlanStep FlightPlanConfirmation(FlightPlanSession& session) {
     const std::string& key = shell.input.key;
     if (key == "N") return FlightPlanStep::FlightPlan;
     if (key == "Y" || IsEnter(key)) break;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
   shell.WriteAt(23, 16, "[ Press <ENTER> for Main Menu or <P> for hardcopy ]");
   for (;;) {
@@ -78,7 +77,7 @@ FlightPlanStep FlightPlanConfirmation(FlightPlanSession& session) {
       return FlightPlanStep::MainMenu;
     }
     if (IsEnter(key) || IsEsc(key)) return FlightPlanStep::MainMenu;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
 }
 

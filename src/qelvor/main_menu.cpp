@@ -37,43 +37,30 @@ std::string TwoDigits(int n) {
 }
 
 void DrawMainMenuWindow(MainProgram& program) {
-  Shell& shell = program.shell;
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(10, 21, "                 M E N U");
   const DateTime now = program.io.clock.Now();
   char year[8];
   std::snprintf(year, sizeof year, "%04d", now.year % 10000);
-  shell.WriteAt(10, 24, TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + year);
-  shell.WriteAt(10, 50,
-                TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second));
+  const std::string date = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + year;
+  const std::string time =
+      TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
   static constexpr const char* kItems[] = {
       "   [1]  Flight <L>og",          "   [2]  <W>ind Corrections",
       "   [3]  W<e>ather Calculations", "   [4]  Weight and <B>alance",
       "   [5]  <F>light Plan",          "   [6]  <C>ost Analysis",
       "   [7]  <D>isk Operations",      "   [8]  <P>rint Operations",
       "   [9]  E<x>it QELVOR"};
-  for (int i = 0; i < 9; ++i) shell.WriteAt(12 + i, 26, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(program.shell, {{10, 21, "                 M E N U"}, {10, 24, date}, {10, 50, time}},
+           12, 26, kItems);
 }
 
-enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help, Invalid };
+enum class Choice { FlightLog, Wind, Weather, WeightBalance, FlightPlan, Cost, Disk, Print, Exit, Help };
 
-Choice MainMenuChoice(const InputState& in) {
-  static constexpr MenuItem<Choice> kTable[] = {
-      {"1L", 12, Choice::FlightLog},     {"2W", 13, Choice::Wind},
-      {"3E", 14, Choice::Weather},       {"4B", 15, Choice::WeightBalance},
-      {"5F", 16, Choice::FlightPlan},    {"6C", 17, Choice::Cost},
-      {"7D", 18, Choice::Disk},          {"8P", 19, Choice::Print},
-      {"9X\x1b", 20, Choice::Exit},      {"/?", 22, Choice::Help}};
-  if (auto choice = MatchMenu<Choice>(kTable, in)) return *choice;
-  if (in.key == keys::kF1) return Choice::Help;
-  return Choice::Invalid;
-}
+constexpr MenuItem<Choice> kMainMenu[] = {
+    {"1L", 12, Choice::FlightLog},     {"2W", 13, Choice::Wind},
+    {"3E", 14, Choice::Weather},       {"4B", 15, Choice::WeightBalance},
+    {"5F", 16, Choice::FlightPlan},    {"6C", 17, Choice::Cost},
+    {"7D", 18, Choice::Disk},          {"8P", 19, Choice::Print},
+    {"9X\x1b", 20, Choice::Exit},      {"/?", 22, Choice::Help}};
 
 }  // namespace
 
@@ -150,27 +137,21 @@ Next MainMenu(MainProgram& program, bool full) {
     shell.WriteAt(5, 32, "  PC VERSION 3.0");
   }
   DrawMainMenuWindow(program);
-  for (;;) {
-    WaitKey(shell);
-    switch (MainMenuChoice(shell.input)) {
-      case Choice::FlightLog: return Next::FlightLog;
-      case Choice::Wind: return Next::WindCorrection;
-      case Choice::Weather: return Next::Weather;
-      case Choice::FlightPlan: return Next::FlightPlan;
-      case Choice::Cost: return Next::CostAnalysis;
-      case Choice::Disk: return Next::DiskMenu;
-      case Choice::WeightBalance: return Next::WeightBalance;
-      case Choice::Print: return Next::PrintMenu;
-      case Choice::Exit: return Next::ExitQuestion;
-      case Choice::Help:
-        ShowHelp(shell, 0, 120);
-        return Next::MainMenuWindow;
-      case Choice::Invalid:
-        shell.console().Beep();
-        NotifyInvalidKey(shell);
-        break;
-    }
+  switch (WaitForMenuChoice<Choice>(shell, kMainMenu, Choice::Help)) {
+    case Choice::FlightLog: return Next::FlightLog;
+    case Choice::Wind: return Next::WindCorrection;
+    case Choice::Weather: return Next::Weather;
+    case Choice::FlightPlan: return Next::FlightPlan;
+    case Choice::Cost: return Next::CostAnalysis;
+    case Choice::Disk: return Next::DiskMenu;
+    case Choice::WeightBalance: return Next::WeightBalance;
+    case Choice::Print: return Next::PrintMenu;
+    case Choice::Exit: return Next::ExitQuestion;
+    case Choice::Help:
+      ShowHelp(shell, 0, 120);
+      return Next::MainMenuWindow;
   }
+  return Next::MainMenuWindow;
 }
 
 Next FlightLogChoice(MainProgram& program) {

@@ -10,32 +10,19 @@
 namespace qelvor {
 namespace {
 
-enum class Choice { FlightLog, FlightPlan, WindCorrection, CostAnalysis, MainMenu, Help, Invalid };
+enum class Choice { FlightLog, FlightPlan, WindCorrection, CostAnalysis, MainMenu, Help };
 
-Choice PrintMenuChoice(const InputState& in) {
-  // Item 5 has no letter.
-  static constexpr MenuItem<Choice> kTable[] = {
-      {"1L", 14, Choice::FlightLog},      {"2F", 15, Choice::FlightPlan},
-      {"3W", 16, Choice::WindCorrection}, {"4C", 17, Choice::CostAnalysis},
-      {"5\x1b", 18, Choice::MainMenu},    {"?/", 22, Choice::Help}};
-  if (auto choice = MatchMenu<Choice>(kTable, in)) return *choice;
-  if (in.key == keys::kF1) return Choice::Help;
-  return Choice::Invalid;
-}
+// Item 5 has no letter.
+constexpr MenuItem<Choice> kPrintMenu[] = {
+    {"1L", 14, Choice::FlightLog},      {"2F", 15, Choice::FlightPlan},
+    {"3W", 16, Choice::WindCorrection}, {"4C", 17, Choice::CostAnalysis},
+    {"5\x1b", 18, Choice::MainMenu},    {"?/", 22, Choice::Help}};
 
 void DrawPrintMenu(Shell& shell) {
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(11, 21, "            P R I N T  M E N U          ");
   static constexpr const char* kItems[] = {
       "   [1]  Flight <L>og", "   [2]  <F>light Plan", "   [3]  <W>ind Correction",
       "   [4]  <C>ost Analysis", "   [5]  Return to Main Menu <ESC>"};
-  for (int i = 0; i < 5; ++i) shell.WriteAt(14 + i, 21, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(shell, {{11, 21, "            P R I N T  M E N U          "}}, 14, 21, kItems);
 }
 
 }  // namespace
@@ -44,23 +31,17 @@ Next PrintMenu(MainProgram& program) {
   Shell& shell = program.shell;
   program.state.sectionKey = SectionKey::PrintMenu;
   DrawPrintMenu(shell);
-  for (;;) {
-    WaitKey(shell);
-    switch (PrintMenuChoice(shell.input)) {
-      case Choice::FlightLog: return Next::FlightLogReport;
-      case Choice::FlightPlan: return Next::PrintFlightPlan;
-      case Choice::WindCorrection: return Next::PrintWindTable;
-      case Choice::CostAnalysis: return Next::PrintCostAnalysis;
-      case Choice::MainMenu: return Next::MainMenuWindow;
-      case Choice::Help:
-        ShowHelp(shell, 200, 200);
-        return Next::PrintMenu;
-      case Choice::Invalid:
-        shell.console().Beep();
-        NotifyInvalidKey(shell);
-        break;
-    }
+  switch (WaitForMenuChoice<Choice>(shell, kPrintMenu, Choice::Help)) {
+    case Choice::FlightLog: return Next::FlightLogReport;
+    case Choice::FlightPlan: return Next::PrintFlightPlan;
+    case Choice::WindCorrection: return Next::PrintWindTable;
+    case Choice::CostAnalysis: return Next::PrintCostAnalysis;
+    case Choice::MainMenu: return Next::MainMenuWindow;
+    case Choice::Help:
+      ShowHelp(shell, 200, 200);
+      return Next::PrintMenu;
   }
+  return Next::PrintMenu;
 }
 
 }  // namespace qelvor

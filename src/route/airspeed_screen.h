@@ -2,10 +2,16 @@
 // The airspeed window that follows waypoint entry: true airspeed, fuel per
 // hour and climb allowance, then the whole leg computation.
 
+#include <string_view>
+
 #include "route/route_tables.h"
 #include "route/flight_log_session.h"
 
 namespace qelvor {
+
+/// The note under the figures of the airspeed window and of the wind
+/// table's recalculation.
+inline constexpr std::string_view kClimbNote = "Climbout will be reflected in Leg One";
 
 /// Asks the three figures (item entry, Enter alone is 0), turns
 /// waypointCount from the number being asked for into the number of

@@ -16,24 +16,8 @@ using numbers::FormatMask;
 using numbers::PlainNumber;
 using numbers::TextField;
 
-const std::string kDoubleRule = "  |" + std::string(73, '=') + "|";
-const std::string kSingleRule = "  |" + std::string(73, '-') + "|";
-constexpr const char* kWarning =
-    "   WARNING - Verify all data and courses with current aviation publications";
 constexpr const char* kClosingPrompt =
     "   Press <ENTER> for MAIN MENU or <P> HARDCOPY or <R> for Return Trip";
-
-// The reader has seen three legs; the output goes on where it stood once a
-// key is pressed, and the "Any Key" line stays on row 25 until the report
-// blanks it.
-void PauseForReader(Shell& shell) {
-  Screen& screen = shell.screen();
-  const int row = screen.CursorRow();
-  const int column = screen.CursorColumn();
-  ShowAnyKeyLine(shell);
-  WaitAnyKey(shell);
-  screen.Locate(row, column);
-}
 
 struct Field {
   int column;
@@ -65,7 +49,7 @@ void WriteLegLines(ReportChannel& out, const RouteTables& r, int i) {
   out.EndLine();
   out.AtColumn(24);
   out.Line("Actual-");
-  out.Line(kSingleRule);
+  out.Line(kReportSingleRule);
 }
 
 // The screen copy up to the body: title box and title, the cursor on the
@@ -121,7 +105,7 @@ void WriteFlightLogBody(Shell& shell, ReportChannel& out, const RouteTables& r, 
   out.Write(" ETE");
   out.AtColumn(65);
   out.Line("  FUEL ");
-  out.Line(kDoubleRule);
+  out.Line(kReportDoubleRule);
 
   const int legs = LegCount(r);
   for (int i = 1; i <= legs; ++i) {
@@ -138,8 +122,8 @@ void WriteFlightLogBody(Shell& shell, ReportChannel& out, const RouteTables& r, 
   out.Write("TAS -" + PlainNumber(r.logTrueAirspeed) + " GS - " + TextField(r.groundSpeedText, 4));
   out.AtColumn(32);
   out.Line("Totals");
-  out.Line(kDoubleRule);
-  out.Line(kWarning);
+  out.Line(kReportDoubleRule);
+  out.Line(kVerifyWarning);
   out.EndLine();
 }
 

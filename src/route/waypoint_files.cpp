@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace qelvor {
@@ -62,19 +63,26 @@ std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::s
   return std::nullopt;
 }
 
+void WriteWaypointLine(FieldWriter& writer, const WaypointTexts& t) {
+  for (const std::string* field : {&t.ident, &t.name, &t.latDeg, &t.latMin, &t.lonDeg, &t.lonMin,
+                                   &t.variation, &t.frequency})
+    writer.Text(*field);
+  writer.EndLine();
+}
+
 void AppendWaypoint(DosFiles& files, const std::string& dataPath, const std::string& state,
                     const WaypointTexts& texts, std::string& listingCopyOf) {
   listingCopyOf.clear();
+  const WaypointTexts stored{texts.ident,
+                             texts.name,
+                             std::string(AsReadBack(texts.latDeg)),
+                             std::string(AsReadBack(texts.latMin)),
+                             std::string(AsReadBack(texts.lonDeg)),
+                             std::string(AsReadBack(texts.lonMin)),
+                             std::string(AsReadBack(texts.variation)),
+                             texts.frequency};
   FieldWriter line;
-  line.Text(texts.ident);
-  line.Text(texts.name);
-  line.Text(AsReadBack(texts.latDeg));
-  line.Text(AsReadBack(texts.latMin));
-  line.Text(AsReadBack(texts.lonDeg));
-  line.Text(AsReadBack(texts.lonMin));
-  line.Text(AsReadBack(texts.variation));
-  line.Text(texts.frequency);
-  line.EndLine();
+  WriteWaypointLine(line, stored);
   files.AppendText(WaypointFileName(dataPath, state), line.Bytes());
 }
 

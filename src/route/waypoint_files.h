@@ -62,6 +62,10 @@ WaypointRecord ReadWaypointRecord(FieldReader& reader);
 std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
                                              const std::string& ident, const std::string& state);
 
+/// The eight texts of a record as one line of a waypoint file: separated
+/// by commas, no quotes, nothing added, CR LF at the end.
+void WriteWaypointLine(FieldWriter& writer, const WaypointTexts& texts);
+
 /// Adds the waypoint at the end of the state's file (made when missing) as
 /// one line ended by CR LF. The texts go in as typed, with one exception:
 /// a number field ends at a blank when read, so a number text is written

@@ -1,6 +1,7 @@
 #include "shell/line_entry.h"
 
 #include "shell/numbers.h"
+#include "shell/windows.h"
 
 namespace qelvor {
 namespace {
@@ -69,6 +70,27 @@ std::string EnterText(Shell& shell, const std::string& prompt) {
 std::string EnterLine(Shell& shell, const std::string& prompt) {
   shell.screen().Print(prompt);
   return ReadTypedLine(shell);
+}
+
+void EnterFiguresWindow(Shell& shell, std::string_view heading,
+                        std::span<const FigureQuestion> questions, std::string_view note) {
+  shell.MenuHighlightColors();
+  OpenConfiguredWindow(shell, 8, 10, 72, 21);
+  shell.WriteAt(11, 12, std::string(heading));
+  shell.MenuTextColors();
+  int row = 13;
+  for (const FigureQuestion& question : questions) {
+    shell.WriteAt(row, 10, question.text);
+    row += 2;
+  }
+  shell.MenuHighlightColors();
+  shell.WriteAt(19, 12, std::string(note));
+  row = 13;
+  for (const FigureQuestion& question : questions) {
+    shell.screen().Locate(row, 58);
+    *question.answer = EnterNumber(shell);
+    row += 2;
+  }
 }
 
 }  // namespace qelvor

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace qelvor {
@@ -29,6 +30,20 @@ std::optional<Choice> MatchMenu(std::span<const MenuItem<Choice>> table, const I
     if (item.row != 0 && in.pointerRow == item.row) return item.choice;
   }
   return std::nullopt;
+}
+
+/// The wait of a menu window: until a key or click picks an item of the
+/// table, F1 standing for `help`; anything else beeps with the notice, the
+/// menu as it stands.
+template <class Choice>
+Choice WaitForMenuChoice(Shell& shell, std::span<const MenuItem<Choice>> table, Choice help) {
+  for (;;) {
+    WaitKey(shell);
+    if (auto choice = MatchMenu<Choice>(table, shell.input)) return *choice;
+    if (shell.input.key == keys::kF1) return help;
+    shell.console().Beep();
+    NotifyInvalidKey(shell);
+  }
 }
 
 }  // namespace qelvor

@@ -5,6 +5,8 @@
 #include "platform/failure.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "shell/input.h"
+#include "shell/shell.h"
 
 namespace qelvor {
 
@@ -69,6 +71,15 @@ void SendPrinterHeading(ReportChannel& channel, std::string_view title) {
   channel.Write("\x0e");
   channel.Line(title);
   channel.Line("\x1bx0");
+}
+
+void PauseForReader(Shell& shell) {
+  Screen& screen = shell.screen();
+  const int row = screen.CursorRow();
+  const int column = screen.CursorColumn();
+  ShowAnyKeyLine(shell);
+  WaitAnyKey(shell);
+  screen.Locate(row, column);
 }
 
 }  // namespace qelvor

@@ -12,12 +12,20 @@ namespace qelvor {
 
 class PrinterPort;
 class Screen;
+struct Shell;
 
 /// Titles of the printed reports, sent in double width after the SO byte.
 inline constexpr std::string_view kFlightLogTitle = "              FLIGHT LOG             ";
 inline constexpr std::string_view kWindCorrectionTitle = "     WIND CORRECTION/GROUND SPEED       ";
 inline constexpr std::string_view kFlightPlanTitle = "               FLIGHT PLAN            ";
 inline constexpr std::string_view kCostAnalysisTitle = "             COST ANALYSIS    ";
+
+/// The rules across a report's body, and the warning that ends the flight
+/// log and the wind table.
+inline const std::string kReportDoubleRule = "  |" + std::string(73, '=') + "|";
+inline const std::string kReportSingleRule = "  |" + std::string(73, '-') + "|";
+inline constexpr std::string_view kVerifyWarning =
+    "   WARNING - Verify all data and courses with current aviation publications";
 
 class ReportChannel {
  public:
@@ -63,5 +71,10 @@ class ReportChannel {
 /// The five lines that start every printed report: two empty lines,
 /// ESC "x1" (near-letter quality), SO + title (double width), ESC "x0".
 void SendPrinterHeading(ReportChannel& channel, std::string_view title);
+
+/// A screen copy that has shown a screenful: the "Any Key" line on row 25,
+/// a key, and the output goes on where it stood (the line stays until the
+/// report blanks it).
+void PauseForReader(Shell& shell);
 
 }  // namespace qelvor

@@ -126,4 +126,18 @@ void OpenConfiguredWindow(Shell& shell, int left, int top, int right, int bottom
 
 void DrawMenuWindow(Shell& shell) { OpenConfiguredWindow(shell, 20, 10, 61, 21); }
 
+void DrawMenu(Shell& shell, std::initializer_list<MenuText> title, int firstItemRow,
+              int itemColumn, std::span<const char* const> items) {
+  shell.MenuHighlightColors();
+  DrawMenuWindow(shell);
+  shell.MenuTextColors();
+  for (const MenuText& text : title) shell.WriteAt(text.row, text.column, std::string(text.text));
+  int row = firstItemRow;
+  for (const char* item : items) shell.WriteAt(row++, itemColumn, item);
+  shell.WriteAt(22, 46, "[ F1 = Help ]");
+  shell.HighlightOnBlack();
+  shell.WriteAt(23, 21, " Select a number: ");
+  shell.TextColors();
+}
+
 }  // namespace qelvor

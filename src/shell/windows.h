@@ -2,7 +2,10 @@
 // Boxes (double lines drawn with ordinary writes) and windows (cleared
 // rectangles with frame and shadow, written straight into the cells).
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/shell.h"
@@ -31,6 +34,17 @@ void OpenWindow(Shell& shell, int left, int top, int right, int bottom, const st
 void DrawTitleBox(Shell& shell);
 /// The window of the main, print, weather and disk menus.
 void DrawMenuWindow(Shell& shell);
+/// A text of a menu window at its row and column.
+struct MenuText {
+  int row, column;
+  std::string_view text;
+};
+/// A whole menu: the window, the title texts, the items on the rows from
+/// firstItemRow down at itemColumn, all in the menu text colours; then
+/// "[ F1 = Help ]" on the lower frame and the " Select a number: " prompt
+/// below it. The text colours are in force after.
+void DrawMenu(Shell& shell, std::initializer_list<MenuText> title, int firstItemRow,
+              int itemColumn, std::span<const char* const> items);
 /// A window in the configured style, menu highlight on menu background.
 void OpenConfiguredWindow(Shell& shell, int left, int top, int right, int bottom);
 

@@ -1,6 +1,5 @@
 #include "weather/weather_screens.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -27,45 +26,16 @@ enum class MenuChoice { Conversion, HumidityIndex, WindChill, MainMenu, Help };
 enum class After { WeatherMenu, MainMenu };
 
 void DrawWeatherMenu(Shell& shell) {
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  shell.WriteAt(11, 21, "              WEATHER MENU");
   static constexpr const char* kItems[] = {
       "   [1]  <F>ahrenheit/Celsius Conversion", "   [2]  <T>emperature Humidity Index",
       "   [3]  <W>ind Chill Calculator", "   [4]  Return to Main Menu <ESC>"};
-  for (int i = 0; i < 4; ++i) shell.WriteAt(15 + i, 21, kItems[i]);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  DrawMenu(shell, {{11, 21, "              WEATHER MENU"}}, 15, 21, kItems);
 }
 
-// Waits until a key or click picks an item; anything else beeps with the
-// notice, the menu as it stands.
-MenuChoice WaitForMenuChoice(Shell& shell) {
-  static constexpr MenuItem<MenuChoice> kTable[] = {
-      {"1F", 15, MenuChoice::Conversion}, {"2T", 16, MenuChoice::HumidityIndex},
-      {"3W", 17, MenuChoice::WindChill},  {"4\x1b", 18, MenuChoice::MainMenu},
-      {"?/", 22, MenuChoice::Help}};
-  for (;;) {
-    WaitKey(shell);
-    if (auto choice = MatchMenu<MenuChoice>(kTable, shell.input)) return *choice;
-    if (shell.input.key == keys::kF1) return MenuChoice::Help;
-    shell.console().Beep();
-    NotifyInvalidKey(shell);
-  }
-}
-
-// The beep for a key the screen does not take. After a click (the screen
-// may have been entered by one) the button can still be down with its
-// release not yet read from the terminal, and a new WaitKey would see the
-// same press at once, for ever: so a click first waits, without using the
-// processor, for the next input to arrive.
-void RefuseKey(Shell& shell) {
-  shell.console().Beep();
-  if (shell.input.leftButton != 0) shell.console().WaitForInput(std::chrono::microseconds(-1));
-}
+constexpr MenuItem<MenuChoice> kWeatherMenu[] = {
+    {"1F", 15, MenuChoice::Conversion}, {"2T", 16, MenuChoice::HumidityIndex},
+    {"3W", 17, MenuChoice::WindChill},  {"4\x1b", 18, MenuChoice::MainMenu},
+    {"?/", 22, MenuChoice::Help}};
 
 void TitleScreen(Shell& shell, int column, const std::string& title) {
   shell.TextColors();
@@ -114,7 +84,7 @@ After Closing(Shell& shell) {
       return After::WeatherMenu;
     }
     if (IsEsc(shell.input.key)) return After::MainMenu;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
 }
 
@@ -133,7 +103,7 @@ After Conversion(Shell& shell) {
   for (;;) {
     WaitKey(shell);
     if ((way = MatchMenu<Way>(kTable, shell.input))) break;
-    RefuseKey(shell);
+    shell.console().Beep();
   }
   switch (*way) {
     case Way::MainMenu: return After::MainMenu;
@@ -184,7 +154,7 @@ void WeatherCalculations(Shell& shell) {
   for (;;) {
     DrawWeatherMenu(shell);
     After after = After::WeatherMenu;
-    switch (WaitForMenuChoice(shell)) {
+    switch (WaitForMenuChoice<MenuChoice>(shell, kWeatherMenu, MenuChoice::Help)) {
       case MenuChoice::Conversion: after = Conversion(shell); break;
       case MenuChoice::HumidityIndex: after = HumidityIndex(shell); break;
       case MenuChoice::WindChill: after = WindChillCalculator(shell); break;

@@ -20,23 +20,15 @@ void DrawMenuScreen(Shell& shell) {
   shell.TextColors();
   shell.screen().Clear();
   shell.WriteAt(7, 22, "MOSTRA Version 1.0");
-  shell.MenuHighlightColors();
-  DrawMenuWindow(shell);
-  shell.MenuTextColors();
-  static constexpr std::pair<int, const char*> kLines[] = {
-      {10, "                                       "},
-      {11, "    CALCULATE WEIGHT AND BALANCE       "},
-      {12, "                                       "},
-      {13, "   [1] <E>nter new aircraft data"},
-      {14, "   [2] <R>etrieve aircraft from disk"},
-      {15, "   [3] <D>elete aircraft from disk"},
-      {16, "   [4]  Delete all <A>ircraft"},
-      {17, "   [5]  E<x>it to main menu <ESC>"}};
-  for (const auto& [row, text] : kLines) shell.WriteAt(row, 23, text);
-  shell.WriteAt(22, 46, "[ F1 = Help ]");
-  shell.HighlightOnBlack();
-  shell.WriteAt(23, 21, " Select a number: ");
-  shell.TextColors();
+  static constexpr const char* kItems[] = {
+      "   [1] <E>nter new aircraft data", "   [2] <R>etrieve aircraft from disk",
+      "   [3] <D>elete aircraft from disk", "   [4]  Delete all <A>ircraft",
+      "   [5]  E<x>it to main menu <ESC>"};
+  DrawMenu(shell,
+           {{10, 23, "                                       "},
+            {11, 23, "    CALCULATE WEIGHT AND BALANCE       "},
+            {12, 23, "                                       "}},
+           13, 23, kItems);
 }
 
 }  // namespace
@@ -53,13 +45,7 @@ WbPlace WeightBalanceMenu(WeightBalanceProgram& program) {
       {"1E", 13, WbPlace::EntryScreen}, {"2R", 14, WbPlace::Retrieve},
       {"3D", 15, WbPlace::DeleteOne},   {"4A", 16, WbPlace::DeleteAll},
       {"5X\x1b", 17, WbPlace::Stop},    {"?/", 22, WbPlace::Help}};
-  for (;;) {
-    WaitKey(shell);
-    if (auto place = MatchMenu<WbPlace>(kTable, shell.input)) return *place;
-    if (shell.input.key == keys::kF1) return WbPlace::Help;
-    shell.console().Beep();
-    NotifyInvalidKey(shell);
-  }
+  return WaitForMenuChoice<WbPlace>(shell, kTable, WbPlace::Help);
 }
 
 WbPlace WeightBalanceHelp(WeightBalanceProgram& program) {

@@ -1,10 +1,9 @@
 #include "wind/wind_recalculation.h"
 
-#include "route/airspeed_screen.h"  // SetGroundSpeedText, the log's own rule for "GS - "
+#include "route/airspeed_screen.h"  // SetGroundSpeedText and the climb note, as the log has them
 #include "route/leg_computation.h"
 #include "shell/line_entry.h"
 #include "shell/numbers.h"
-#include "shell/windows.h"
 #include "wind/wind_triangle.h"
 
 namespace qelvor {
@@ -31,26 +30,18 @@ WindStep Recalculation(WindSession& session) {
   RouteTables& route = session.route;
   shell.HighlightColors();
   screen.Clear();
-  shell.MenuHighlightColors();
-  OpenConfiguredWindow(shell, 8, 10, 72, 21);
-  shell.WriteAt(11, 12, "Make Groundspeed entries in KNOTS");
-  shell.MenuTextColors();
+  float groundSpeed = 0, fuelPerHour = 0, climbMinutes = 0;
   // 47 characters each: the current values start at column 57, the
   // answers at 58.
-  shell.WriteAt(13, 10, "Enter Groundspeed Desired for Log Recalc      |");
-  shell.WriteAt(15, 10, "Enter Fuel Consumption per hour: GALS only    |" +
-                            numbers::PlainNumber(route.logFuelPerHour));
-  shell.WriteAt(17, 10, "Enter your Time Allowance for Climbout in Min |" +
-                            numbers::PlainNumber(route.logClimbMinutes));
-  shell.MenuHighlightColors();
-  shell.WriteAt(19, 12, "Climbout will be reflected in Leg One");
-
-  screen.Locate(13, 58);
-  const float groundSpeed = EnterNumber(shell);
-  screen.Locate(15, 58);
-  const float fuelPerHour = EnterNumber(shell);
-  screen.Locate(17, 58);
-  const float climbMinutes = EnterNumber(shell);
+  const FigureQuestion questions[] = {
+      {"Enter Groundspeed Desired for Log Recalc      |", &groundSpeed},
+      {"Enter Fuel Consumption per hour: GALS only    |" +
+           numbers::PlainNumber(route.logFuelPerHour),
+       &fuelPerHour},
+      {"Enter your Time Allowance for Climbout in Min |" +
+           numbers::PlainNumber(route.logClimbMinutes),
+       &climbMinutes}};
+  EnterFiguresWindow(shell, "Make Groundspeed entries in KNOTS", questions, kClimbNote);
   shell.TextColors();
   RecalculateForGroundSpeed(route, groundSpeed, fuelPerHour, climbMinutes);
   return WindStep::FlightLogReport;

@@ -21,25 +21,10 @@ constexpr int kPrinterLineCounter = -11;
 constexpr int kBandColumns[kWindBands + 1] = {0, 24, 36, 47, 58, 69};
 constexpr int kWindColumns[kWindBands + 1] = {0, 24, 35, 46, 57, 69};
 
-const std::string kDoubleRule = "  |" + std::string(73, '=') + "|";
-const std::string kSingleRule = "  |" + std::string(73, '-') + "|";
 constexpr const char* kLegRule =
     "  | - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - |";
 constexpr const char* kBandHeadings =
     "     TRUE COURSE       SURFACE     3,000      6,000      9,000      12,000";
-constexpr const char* kWarning =
-    "   WARNING - Verify all data and courses with current aviation publications";
-
-// Three legs fill a screen; the output goes on where it stood once a key
-// is pressed.
-void PauseForReader(Shell& shell) {
-  Screen& screen = shell.screen();
-  const int row = screen.CursorRow();
-  const int column = screen.CursorColumn();
-  ShowAnyKeyLine(shell);
-  WaitAnyKey(shell);
-  screen.Locate(row, column);
-}
 
 // One line of a leg: its own text at column 6, then one figure per band.
 void WriteBandLine(ReportChannel& out, const std::string& lead, const WindTables& wind,
@@ -116,14 +101,14 @@ void WriteWindTableBody(Shell& shell, ReportChannel& out, const RouteTables& r,
   out.EndLine();
   out.EndLine();
   out.Line(kBandHeadings);
-  out.Line(kDoubleRule);
+  out.Line(kReportDoubleRule);
   out.Write("   WIND HDG/VELOCITY > ");
   for (int a = 1; a <= kWindBands; ++a) {
     out.AtColumn(kWindColumns[a]);
     out.Write(FormatMask("###", w.windDirection[a]) + "/" + FormatMask("###", w.windSpeed[a]));
   }
   out.EndLine();
-  out.Line(kSingleRule);
+  out.Line(kReportSingleRule);
 
   const int legs = LegCount(r);
   for (int i = 1; i <= legs; ++i) {
@@ -136,8 +121,8 @@ void WriteWindTableBody(Shell& shell, ReportChannel& out, const RouteTables& r,
     WriteLeg(out, r, w, i);
   }
 
-  out.Line(kDoubleRule);
-  out.Line(kWarning);
+  out.Line(kReportDoubleRule);
+  out.Line(kVerifyWarning);
   out.EndLine();
 }
 

@@ -18,16 +18,7 @@ inline std::string DiskFixture(const std::string& name) {
   return ReadHostFile(SourcePath("tests/fixtures/waypoints/" + name));
 }
 
-/// The error number `f` throws, 0 when it throws none.
-template <class F>
-int FailureOf(F&& f) {
-  try {
-    f();
-  } catch (const Failure& failure) {
-    return failure.errorNumber;
-  }
-  return 0;
-}
+using platform_testing::FailureNumber;
 
 struct DiskRun {
   /// printer: as for ProgramRun.

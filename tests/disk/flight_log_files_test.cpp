@@ -96,9 +96,9 @@ TEST(FlightLogFiles, ShortAndGarbledLinesReadByTheFieldRules) {
   EXPECT_EQ(r.waypointCount, 2.0f);
   // A file that ends inside a line is a read past its end.
   RouteTables kept = OrlVrbPbi();
-  EXPECT_EQ(FailureOf([&] { ReadFlightLog(" 3 ,A,FL,B\r\n", kept); }), 62);
+  EXPECT_EQ(FailureNumber([&] { ReadFlightLog(" 3 ,A,FL,B\r\n", kept); }), 62);
   EXPECT_EQ(kept.waypointIdent[1], "ORL");
-  EXPECT_EQ(FailureOf([&] { ReadFlightLog(" 3 ,A,FL,B,FL,9E99", kept); }), 6);
+  EXPECT_EQ(FailureNumber([&] { ReadFlightLog(" 3 ,A,FL,B,FL,9E99", kept); }), 6);
 }
 
 TEST(FlightLogFiles, MoreThanNineLinesIsAReadPastTheEnd) {
@@ -110,7 +110,7 @@ TEST(FlightLogFiles, MoreThanNineLinesIsAReadPastTheEnd) {
   ReadFlightLog(nine, full);
   EXPECT_EQ(full.waypointCount, 10.0f);
   EXPECT_EQ(full.waypointIdent[10], "B");
-  EXPECT_EQ(FailureOf([&] { ReadFlightLog(nine + line, r); }), 62);
+  EXPECT_EQ(FailureNumber([&] { ReadFlightLog(nine + line, r); }), 62);
   EXPECT_EQ(r.waypointIdent[11], "");  // nothing past the route's tables
   EXPECT_EQ(r.waypointCount, 3.0f);
 }
@@ -121,15 +121,15 @@ TEST(FlightLogFiles, IdentifiersThatAreNoFileNameNeverMakeAFile) {
                                  std::string("C:X")}) {
     RouteTables r = OrlVrbPbi();
     r.waypointIdent[1] = bad;
-    EXPECT_EQ(FailureOf([&] { SaveFlightLog(d.run.files, r); }), 64) << bad;
+    EXPECT_EQ(FailureNumber([&] { SaveFlightLog(d.run.files, r); }), 64) << bad;
   }
   EXPECT_FALSE(d.run.Exists("A"));
   EXPECT_FALSE(std::filesystem::exists(d.run.dir.Path() + "/../X-PBI"));
   const std::string longName(1000, 'N');
   RouteTables r;
-  EXPECT_EQ(FailureOf([&] { RetrieveFlightLog(d.run.files, longName, r); }), 64);
-  EXPECT_EQ(FailureOf([&] { RetrieveFlightLog(d.run.files, "", r); }), 64);
-  EXPECT_EQ(FailureOf([&] { RetrieveFlightLog(d.run.files, "NOPE", r); }), 53);
+  EXPECT_EQ(FailureNumber([&] { RetrieveFlightLog(d.run.files, longName, r); }), 64);
+  EXPECT_EQ(FailureNumber([&] { RetrieveFlightLog(d.run.files, "", r); }), 64);
+  EXPECT_EQ(FailureNumber([&] { RetrieveFlightLog(d.run.files, "NOPE", r); }), 53);
 }
 
 TEST(FlightLogFiles, DeleteRule) {

@@ -118,8 +118,8 @@ TEST(ListingCopy, FailedCopyKeepsTheOldCopyAndItsMarker) {
   marker = "GA.FIL";
   const std::string copy = d.run.Read("TEMP.FIL");
   d.run.Write("XX.FIL", "");
-  EXPECT_EQ(FailureOf([&] { MakeListingCopy(files, "", "XX.FIL", marker); }), 62);
-  EXPECT_EQ(FailureOf([&] { MakeListingCopy(files, "", "ZZ.FIL", marker); }), 53);
+  EXPECT_EQ(FailureNumber([&] { MakeListingCopy(files, "", "XX.FIL", marker); }), 62);
+  EXPECT_EQ(FailureNumber([&] { MakeListingCopy(files, "", "ZZ.FIL", marker); }), 53);
   EXPECT_EQ(marker, "GA.FIL");
   EXPECT_EQ(d.run.Read("TEMP.FIL"), copy);
 }

@@ -77,10 +77,10 @@ TEST(WaypointSort, FailuresLeaveTheFileAsItWas) {
   DiskRun d;
   std::string marker = "GA.FIL";
   d.run.Write("XX.FIL", "");
-  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "XX", marker); }), 62);
-  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "ZZ", marker); }), 53);
-  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "", marker); }), 64);
-  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", std::string(1000, 'S'), marker); }),
+  EXPECT_EQ(FailureNumber([&] { SortStateFile(d.run.files, "", "XX", marker); }), 62);
+  EXPECT_EQ(FailureNumber([&] { SortStateFile(d.run.files, "", "ZZ", marker); }), 53);
+  EXPECT_EQ(FailureNumber([&] { SortStateFile(d.run.files, "", "", marker); }), 64);
+  EXPECT_EQ(FailureNumber([&] { SortStateFile(d.run.files, "", std::string(1000, 'S'), marker); }),
             64);
   EXPECT_EQ(marker, "GA.FIL");
   // A full disk while writing: the old file stays whole.
@@ -89,12 +89,12 @@ TEST(WaypointSort, FailuresLeaveTheFileAsItWas) {
     errno = ENOSPC;
     return -1;
   });
-  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "FL", marker); }), 61);
+  EXPECT_EQ(FailureNumber([&] { SortStateFile(d.run.files, "", "FL", marker); }), 61);
   EXPECT_EQ(d.run.Read("FL.FIL"), before);
   d.run.files.SetWriteFunction(SystemWrite());
   // A read-only file is write-protected.
   ::chmod((d.run.dir.Path() + "/FL.FIL").c_str(), 0444);
-  EXPECT_EQ(FailureOf([&] { SortStateFile(d.run.files, "", "FL", marker); }), 70);
+  EXPECT_EQ(FailureNumber([&] { SortStateFile(d.run.files, "", "FL", marker); }), 70);
   EXPECT_EQ(d.run.Read("FL.FIL"), before);
 }
 

@@ -3,28 +3,10 @@
 # screen and on paper, the wind chill reached by a click, and back to the
 # main menu.
 source "$(dirname "$0")/lib.sh"
-
-# human_click ROW COLUMN: a left click at human speed, the release coming
-# a moment after the press.
-human_click() {
-  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dM' "$2" "$1")"
-  sleep 0.12
-  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dm' "$2" "$1")"
-}
 prepare_workdir
 start_program qelvor
 to_main_menu
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys fl Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys tpa Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  TAMPA INTL  ]"
-keys d Enter
+enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter
@@ -52,10 +34,7 @@ expect_row 12 " Press <ENTER> for Main Menu or <P> for HARDCOPY"
 
 keys p
 wait_for "║  Press <ENTER> for Main Menu or <P> for HARDCOPY  ║"
-for ((i = 0; i < 100; i++)); do
-  grep -q "TOTAL FLIGHT COST ==> \$  22.45" "$work/run/LPT1.PRN" 2>/dev/null && break
-  sleep 0.05
-done
+wait_for_file "$work/run/LPT1.PRN" "TOTAL FLIGHT COST ==> \$  22.45"
 grep -q "ORL  TO TPA          COST PER LEG  ===> \$  22.45" "$work/run/LPT1.PRN"
 head -c 9 "$work/run/LPT1.PRN" | od -An -tx1 | tr -d ' \n' | grep -q "0d0a0d0a1b78310d0a" || {
   echo "printer heading does not start with two empty lines and ESC x1" >&2; exit 1; }

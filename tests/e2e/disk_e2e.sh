@@ -35,17 +35,7 @@ keys Escape
 wait_for "M E N U"
 
 # A flight log ORL to TPA, saved.
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys fl Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys tpa Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  TAMPA INTL  ]"
-keys d Enter
+enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter

@@ -9,22 +9,7 @@ start_program qelvor
 to_main_menu
 
 # ORL to TPA over the Orlando VORTAC.
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys FL Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys vorl Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  ORLANDO VORTAC  ]"
-keys tpa Enter
-wait_for "WAYPOINT # 3"
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  TAMPA INTL  ]"
-keys d Enter
+enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" tpa "TAMPA INTL"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter

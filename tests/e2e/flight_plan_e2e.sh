@@ -34,17 +34,7 @@ start_program qelvor
 to_main_menu
 
 # The route: Orlando to Vero Beach.
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys fl Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys vrb Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  VERO BEACH RGNL  ]"
-keys d Enter
+enter_route fl orl "ORLANDO EXEC" vrb "VERO BEACH RGNL"
 enter_airspeed 110 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter

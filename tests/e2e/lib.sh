@@ -99,6 +99,19 @@ program_pid() {
 # CPU ticks (user + system) the process has used so far.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+# expect_idle PID: the process waits without using the processor, at most
+# 5 ticks (50 ms) of CPU in two seconds.
+expect_idle() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep 2
+  after=$(cpu_ticks "$1")
+  if (( after - before > 5 )); then
+    echo "the wait used $((after - before)) CPU ticks in 2 s" >&2
+    return 1
+  fi
+}
+
 # click ROW COLUMN: a left click as the terminal reports it (SGR mouse).
 click() {
   local press release
@@ -183,4 +196,29 @@ enter_airspeed() {  # enter_airspeed TAS FUEL CLIMB
   keys "$2" Enter
   wait_for_row 15 "| $2"
   keys "$3" Enter
+}
+
+# enter_route STATE IDENT NAME [IDENT NAME ...]: from the main menu, a flight
+# log over the waypoints, the state typed at the first and kept for the
+# others, each found by its name before the next; then D ends the entry.
+enter_route() {
+  local state=$1 n=1
+  shift
+  keys 1
+  wait_for "WAYPOINT INDENTIFIER"
+  keys "$1" Enter
+  wait_for "WAYPOINT STATE"
+  keys "$state" Enter
+  wait_for "[  $2  ]"
+  shift 2
+  while (($# >= 2)); do
+    n=$((n + 1))
+    keys "$1" Enter
+    wait_for "WAYPOINT # $n"
+    wait_for "<ENTER> if same"
+    keys Enter
+    wait_for "[  $2  ]"
+    shift 2
+  done
+  keys d Enter
 }

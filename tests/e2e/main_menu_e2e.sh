@@ -16,13 +16,7 @@ expect_row 20 "[9]  E<x>it QELVOR"
 expect_row 23 " Select a number:"
 # Waiting at the menu costs no CPU: under 5 ticks (50 ms) in two seconds.
 pid=$(program_pid qelvor)
-before=$(cpu_ticks "$pid")
-sleep 2
-after=$(cpu_ticks "$pid")
-if (( after - before > 5 )); then
-  echo "menu wait used $((after - before)) CPU ticks in 2 s" >&2
-  exit 1
-fi
+expect_idle "$pid"
 keys F1
 wait_for "<PAGE UP> - <PAGE DOWN>  OR  <Q>UIT"
 wait_for "1/12"

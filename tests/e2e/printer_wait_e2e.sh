@@ -16,17 +16,7 @@ trap 'stop_printer; cleanup' EXIT
 prepare_workdir
 start_program qelvor
 to_main_menu
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys fl Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys tpa Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  TAMPA INTL  ]"
-keys d Enter
+enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 pid=$(program_pid qelvor)

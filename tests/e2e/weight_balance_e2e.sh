@@ -13,13 +13,7 @@ expect_row 11 "CALCULATE WEIGHT AND BALANCE"
 expect_row 17 "[5]  E<x>it to main menu <ESC>"
 # The program runs as the main program's child; its menu wait costs no CPU.
 pid=$(pgrep -P "$(program_pid qelvor)" -x mostra10)
-before=$(cpu_ticks "$pid")
-sleep 2
-after=$(cpu_ticks "$pid")
-if (( after - before > 5 )); then
-  echo "menu wait used $((after - before)) CPU ticks in 2 s" >&2
-  exit 1
-fi
+expect_idle "$pid"
 
 # Item 1: the worked example's aircraft, one answer per item.
 keys e
@@ -49,10 +43,7 @@ expect_row 10 "The Aircraft Total Weight is.......| 2174"
 expect_row 12 "The Aircraft Total Moments is......| 85650"
 expect_row 14 "The Aircraft Center of Gravity is..| 39.39742"
 keys p
-for ((i = 0; i < 100; i++)); do
-  grep -q "Center of Gravity" "$work/run/LPT1.PRN" 2>/dev/null && break
-  sleep 0.05
-done
+wait_for_file "$work/run/LPT1.PRN" "Center of Gravity"
 grep -q "^ 74  LBS OVER GROSS"$'\r'"$" "$work/run/LPT1.PRN" || {
   echo "printed lines:" >&2; cat -A "$work/run/LPT1.PRN" >&2; exit 1; }
 head -c 34 "$work/run/LPT1.PRN" | grep -qx "WEIGHT AND BALANCE FOR AIRCRAFT - "

@@ -6,17 +6,7 @@ source "$(dirname "$0")/lib.sh"
 prepare_workdir
 start_program qelvor
 to_main_menu
-keys 1
-wait_for "WAYPOINT INDENTIFIER"
-keys orl Enter
-wait_for "WAYPOINT STATE"
-keys fl Enter
-wait_for "[  ORLANDO EXEC  ]"
-keys tpa Enter
-wait_for "<ENTER> if same"
-keys Enter
-wait_for "[  TAMPA INTL  ]"
-keys d Enter
+enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter
@@ -42,10 +32,7 @@ expect_row 13 "     DIST  72          253 MH      249 MH     249 MH     242 MH  
 
 keys p
 wait_for "Press <ENTER> for MAIN MENU or <P> for HARDCOPY"
-for ((i = 0; i < 100; i++)); do
-  grep -q "WARNING - Verify all data" "$work/run/LPT1.PRN" 2>/dev/null && break
-  sleep 0.05
-done
+wait_for_file "$work/run/LPT1.PRN" "WARNING - Verify all data"
 grep -q "WIND CORRECTION/GROUND SPEED" "$work/run/LPT1.PRN"
 grep -q "     ORL TO TPA         42 ETE      36 ETE     43 ETE     30 ETE    \*\*\* ETE" \
   "$work/run/LPT1.PRN"

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/scratch_dir.h"
 #include "route/great_circle.h"
 #include "route/route_tables.h"
 
 namespace qelvor {
 namespace {
+
+using platform_testing::FailureNumber;
 
 struct Position {
   float lat;  // north positive
@@ -44,16 +47,6 @@ void SetAircraft(RouteTables& t, float tas, float fuelPerHour, float climb) {
   t.enteredTrueAirspeed = tas;
   t.logFuelPerHour = fuelPerHour;
   t.logClimbMinutes = climb;
-}
-
-template <class F>
-int FailureOf(F&& f) {
-  try {
-    f();
-  } catch (const Failure& failure) {
-    return failure.errorNumber;
-  }
-  return 0;
 }
 
 struct LegCase {
@@ -128,14 +121,14 @@ TEST(CoursesAndDistances, ALegWithoutOneGreatCircleIsADivisionByZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     RouteTables t = RouteOf({kTampa, c.from, c.to});
-    EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(t); }), err::kDivisionByZero);
+    EXPECT_EQ(FailureNumber([&] { ComputeCoursesAndDistances(t); }), err::kDivisionByZero);
   }
   // A leg that merely comes back to an earlier waypoint is fine, and so is
   // one just short of the antipode.
   RouteTables there_and_back = RouteOf({kOrlando, kTampa, kOrlando});
-  EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(there_and_back); }), 0);
+  EXPECT_EQ(FailureNumber([&] { ComputeCoursesAndDistances(there_and_back); }), 0);
   RouteTables nearly = RouteOf({{28.5f, 81.25f}, {-28.5f, -98.5f}});
-  EXPECT_EQ(FailureOf([&] { ComputeCoursesAndDistances(nearly); }), 0);
+  EXPECT_EQ(FailureNumber([&] { ComputeCoursesAndDistances(nearly); }), 0);
 }
 
 struct MagneticCase {
@@ -256,7 +249,7 @@ TEST(TimesAndTotals, ZeroSpeedIsADivisionByZero) {
   RouteTables t = RouteOf({kOrlando, kTampa});
   ComputeCoursesAndDistances(t);
   SetAircraft(t, 0, 8.5f, 5);
-  EXPECT_EQ(FailureOf([&] { ComputeTimesAndTotals(t); }),
+  EXPECT_EQ(FailureNumber([&] { ComputeTimesAndTotals(t); }),
             err::kDivisionByZero);
 }
 
@@ -265,7 +258,7 @@ TEST(TimesAndTotals, TimeBeyondFloatRangeIsAnOverflow) {
   t.waypointCount = 2;
   t.legDistance[1] = 100;
   SetAircraft(t, 1e-38f, 8, 0);
-  EXPECT_EQ(FailureOf([&] { ComputeTimesAndTotals(t); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([&] { ComputeTimesAndTotals(t); }), err::kOverflow);
 }
 
 TEST(LegComputation, RouteWithoutLegsComputesOnlyTheClimb) {
@@ -277,7 +270,7 @@ TEST(LegComputation, RouteWithoutLegsComputesOnlyTheClimb) {
     t.waypointLon[1] = kOrlando.lon;
     t.legDistance[1] = 55;  // left by an earlier route
     SetAircraft(t, 0, 8.5f, 5);  // speed 0 is never divided by
-    ASSERT_EQ(FailureOf([&] {
+    ASSERT_EQ(FailureNumber([&] {
                 ComputeCoursesAndDistances(t);
                 ComputeTimesAndTotals(t);
               }),

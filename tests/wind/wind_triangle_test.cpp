@@ -10,20 +10,13 @@
 #include <numbers>
 
 #include "platform/failure.h"
+#include "platform/scratch_dir.h"
 #include "wind/wind_tables.h"
 
 namespace qelvor {
 namespace {
 
-template <class F>
-int FailureOf(F&& f) {
-  try {
-    f();
-  } catch (const Failure& failure) {
-    return failure.errorNumber;
-  }
-  return 0;
-}
+using platform_testing::FailureNumber;
 
 struct WorkedCase {
   const char* name;
@@ -96,26 +89,26 @@ TEST(WindTriangle, NoSolutionIsImpossibleNotAFailure) {
 
 TEST(WindTriangle, FailuresGoToTheErrorHandler) {
   // "You must supply data for calculations", calm or not.
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({242, 72, 3, 3, 0, 0, 0}); }), err::kDivisionByZero);
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({242, 72, 3, 3, 0, 270, 20}); }),
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({242, 72, 3, 3, 0, 0, 0}); }), err::kDivisionByZero);
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({242, 72, 3, 3, 0, 270, 20}); }),
             err::kDivisionByZero);
   // Figures past the float range are an overflow, never inf or NaN.
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 0, 0, 3e38f, 270, 3e38f}); }),
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({90, 72, 0, 0, 3e38f, 270, 3e38f}); }),
             err::kOverflow);
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({-3e38f, 72, 0, 0, 120, 90, 20}); }),
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({-3e38f, 72, 0, 0, 120, 90, 20}); }),
             err::kOverflow);
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 3e38f, 3e38f, 120, 0, 0}); }),
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({90, 72, 3e38f, 3e38f, 120, 0, 0}); }),
             err::kOverflow);
   // Beyond the whole-number range of the table's figures: an airspeed of
   // 1E30 typed in digits, a heading of 1E38, a time of 600 hours.
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 0, 0, 1e30f, 270, 20}); }),
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({90, 72, 0, 0, 1e30f, 270, 20}); }),
             err::kOverflow);
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 72, 0, 0, 32768, 0, 0}); }), err::kOverflow);
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({1e38f, 72, 0, 0, 120, 0, 0}); }), err::kOverflow);
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({90, 3600, 0, 0, 6, 0, 0}); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({90, 72, 0, 0, 32768, 0, 0}); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({1e38f, 72, 0, 0, 120, 0, 0}); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({90, 3600, 0, 0, 6, 0, 0}); }), err::kOverflow);
   // A head wind of 1E30 straight down the course: no sine to make it
   // impossible, the ground speed itself is out of range.
-  EXPECT_EQ(FailureOf([] { SolveWindTriangle({360, 72, 0, 0, 120, 0, 1e30f}); }),
+  EXPECT_EQ(FailureNumber([] { SolveWindTriangle({360, 72, 0, 0, 120, 0, 1e30f}); }),
             err::kOverflow);
   // The largest whole figures themselves are fine.
   const WindSolution fast = SolveWindTriangle({90, 72, 0, 0, 32767, 0, 0});
@@ -199,7 +192,7 @@ TEST(HeadingWithVariation, WrapsOnce) {
     SCOPED_TRACE(testing::Message() << c.heading << " + " << c.variation);
     EXPECT_EQ(HeadingWithVariation(c.heading, c.variation), c.course);
   }
-  EXPECT_EQ(FailureOf([] { HeadingWithVariation(3e38f, 3e38f); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([] { HeadingWithVariation(3e38f, 3e38f); }), err::kOverflow);
 }
 
 TEST(UseHeadingsAsCourses, ClearsTheLogUpToTheStop) {
@@ -272,12 +265,12 @@ TEST(WindTable, AFailureKeepsTheLastTable) {
   ComputeWindTable(route, wind);
   ASSERT_EQ(wind.windGroundSpeed[2][3], 120);
   route.logTrueAirspeed = 0;
-  EXPECT_EQ(FailureOf([&] { ComputeWindTable(route, wind); }), err::kDivisionByZero);
+  EXPECT_EQ(FailureNumber([&] { ComputeWindTable(route, wind); }), err::kDivisionByZero);
   EXPECT_EQ(wind.windGroundSpeed[1][1], 120);
   EXPECT_EQ(wind.windGroundSpeed[2][3], 120);
   // With no legs nothing divides: a table of no legs.
   route.waypointCount = 1;
-  EXPECT_EQ(FailureOf([&] { ComputeWindTable(route, wind); }), 0);
+  EXPECT_EQ(FailureNumber([&] { ComputeWindTable(route, wind); }), 0);
 }
 
 }  // namespace
