@@ -57,8 +57,8 @@ class Console {
   /// Buttons down now. A press that came and went since the last query
   /// counts as down once, as a fast poller would have seen it.
   virtual MouseButtons MouseButtonState() = 0;
-  /// The left button is down for a press MouseButtonState already reported.
-  virtual bool MouseLeftHeldSinceReported() = 0;
+  /// A button is down for a press MouseButtonState already reported.
+  virtual bool MouseButtonHeldSinceReported() = 0;
 
   virtual void Beep() = 0;
   /// A tone of `hertz` for `ticks` clock ticks of 1/18.2 second.

@@ -32,8 +32,10 @@ class InputQueue {
   int Presses(bool right);
   /// Buttons down now, or pressed and released since the last query.
   MouseButtons ButtonState();
-  /// The left button is down for a press ButtonState already reported.
-  bool LeftHeldSinceReported() const { return leftHeld_ && !leftLatched_; }
+  /// A button is down for a press ButtonState already reported.
+  bool ButtonHeldSinceReported() const {
+    return (leftHeld_ && !leftLatched_) || (rightHeld_ && !rightLatched_);
+  }
   /// Lets motion and releases at the head of the queue take effect, up to
   /// the first key or press, which stay queued: a wait can see a button go
   /// up without taking the key typed after it.

@@ -66,7 +66,7 @@ std::chrono::microseconds ScriptedConsole::WaitForInput(std::chrono::microsecond
 }
 
 MouseButtons ScriptedConsole::MouseButtonState() {
-  if (mouse_.LeftHeldSinceReported()) heldSeenAgain_ = true;
+  if (mouse_.ButtonHeldSinceReported()) heldSeenAgain_ = true;
   return mouse_.ButtonState();
 }
 

@@ -51,7 +51,7 @@ class ScriptedConsole : public Console {
   int MouseColumn() override { return mouse_.Column(); }
   int MousePresses(bool right) override { return mouse_.Presses(right); }
   MouseButtons MouseButtonState() override;
-  bool MouseLeftHeldSinceReported() override { return mouse_.LeftHeldSinceReported(); }
+  bool MouseButtonHeldSinceReported() override { return mouse_.ButtonHeldSinceReported(); }
   void Beep() override { ++beeps; sounds.push_back("beep"); }
   void Tone(int hertz, double ticks) override;
   bool IsColorDisplay() const override { return color_; }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "setup/setup_input.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/menu_table.h"
@@ -102,7 +101,7 @@ SetupPlace ColorMenu(SetupProgram& program) {
   Shell& shell = program.shell;
   Configuration& config = program.state.config;
   DrawColorMenu(shell);
-  WaitSetupKey(shell);
+  WaitKey(shell);
   const std::optional<ColorChoice> choice = MatchMenu<ColorChoice>(kColorMenu, shell.input);
   if (!choice) return SetupPlace::ColorMenu;  // no beep: the menu is only drawn again
   switch (*choice) {
@@ -133,7 +132,7 @@ SetupPlace UserColors(SetupProgram& program) {
   shell.screen().SetColor(15, 0);
   shell.WriteAt(22, 15, "<R>e-select Colors, <S>ave Colors, <Q>uit - no save");
   for (;;) {
-    WaitSetupKey(shell);
+    WaitKey(shell);
     const std::string& key = shell.input.key;
     if (key == "R") return SetupPlace::UserColors;
     if (key == "S") {

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "platform/dos_files.h"
-#include "setup/setup_input.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/menu_table.h"
@@ -50,7 +49,7 @@ SetupPlace SetupMenu(SetupProgram& program) {
   shell.WriteAt(16, 30, "<S>ave and Exit");
   shell.WriteAt(17, 30, "<E>xit - No Save ");
   for (;;) {
-    WaitSetupKey(shell);
+    WaitKey(shell);
     if (auto next = MatchMenu<SetupPlace>(kSetupMenu, shell.input)) return *next;
     shell.console().Beep();
   }
@@ -79,7 +78,7 @@ SetupPlace ExitQuestion(SetupProgram& program) {
   Shell& shell = program.shell;
   shell.HighlightColors();
   shell.WriteAt(23, 23, "Exit Qelvor Install <Y>es or <N>o");
-  WaitSetupKey(shell);
+  WaitKey(shell);
   const InputState& in = shell.input;
   const bool yes =
       in.key == "Y" || (in.leftButton != 0 && in.pointerRow == 23 && in.pointerColumn < 50);

@@ -11,7 +11,7 @@ namespace {
 constexpr std::chrono::microseconds kForever{-1};
 constexpr std::chrono::microseconds kLookOnly{0};
 // A button held down from a click an earlier wait already took ends the next
-// wait at once. The terminal gets this long to report its release first: a
+// wait at once (the right one as Enter). The terminal gets this long to report its release first: a
 // click (press and release within a quarter of a second or so) then counts
 // once, so a click on a menu item never also answers the question that item
 // opens, and a screen which beeps and waits again moves on when the user
@@ -63,7 +63,7 @@ void WaitKey(Shell& shell) {
   console.WaitForInput(kLookOnly);
   if (mouseWanted) in.mousePresent = static_cast<std::int16_t>(console.MouseReset());
   std::chrono::microseconds grace = kReleaseGrace;
-  while (in.mousePresent != 0 && console.MouseLeftHeldSinceReported() && grace.count() > 0) {
+  while (in.mousePresent != 0 && console.MouseButtonHeldSinceReported() && grace.count() > 0) {
     const std::chrono::microseconds waited = console.WaitForInput(grace);
     // A key already queued behind the held button (the wait came back at
     // once): the wait takes it now.

@@ -4,20 +4,6 @@
 # printed copy again from the print menu.
 source "$(dirname "$0")/lib.sh"
 
-# first_of TEXT1 TEXT2: waits until the screen shows one of them and says
-# which (1 or 2).
-first_of() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    if screen | grep -qF -- "$1"; then echo 1; return 0; fi
-    if screen | grep -qF -- "$2"; then echo 2; return 0; fi
-    sleep 0.05
-  done
-  echo "timed out waiting for: $1 or $2" >&2
-  screen >&2
-  return 1
-}
-
 # entry TEXT: one answer of a line entry, once the cursor waits at ROW COLUMN.
 entry() {  # entry ROW COLUMN TEXT
   local i
@@ -42,33 +28,25 @@ wait_for "M E N U"
 
 # The defaults from the disk menu, item 5.
 keys 7
-if [ "$(first_of "D I S K" "This selection not available")" = 1 ]; then
-  keys 5
-  wait_for "You need not respond to all questions"
-  entry 9 53 VFR
-  entry 10 53 N2345Q
-  entry 11 53 C172/U
-  entry 12 53 "WHITE, RED"
-  entry 13 53 "JANE DOE"
-  entry 14 53 407-555-0100
-  entry 16 37 "12 Oak St"
-  entry 17 37 Tampa
-  entry 18 37 FL
-  entry 19 37 KORL
-  wait_for "IS THIS INFORMATION CORRECT Y/N OR <Q>UIT"
-  keys y
-  wait_for "M E N U"
-  # The comma typed into the colours is a blank in the file.
-  printf 'VFR,N2345Q,C172/U,WHITE  RED,JANE DOE,407-555-0100,12 Oak St Tampa FL,KORL\r\n' |
-    cmp - "$work/run/PLAN.DAT"
-else
-  # No disk menu in this build: the file the defaults screen would have saved.
-  echo "flight plan end-to-end: disk menu not available, PLAN.DAT written by the test"
-  printf 'VFR,N2345Q,C172/U,WHITE  RED,JANE DOE,407-555-0100,12 Oak St Tampa FL,KORL\r\n' \
-    > "$work/run/PLAN.DAT"
-  keys q
-  wait_for "M E N U"
-fi
+wait_for "D I S K  O P E R A T I O N S"
+keys 5
+wait_for "You need not respond to all questions"
+entry 9 53 VFR
+entry 10 53 N2345Q
+entry 11 53 C172/U
+entry 12 53 "WHITE, RED"
+entry 13 53 "JANE DOE"
+entry 14 53 407-555-0100
+entry 16 37 "12 Oak St"
+entry 17 37 Tampa
+entry 18 37 FL
+entry 19 37 KORL
+wait_for "IS THIS INFORMATION CORRECT Y/N OR <Q>UIT"
+keys y
+wait_for "M E N U"
+# The comma typed into the colours is a blank in the file.
+printf 'VFR,N2345Q,C172/U,WHITE  RED,JANE DOE,407-555-0100,12 Oak St Tampa FL,KORL\r\n' |
+  cmp - "$work/run/PLAN.DAT"
 
 # The flight plan with the defaults and the route.
 keys 5

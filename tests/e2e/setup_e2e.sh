@@ -49,21 +49,12 @@ prepare_workdir
 start_program qelvor
 to_main_menu
 keys 7
-for ((i = 0; i < 200; i++)); do
-  if screen | grep -qF "This selection not available"; then
-    echo "setup end-to-end: ok (the disk menu is not there yet: its part not run)"
-    exit 0
-  fi
-  if screen | grep -qF "D I S K  O P E R A T I O N S"; then break; fi
-  sleep 0.05
-done
 wait_for "[6]  <P>rogram Setup and Colors"
 keys 6
 wait_for "INSTALLATION PROGRAM"
 keys p
 wait_for "<1> Color Set 1"
-keys 1
-sleep 0.3
+keys 3
 wait_for "<X> EXIT <ESC>"
 keys x
 wait_for "INSTALLATION PROGRAM"
@@ -71,12 +62,12 @@ keys s
 wait_for "Exit Qelvor Install <Y>es or <N>o"
 keys y
 wait_for "D I S K  O P E R A T I O N S"
-# Colour set 1: item 6 in bright cyan (11, the terminal's 96) on blue (1,
-# the terminal's 44), where the shipped file had black on white.
+# Colour set 3: item 6 in bright white (15, the terminal's 97) on red (4,
+# the terminal's 41), where the shipped set 1 has bright cyan on blue.
 row18=$(tmux capture-pane -p -e -t "$session" | sed -n 18p)
-if [[ "$row18" != *$'\e[44m'*$'\e[96m   [6]  <P>rogram Setup and Colors'* ]]; then
+if [[ "$row18" != *$'\e[41m'*$'\e[97m   [6]  <P>rogram Setup and Colors'* ]]; then
   echo "disk menu not in the new colours: $(printf '%q' "$row18")" >&2
   exit 1
 fi
-grep -q '^ 7 , 1 , 15 , 11 , 1 , 14 , 4 , 3 ,' "$work/run/QELVOR.PRO"
+grep -q '^ 7 , 1 , 15 , 15 , 4 , 14 , 4 , 3 ,' "$work/run/QELVOR.PRO"
 echo "setup end-to-end: ok"

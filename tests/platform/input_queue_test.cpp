@@ -55,13 +55,18 @@ TEST(InputQueue, AnEndedClickIsForgottenAndAHeldOneKept) {
 
   q.Push(Mouse(K::Press, B::Left, 7, 7));
   q.ReadKey();
-  EXPECT_FALSE(q.LeftHeldSinceReported());  // not reported yet
+  EXPECT_FALSE(q.ButtonHeldSinceReported());  // not reported yet
   q.ForgetEndedClicks();
   EXPECT_TRUE(q.ButtonState().left);
-  EXPECT_TRUE(q.LeftHeldSinceReported());
+  EXPECT_TRUE(q.ButtonHeldSinceReported());
   q.Push(Mouse(K::Release, B::Left, 7, 7));
   q.ReadKey();
-  EXPECT_FALSE(q.LeftHeldSinceReported());
+  EXPECT_FALSE(q.ButtonHeldSinceReported());
+  // The right button too: a wait gives it the time of a click to come up.
+  q.Push(Mouse(K::Press, B::Right, 7, 7));
+  q.ReadKey();
+  q.ButtonState();
+  EXPECT_TRUE(q.ButtonHeldSinceReported());
 }
 
 TEST(InputQueue, KeysAndClicksKeepTheirOrder) {

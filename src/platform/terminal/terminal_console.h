@@ -65,9 +65,9 @@ class TerminalConsole : public Console {
   int MouseColumn() override { return input_.Column(); }
   int MousePresses(bool right) override { return input_.Presses(right); }
   MouseButtons MouseButtonState() override { return input_.ButtonState(); }
-  bool MouseLeftHeldSinceReported() override {
+  bool MouseButtonHeldSinceReported() override {
     input_.ApplyLeadingMouse();
-    return input_.LeftHeldSinceReported();
+    return input_.ButtonHeldSinceReported();
   }
 
   void Beep() override;
