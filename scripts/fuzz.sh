@@ -61,12 +61,12 @@ status=0
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$' || echo '?')
-    cov=$(grep -o 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 | grep -o '[0-9]*' || echo '?')
+    runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | tail -1 | grep -o '[0-9]*$' || echo '?')
+    cov=$(grep -ao 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 | grep -o '[0-9]*' || echo '?')
     echo "$t: $runs executions, coverage $cov edges"
   else
     echo "$t: FINDING, input kept as $(ls "$build/findings/$t-"* 2>/dev/null | head -1)"
-    grep -E 'ERROR|property broken|SUMMARY' "$build/logs/$t.log" | head -5
+    grep -aE 'ERROR|property broken|SUMMARY' "$build/logs/$t.log" | head -5
     status=1
   fi
 done
