@@ -30,14 +30,15 @@ void ShowSlotList(Shell& shell) {
 }
 
 // The slot list, the prompt and the answer at row 23, column 68: the typed
-// slot number, or nothing for "Q".
+// slot number, or nothing for "Q". The answer is one item, as at every
+// other prompt of the program: blanks around it dropped, a comma asked again.
 std::optional<float> AskSlot(Shell& shell, const char* prompt) {
   ShowSlotList(shell);
   shell.WriteAt(23, 5, prompt);
   shell.WriteAt(23, 74, "<Q>uit");
   shell.HighlightColors();
   shell.screen().Locate(23, 68);
-  const std::string answer = EnterLine(shell);
+  const std::string answer = EnterText(shell);
   if (answer == "Q" || answer == "q") return std::nullopt;
   return numbers::NumericValue(answer);
 }

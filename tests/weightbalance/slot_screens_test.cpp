@@ -62,6 +62,27 @@ TEST(SlotPrompts, QuitInEitherCaseChangesNothing) {
   }
 }
 
+TEST(SlotPrompts, TheAnswerIsOneItem) {
+  // Blanks around the answer are dropped, so " q " still quits.
+  WbRun quit;
+  Fill(quit, {{1, "KEEP"}});
+  const std::string before = quit.File();
+  quit.Key("3").Line(" q ");
+  EXPECT_FALSE(quit.Run());
+  EXPECT_EQ(quit.Text(7, 22, 18), "MOSTRA Version 1.0");
+  EXPECT_EQ(quit.File(), before);
+
+  // A comma makes a second item: asked again, nothing deleted meanwhile.
+  WbRun comma;
+  Fill(comma, {{1, "KEEP"}, {2, "ALSO"}});
+  comma.Key("3").Line("1,2");
+  EXPECT_FALSE(comma.Run());
+  // The notice takes the next row, which scrolls the prompt up by one.
+  EXPECT_EQ(comma.Text(23, 1, 15), "Redo from start");
+  EXPECT_EQ(ReadSlot(comma.run.files, 1).aircraftName, "KEEP      ");
+  EXPECT_EQ(ReadSlot(comma.run.files, 2).aircraftName, "ALSO      ");
+}
+
 TEST(SlotPrompts, BelowOneIsError63ThenTheMenu) {
   for (const char* answer : {"", "0", "-3", "abc", ".4"}) {
     SCOPED_TRACE(answer);
