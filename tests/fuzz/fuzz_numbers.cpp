@@ -14,6 +14,22 @@
 
 namespace numbers = qelvor::numbers;
 
+namespace {
+
+// Whether a number's text names a power of ten: its digits before any
+// exponent are a single 1 among zeros.
+bool IsPowerOfTen(const std::string& text) {
+  const std::string mantissa = text.substr(0, text.find('E'));
+  int ones = 0;
+  for (char c : mantissa) {
+    if (c == '1') ++ones;
+    else if (c >= '2' && c <= '9') return false;
+  }
+  return ones == 1;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
@@ -33,7 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string shown = numbers::NumberToText(v);
     FUZZ_CHECK(numbers::PlainNumber(v) == shown + " ");
     const float back = numbers::NumericValue(shown);
-    FUZZ_CHECK(numbers::NumberToText(back) == shown);
+    const std::string again = numbers::NumberToText(back);
+    // A float just above a power of ten shows as that power (1.0000002E+28
+    // is " 1E+28"), which reads as the float just below it, shown with the
+    // finer digits of the decade below (" 9.999999E+27"). Anywhere else the
+    // text reads back to the same text; there, one more round trip must.
+    if (again != shown) {
+      FUZZ_CHECK(IsPowerOfTen(shown));
+      FUZZ_CHECK(numbers::NumberToText(numbers::NumericValue(again)) == again);
+    }
     // Seven significant digits: within half a unit of the seventh digit,
     // plus the rounding of the text back into a float.
     FUZZ_CHECK(std::fabs(static_cast<double>(back) - static_cast<double>(v)) <=

@@ -45,6 +45,10 @@ TEST(PlainNumberTest, WritesSevenSignificantDigitsWithBlanks) {
       {-10000000.0f, "-1E+07 "},
       {12345678.0f, " 1.234568E+07 "},
       {99999999.0f, " 1E+08 "},  // the float is 1E8
+      // Either side of a power of ten: the float above shows as the power,
+      // whose text reads as the float below, shown with its own digits.
+      {1.00000018e28f, " 1E+28 "},
+      {9.99999944e27f, " 9.999999E+27 "},
       // Exact ties on the seventh digit round away from zero.
       {1234567.5f, " 1234568 "},
       {1234566.5f, " 1234567 "},
@@ -141,6 +145,7 @@ TEST(NumericValueTest, TakesTheLeadingNumber) {
       {"1E3", 1000.0f},  {"1.5d2", 150.0f},  {"2.5e-1", 0.25f}, {"2e", 2.0f},
       {"3E+", 3.0f},     {"1e-50", 0.0f},    {"N28", 0.0f},    {"", 0.0f},
       {"-", 0.0f},       {".", 0.0f},        {"- 5", 0.0f},    {"0x10", 0.0f},
+      {" 1E+28", 9.99999944e27f},  // the float nearest the power of ten
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
