@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and runs each for the given seconds (default
-# 60), all at once. Prints each target's executions and coverage; fails on
-# the first finding, with the input kept under build-fuzz/findings/. Exits
+# 60), all at once. FUZZ_SEED fixes libFuzzer's random seed (the test
+# command's short run uses one, so that it explores the same way each time).
+# Prints each target's executions and coverage; fails on the first
+# finding, with the input kept under build-fuzz/findings/. Exits
 # with 77 (skipped) where clang++ or its libFuzzer is missing. The corpus in
 # build-fuzz/corpus/ grows from run to run.
 set -euo pipefail
@@ -52,7 +54,7 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   seed "$t" "$corpus"
   rm -f "$build/findings/$t-"*
-  "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/$t" -max_total_time="$seconds" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t-" "$corpus" >"$build/logs/$t.log" 2>&1 &
   pids+=($!)
 done
