@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib.sh"
 prepare_workdir
 start_program qelvor
 to_main_menu
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
-keys Enter
-wait_for "M E N U"
+orlando_tampa_log
 
 # Owner at 2.10 a gallon, reserve 10, misc 5: 32.85 an hour; the leg of
 # 41 minutes costs 22.4475, half a cent up and cut: 22.45.

@@ -35,11 +35,7 @@ keys Escape
 wait_for "M E N U"
 
 # A flight log ORL to TPA, saved.
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
-keys Enter
-wait_for "M E N U"
+orlando_tampa_log
 keys 7
 wait_for "$menu"
 keys 3

@@ -198,6 +198,16 @@ enter_airspeed() {  # enter_airspeed TAS FUEL CLIMB
   keys "$3" Enter
 }
 
+# The flight log ORL to TPA at 120 kt, 8.5 gal/h and 5 min of climb, from
+# the main menu to its report and back to the main menu.
+orlando_tampa_log() {
+  enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
+  enter_airspeed 120 8.5 5
+  wait_for "<R> for Return Trip"
+  keys Enter
+  wait_for "M E N U"
+}
+
 # enter_route STATE IDENT NAME [IDENT NAME ...]: from the main menu, a flight
 # log over the waypoints, the state typed at the first and kept for the
 # others, each found by its name before the next; then D ends the entry.

@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib.sh"
 prepare_workdir
 start_program qelvor
 to_main_menu
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
-keys Enter
-wait_for "M E N U"
+orlando_tampa_log
 
 keys 2
 wait_for "Enter Wind Direction and Velocity at the Prompt."
