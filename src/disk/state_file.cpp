@@ -1,5 +1,7 @@
 #include "disk/state_file.h"
 
+#include <utility>
+
 #include "disk/file_names.h"
 
 namespace qelvor {
@@ -17,9 +19,8 @@ WaypointTexts ReadWaypointTexts(FieldReader& reader) {
   return t;
 }
 
-std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::string& dosPath) {
-  CheckNameLengths(dosPath);
-  FieldReader reader(files.ReadFile(dosPath));
+std::vector<WaypointTexts> StateFileRecords(std::string bytes) {
+  FieldReader reader(std::move(bytes));
   std::vector<WaypointTexts> records;
   do {
     records.push_back(ReadWaypointTexts(reader));
@@ -27,9 +28,17 @@ std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::strin
   return records;
 }
 
+std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::string& dosPath) {
+  CheckNameLengths(dosPath);
+  return StateFileRecords(files.ReadFile(dosPath));
+}
+
 std::string StateFileBytes(const std::vector<WaypointTexts>& records) {
   FieldWriter writer;
-  for (const WaypointTexts& t : records) WriteWaypointLine(writer, t);
+  for (const WaypointTexts& t : records) {
+    for (const std::string* field : FieldsInFileOrder(t)) writer.TextAsRead(*field);
+    writer.EndLine();
+  }
   return writer.Bytes();
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "disk/file_names.h"
 #include "disk/state_file.h"
 
 namespace qelvor {
@@ -40,10 +41,15 @@ void ExchangeSort(std::vector<WaypointTexts>& records) {
 std::size_t SortStateFile(DosFiles& files, const std::string& dataPath, const std::string& state,
                           std::string& listingCopyOf) {
   const std::string path = WaypointFileName(dataPath, state);
-  std::vector<WaypointTexts> records = ReadStateFile(files, path);
+  CheckNameLengths(path);
+  const std::string bytes = files.ReadFile(path);
+  std::vector<WaypointTexts> records = StateFileRecords(bytes);
   ExchangeSort(records);
   listingCopyOf.clear();
-  files.WriteFile(path, StateFileBytes(records));
+  // What lies behind the first Ctrl-Z is no record to any reader, but it
+  // was the pilot's: it stays, Ctrl-Z and all, behind the sorted records.
+  const std::size_t eof = std::min(bytes.find(kCtrlZ), bytes.size());
+  files.WriteFile(path, StateFileBytes(records) + bytes.substr(eof));
   return records.size();
 }
 

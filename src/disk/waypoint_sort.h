@@ -26,7 +26,8 @@ SortKey SortKeyOf(const std::string& name);
 void ExchangeSort(std::vector<WaypointTexts>& records);
 
 /// Reads the state's file (data path + state as typed + ".FIL"), sorts it
-/// and writes it back with every field text unchanged. The sorted file
+/// and writes it back with every field text unchanged (StateFileBytes) and
+/// every byte from the first Ctrl-Z on after the records. The sorted file
 /// takes the old one's place only when it is complete, so a full or
 /// write-protected disk (61, 70) leaves the old file as it was. The listing
 /// copy no longer matches: listingCopyOf is emptied. A missing file throws

@@ -77,14 +77,14 @@ ExportPoint Locate(const DosFiles& files, const std::string& dataPath, const std
                    const std::string& state) {
   std::optional<WaypointRecord> record;
   try {
-    record = LookupWaypoint(files, dataPath, ident, state);
+    record = FindWaypoint(files, dataPath, ident, state);
   } catch (const Failure& failure) {
     throw ExportError("waypoint database " + WaypointFileName(dataPath, state) + ": " +
                       Why(failure));
   }
   if (!record)
     throw ExportError("waypoint " + ident + " is not in the database of state " + state);
-  return PointFromRecord(ident, state, *record);
+  return PointFromRecord(record->ident, state, *record);
 }
 
 }  // namespace

@@ -87,15 +87,18 @@ void ReplayReturnWaypoint(FlightLogSession& session, int n) {
 }
 
 // Looks waypoint n up in the current state's file; one not found goes to
-// the manual form. False when that form was abandoned.
+// the manual form. False when that form was abandoned. A waypoint typed as
+// the chart's ICAO identifier (KTEB) is found under the database's (TEB)
+// and goes on under that one, as if it had been typed.
 bool TakeWaypoint(FlightLogSession& session, int n) {
   Shell& shell = session.shell;
   Screen& screen = shell.screen();
   RouteTables& route = session.route;
   route.waypointState[n] = route.currentState;
-  const std::optional<WaypointRecord> record = LookupWaypoint(
+  const std::optional<WaypointRecord> record = FindWaypoint(
       session.shell.io.files, session.dataPath, route.waypointIdent[n], route.currentState);
   if (!record) return EnterWaypointByHand(session, n);
+  route.waypointIdent[n] = record->ident;
 
   shell.HighlightColors();
   shell.console().Tone(2000, 3);

@@ -1,9 +1,10 @@
 #include "route/waypoint_files.h"
 
+#include "platform/dos_names.h"
 #include "platform/failure.h"
 
-#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace qelvor {
 namespace {
@@ -25,6 +26,51 @@ void ReadRestOfRecord(FieldReader& reader, WaypointRecord& r) {
   r.frequency = reader.ReadText();
 }
 
+// The identifier behind an ICAO form, or "" when ident is none. Only the
+// prefixes of the contiguous states and of Alaska and Hawaii are known.
+std::string WithoutIcaoPrefix(const std::string& ident, const std::string& state) {
+  if (ident.size() != 4) return "";
+  for (char c : ident)
+    if (c < 'A' || c > 'Z') return "";
+  const std::string upperState = ToUpperDos(state);
+  const bool pacific = upperState == "AK" || upperState == "HI";
+  if (ident[0] == 'K' || (ident[0] == 'P' && pacific)) return ident.substr(1);
+  return "";
+}
+
+// The first record whose identifier is ident; when none is, the first whose
+// identifier is alternate (never when alternate is empty). The scan stops
+// at ident's record, so a file damaged further on fails only when the
+// whole file had to be read.
+std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dataPath,
+                                   const std::string& state, const std::string& ident,
+                                   const std::string& alternate) {
+  // No state names no file: the pilot is told the file was not found, as
+  // for any state without a database.
+  if (state.empty()) throw Failure{err::kFileNotFound};
+  // The whole file is read at once, so nothing stays open whatever fails
+  // later in the scan.
+  FieldReader reader(files.ReadFile(WaypointFileName(dataPath, state)));
+  std::optional<WaypointRecord> second;
+  while (!reader.AtEnd()) {
+    // Only the identifier decides; the other fields of a record that is not
+    // the one asked for are passed over unread.
+    WaypointRecord record;
+    record.ident = reader.ReadText();
+    const bool wanted = record.ident == ident;
+    if (!wanted && (second || alternate.empty() || record.ident != alternate)) {
+      reader.SkipText();
+      for (int i = 0; i < 5; ++i) reader.SkipNumber();
+      reader.SkipText();
+      continue;
+    }
+    ReadRestOfRecord(reader, record);
+    if (wanted) return record;
+    second = std::move(record);
+  }
+  return second;
+}
+
 }  // namespace
 
 std::string WaypointFileName(const std::string& dataPath, const std::string& state) {
@@ -40,33 +86,21 @@ WaypointRecord ReadWaypointRecord(FieldReader& reader) {
 
 std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
                                              const std::string& ident, const std::string& state) {
-  // No state names no file: the pilot is told the file was not found, as
-  // for any state without a database.
-  if (state.empty()) throw Failure{err::kFileNotFound};
-  // The whole file is read at once, so nothing stays open whatever fails
-  // later in the scan.
-  FieldReader reader(files.ReadFile(WaypointFileName(dataPath, state)));
-  while (!reader.AtEnd()) {
-    // Only the identifier decides; the other fields of a record that is not
-    // the one asked for are passed over unread.
-    WaypointRecord record;
-    record.ident = reader.ReadText();
-    if (record.ident != ident) {
-      reader.SkipText();
-      for (int i = 0; i < 5; ++i) reader.SkipNumber();
-      reader.SkipText();
-      continue;
-    }
-    ReadRestOfRecord(reader, record);
-    return record;
-  }
-  return std::nullopt;
+  return Scan(files, dataPath, state, ident, "");
+}
+
+std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::string& dataPath,
+                                           const std::string& ident, const std::string& state) {
+  return Scan(files, dataPath, state, ident, WithoutIcaoPrefix(ident, state));
+}
+
+std::array<const std::string*, 8> FieldsInFileOrder(const WaypointTexts& t) {
+  return {&t.ident,  &t.name,   &t.latDeg,    &t.latMin,
+          &t.lonDeg, &t.lonMin, &t.variation, &t.frequency};
 }
 
 void WriteWaypointLine(FieldWriter& writer, const WaypointTexts& t) {
-  for (const std::string* field : {&t.ident, &t.name, &t.latDeg, &t.latMin, &t.lonDeg, &t.lonMin,
-                                   &t.variation, &t.frequency})
-    writer.Text(*field);
+  for (const std::string* field : FieldsInFileOrder(t)) writer.Text(*field);
   writer.EndLine();
 }
 

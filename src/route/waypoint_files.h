@@ -8,10 +8,11 @@
 //
 // Latitude north positive, longitude WEST positive, in degrees and minutes
 // (a southern or western position carries the sign on both parts); the
-// variation in degrees, west positive; the frequency free text. The lookup,
-// the listing and the sort all read a record with ReadWaypointRecord, so
-// they agree on where every field starts.
+// variation in degrees, west positive; the frequency free text. The lookup
+// and the printed listing read a record with ReadWaypointRecord; the screen
+// listing and the sort keep every field as its text (disk/state_file).
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,19 @@ WaypointRecord ReadWaypointRecord(FieldReader& reader);
 /// as the DOS layer reports them.
 std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
                                              const std::string& ident, const std::string& state);
+
+/// The waypoint a pilot means by ident in the state. The record
+/// LookupWaypoint finds for ident as typed, which always wins; when there
+/// is none and ident is the ICAO form of an identifier (four letters A-Z,
+/// the first "K" in any state, or "P" when the state is "AK" or "HI" in
+/// either case), the first record whose identifier is the other three
+/// letters: KTEB is TEB, PANC is ANC. The record holds the identifier as
+/// the file has it. One pass over the file; failures as LookupWaypoint.
+std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::string& dataPath,
+                                           const std::string& ident, const std::string& state);
+
+/// The eight texts in file order, ident first.
+std::array<const std::string*, 8> FieldsInFileOrder(const WaypointTexts& texts);
 
 /// The eight texts of a record as one line of a waypoint file: separated
 /// by commas, no quotes, nothing added, CR LF at the end.

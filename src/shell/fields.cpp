@@ -112,6 +112,21 @@ void FieldWriter::Text(std::string_view t) {
   bytes_ += t;
 }
 
+void FieldWriter::TextAsRead(std::string_view t) {
+  // Bare, a comma would end the field and a leading blank would be
+  // skipped; a leading quote would be taken for the start of quoting.
+  const bool bareReadsBack =
+      t.find(',') == std::string_view::npos && (t.empty() || (t.front() != ' ' && t.front() != '"'));
+  if (bareReadsBack || t.find('"') != std::string_view::npos) {
+    Text(t);
+    return;
+  }
+  Separate();
+  bytes_ += '"';
+  bytes_ += t;
+  bytes_ += '"';
+}
+
 void FieldWriter::EndLine() {
   bytes_ += "\r\n";
   lineStart_ = true;

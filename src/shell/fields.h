@@ -69,6 +69,13 @@ class FieldWriter {
   void Number(float v);
   /// A text, bare: no quotes, no added blanks, written as it is.
   void Text(std::string_view t);
+  /// A text written so that FieldReader::ReadText gives it back: bare
+  /// where that reads back the same, else in double quotes (a text that
+  /// holds a comma, or starts with a blank or a double quote). Every text
+  /// ReadText returns has one of the two forms; one that holds a double
+  /// quote together with a comma or a leading blank has neither (ReadText
+  /// never makes one) and is written bare.
+  void TextAsRead(std::string_view t);
   /// Ends the line with CR LF; the next field starts a new line.
   void EndLine();
   const std::string& Bytes() const { return bytes_; }

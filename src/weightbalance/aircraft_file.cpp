@@ -1,5 +1,6 @@
 #include "weightbalance/aircraft_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/failure.h"
@@ -47,13 +48,22 @@ void WriteSlot(DosFiles& files, float slot, const AircraftRecord& record) {
 void ClearSlot(DosFiles& files, float slot) { WriteImage(files, slot, EmptySlotImage()); }
 
 void ResetAircraftFile(DosFiles& files) {
-  RecordFile file(files, kAircraftFile, static_cast<int>(kAircraftRecordLength));
+  // The whole new file is made in memory and takes the old one's place in
+  // one step: a full disk or a kill part-way through then leaves every
+  // aircraft of the old file, never half of them and no "NEW" slot.
+  std::string old;
+  try {
+    old = files.ReadFile(kAircraftFile);
+  } catch (const Failure& failure) {
+    if (failure.errorNumber != err::kFileNotFound) throw;
+  }
   const std::string empty = EmptySlotImage();
-  for (long n = 1; n <= kAircraftSlots; ++n) file.Write(n, empty);
-  std::string first = empty;
-  first.replace(0, kAircraftNameWidth, "NEW       ");
-  file.Write(1, first);
-  file.Close();
+  std::string bytes;
+  bytes.reserve(std::max(old.size(), kAircraftSlots * kAircraftRecordLength));
+  for (long n = 1; n <= kAircraftSlots; ++n) bytes += empty;
+  bytes.replace(0, kAircraftNameWidth, "NEW       ");
+  if (old.size() > bytes.size()) bytes.append(old, bytes.size());
+  files.WriteFile(kAircraftFile, bytes);
 }
 
 }  // namespace qelvor

@@ -38,8 +38,10 @@ void WriteSlot(DosFiles& files, float slot, const AircraftRecord& record);
 /// Writes the empty slot image into the slot.
 void ClearSlot(DosFiles& files, float slot);
 
-/// The empty slot image into slots 1 to 40, then slot 1 once more named
-/// "NEW". Slots beyond 40 are left as they are; the file is not shortened.
+/// The empty slot image into slots 1 to 40, slot 1 named "NEW". Slots
+/// beyond 40 are left as they are; the file is not shortened. The new file
+/// replaces the old one only when complete: a failure (61, 70) leaves the
+/// old file as it was.
 void ResetAircraftFile(DosFiles& files);
 
 }  // namespace qelvor

@@ -18,6 +18,13 @@ std::vector<WaypointTexts> Named(const std::vector<std::pair<std::string, std::s
   return out;
 }
 
+// The eight texts, each in brackets, so that a field split or merged shows.
+std::string FieldsText(const WaypointTexts& r) {
+  std::string s;
+  for (const std::string* field : FieldsInFileOrder(r)) s += "[" + *field + "]";
+  return s;
+}
+
 std::string Idents(const std::vector<WaypointTexts>& rs) {
   std::string s;
   for (const WaypointTexts& r : rs) s += r.ident + " ";
@@ -70,6 +77,48 @@ TEST(WaypointSort, RewriteKeepsEveryTextAndTheLookupStillFinds) {
     ASSERT_TRUE(found) << r.ident;
     EXPECT_EQ(found->name, r.name);
     EXPECT_EQ(found->lonMin, r.lonMin);
+  }
+}
+
+TEST(WaypointSort, NoByteOfTheFileIsLost) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const std::string a = "A1,ALPHA,28,1.5,81,2,3,122.8\r\n";
+  const std::string b = "B1,BRAVO,27,0,80,0,-4,\r\n";
+  const std::string hidden = "\x1a" "C1,CHARLIE,1,2,3,4,5,F\r\nnotes\x1a\r\n\x00tail";
+  const Case cases[] = {
+      {"what follows a Ctrl-Z in the middle stays behind the records", b + a + hidden,
+       a + b + hidden},
+      {"a Ctrl-Z right after the last field", b + "A1,ALPHA,28,1.5,81,2,3,122.8\x1a",
+       a + b + "\x1a"},
+      {"a quoted text holding a comma keeps its quotes",
+       b + "S1,\"SMITH, JOHN\",28,1,81,2,3,\"122.8, 123.0\"\r\n",
+       b + "S1,\"SMITH, JOHN\",28,1,81,2,3,\"122.8, 123.0\"\r\n"},
+      {"leading blanks inside quotes stay quoted (and sort first)",
+       b + "L1,\"  LEAD\",28,1,81,2,3,F\r\n", "L1,\"  LEAD\",28,1,81,2,3,F\r\n" + b},
+      {"a quote inside a bare text reads back bare", b + "O1,O\"HARE FIELD,1,2,3,4,5,F\r\n",
+       b + "O1,O\"HARE FIELD,1,2,3,4,5,F\r\n"},
+      {"quotes a text does not need go", "Q1, \"QUEBEC\" ,1,2,3,4,5,F\r\n" + a,
+       a + "Q1,QUEBEC,1,2,3,4,5,F\r\n"},
+  };
+  for (const Case& c : cases) {
+    DiskRun d;
+    d.run.Write("XX.FIL", c.before);
+    std::string marker;
+    const std::vector<WaypointTexts> was = ReadStateFile(d.run.files, "XX.FIL");
+    EXPECT_EQ(SortStateFile(d.run.files, "", "XX", marker), was.size()) << c.what;
+    EXPECT_EQ(d.run.Read("XX.FIL"), c.after) << c.what;
+    // Read back, the records are the ones the file held, field for field.
+    std::vector<WaypointTexts> sorted = was;
+    ExchangeSort(sorted);
+    const std::vector<WaypointTexts> now = ReadStateFile(d.run.files, "XX.FIL");
+    ASSERT_EQ(now.size(), sorted.size()) << c.what;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      EXPECT_EQ(FieldsText(now[i]), FieldsText(sorted[i])) << c.what << ", record " << i;
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 // lookup agree on every record, a failure is one of the listed errors,
 // never a read past the data, and the copy read back record by record
 // gives the file's records, each cut or padded to its column; a file the
-// copy cannot be made of leaves the old copy and its marker as they were.
+// copy cannot be made of leaves the old copy and its marker as they were;
+// the sort of it loses no field and no byte behind a Ctrl-Z.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -13,6 +15,7 @@
 
 #include "disk/listing_copy.h"
 #include "disk/state_file.h"
+#include "disk/waypoint_sort.h"
 #include "fuzz_support.h"
 #include "shell/numbers.h"
 #include "platform/failure.h"
@@ -70,6 +73,42 @@ void CheckListingCopy(qelvor::DosFiles& files, const std::string& bytes) {
   FUZZ_CHECK(files.ReadFile(qelvor::kListingCopyName) == kOldCopy);
 }
 
+// The sort keeps every record field for field and every byte from the
+// first Ctrl-Z on; a file it cannot read fails as the reader does and
+// stays as it was.
+void CheckSort(qelvor::DosFiles& files, const std::string& bytes) {
+  auto& dir = qelvor::fuzzing::Directory();
+  dir.Put("FZ.FIL", bytes);
+  std::vector<WaypointTexts> records;
+  int failure = 0;
+  try {
+    records = qelvor::ReadStateFile(files, "FZ.FIL");
+  } catch (const Failure& f) {
+    failure = f.errorNumber;
+  }
+  std::string marker = "FZ.FIL";
+  try {
+    FUZZ_CHECK(qelvor::SortStateFile(files, "", "FZ", marker) == records.size());
+    FUZZ_CHECK(failure == 0);
+  } catch (const Failure& f) {
+    FUZZ_CHECK(f.errorNumber == failure);
+    FUZZ_CHECK(files.ReadFile("FZ.FIL") == bytes);
+    return;
+  }
+  FUZZ_CHECK(marker.empty());
+  const std::string sorted = files.ReadFile("FZ.FIL");
+  const std::string hidden = bytes.substr(std::min(bytes.find(qelvor::kCtrlZ), bytes.size()));
+  FUZZ_CHECK(sorted.size() >= hidden.size() &&
+             sorted.compare(sorted.size() - hidden.size(), hidden.size(), hidden) == 0);
+  qelvor::ExchangeSort(records);
+  const std::vector<WaypointTexts> back = qelvor::ReadStateFile(files, "FZ.FIL");
+  FUZZ_CHECK(back.size() == records.size());
+  for (std::size_t n = 0; n < back.size(); ++n) {
+    FUZZ_CHECK(qelvor::StateFileBytes({back[n]}) == qelvor::StateFileBytes({records[n]}));
+    FUZZ_CHECK(back[n].name == records[n].name && back[n].frequency == records[n].frequency);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,5 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(failure != 0 && (f.errorNumber == 62 || f.errorNumber == 6));
   }
   CheckListingCopy(files, bytes);
+  CheckSort(files, bytes);
   return 0;
 }

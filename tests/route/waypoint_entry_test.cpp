@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "entry_run.h"
+#include "platform/dos_names.h"
+#include "route/waypoint_files.h"
 
 namespace qelvor::testing {
 namespace {
@@ -182,6 +185,57 @@ TEST(WaypointEntry, CommaInAnAnswerIsRedoneFromStart) {
   EXPECT_EQ(e.run.Text(12, 1, 4), "ORL ");
   EXPECT_EQ(e.route().waypointIdent[1], "ORL");
   EXPECT_EQ(e.route().waypointLat[1], 28.0f + 32.7f / 60.0f);
+}
+
+// The identifier on the chart: the ICAO form of an identifier the state's
+// file holds without its prefix is that waypoint, under the file's
+// identifier; anything else not in the file still opens the manual form.
+TEST(WaypointEntry, IcaoIdentifiersAreFoundUnderTheDatabasesIdentifier) {
+  // A private field named KXYZ after a field XYZ, as a pilot may have saved it.
+  const std::string privateField =
+      "XYZ,XYZ FIELD,40,1,74,1,12,\r\nKXYZ,KXYZ PRIVATE,40,2.5,74,2,12,\r\n";
+  struct Case {
+    const char* typed;
+    const char* state;
+    std::string file;    // "" for the shipped file of the state
+    const char* ident;   // what the route holds; "" when the manual form opens
+  };
+  const Case cases[] = {
+      {"KTEB", "NJ", "", "TEB"},
+      {"PANC", "AK", "", "ANC"},
+      {"phnl", "hi", "", "HNL"},
+      {"KXYZ", "NJ", privateField, "KXYZ"},
+      {"KZZZ", "NJ", "", ""},
+      {"PTEB", "NJ", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EntryRun e;
+    const std::string file = ToUpperDos(c.state) + ".FIL";
+    e.run.Write(file, c.file.empty() ? ReadHostFile(SourcePath("data/waypoints/" + file))
+                                     : c.file);
+    e.Waypoint(c.typed, c.state).Done();
+    const bool found = *c.ident != '\0';
+    ASSERT_EQ(e.RunUntil(Next::AirspeedScreen), found) << e.run.Dump();
+    if (!found) {
+      EXPECT_EQ(e.run.Text(2, 33, 15), "NOT IN DATABASE") << e.run.Dump();
+      EXPECT_EQ(e.route().waypointIdent[1], ToUpperDos(c.typed));
+      continue;
+    }
+    const std::optional<WaypointRecord> record =
+        LookupWaypoint(e.run.files, "", c.ident, c.state);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(e.run.Text(10, 37, 5), std::string(c.typed) + " ");  // echoed as typed
+    EXPECT_EQ(e.run.Text(12, 46, static_cast<int>(record->name.size()) + 7),
+              "  [  " + record->name + "  ") << e.run.Dump();
+    EXPECT_EQ(e.run.console.sounds, kFoundTones);
+    const RouteTables& t = e.route();
+    EXPECT_EQ(t.waypointIdent[1], c.ident);
+    EXPECT_EQ(t.waypointState[1], c.state);
+    EXPECT_EQ(t.waypointLat[1], record->latDeg + record->latMin / 60.0f);
+    EXPECT_EQ(t.waypointLon[1], record->lonDeg + record->lonMin / 60.0f);
+    EXPECT_EQ(t.waypointVar[1], record->variation);
+  }
 }
 
 // A state whose file cannot be read goes to the error page and, the section

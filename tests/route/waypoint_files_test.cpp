@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/dos_names.h"
 #include "platform/failure.h"
 #include "support/program_run.h"
 
@@ -50,6 +51,46 @@ TEST_F(WaypointFilesTest, ReadsTheRecordOfTheWholeIdentifier) {
   EXPECT_EQ(Find("TPA")->name, "Tampa International");
   for (const char* absent : {"OR", "RL", "orl", "ORLX", "VOR", ""})
     EXPECT_FALSE(Find(absent)) << absent;
+}
+
+TEST_F(WaypointFilesTest, FindTakesTheIcaoPrefixOffWhenTheTypedIdentifierIsMissing) {
+  // XYZ before KXYZ, so the one typed is seen to win over an earlier one.
+  const std::string file =
+      "TEB,TETERBORO,40,51.01,74,3.65,12,\r\n"
+      "ANC,ANCHORAGE INTL,61,10.74,149,59.55,-14,\r\n"
+      "XYZ,XYZ FIELD,40,1,74,1,12,\r\n"
+      "KXYZ,KXYZ PRIVATE,40,2,74,2,12,\r\n"
+      "1A5,ONE A FIVE,40,3,74,3,12,\r\n"
+      "VTEB,TETERBORO VOR-DME,40,50.92,74,3.74,12,108.4\r\n";
+  for (const char* state : {"NJ", "AK", "HI", "hi"}) run.Write(ToUpperDos(state) + ".FIL", file);
+  struct Case {
+    const char* ident;
+    const char* state;
+    const char* found;  // the identifier of the record found, "" for none
+  };
+  const Case cases[] = {
+      {"KTEB", "NJ", "TEB"},     {"KTEB", "AK", "TEB"},   {"TEB", "NJ", "TEB"},
+      {"PANC", "AK", "ANC"},     {"PANC", "ak", "ANC"},   {"PANC", "HI", "ANC"},
+      {"PANC", "NJ", ""},        // P is the prefix of Alaska and Hawaii only
+      {"KXYZ", "NJ", "KXYZ"},    // found as typed: the typed one wins
+      {"KZZZ", "NJ", ""},        // K and an identifier the file lacks
+      {"K1A5", "NJ", ""},        // not four letters
+      {"KTE", "NJ", ""},         {"KKTEB", "NJ", ""},     {"kteb", "NJ", ""},
+      {"KVTEB", "NJ", ""},       {"VTEB", "NJ", "VTEB"},  {"K", "NJ", ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<WaypointRecord> r = FindWaypoint(run.files, "", c.ident, c.state);
+    EXPECT_EQ(r ? r->ident : "", c.found) << c.ident << " in " << c.state;
+    if (!r) continue;
+    const WaypointRecord same = *LookupWaypoint(run.files, "", c.found, c.state);
+    EXPECT_EQ(r->name, same.name) << c.ident;
+    EXPECT_EQ(r->latMin, same.latMin) << c.ident;
+    EXPECT_EQ(r->frequency, same.frequency) << c.ident;
+  }
+  // No state, no file: the failures of the lookup.
+  EXPECT_EQ(FailureNumber([&] { FindWaypoint(run.files, "", "KTEB", ""); }), err::kFileNotFound);
+  EXPECT_EQ(FailureNumber([&] { FindWaypoint(run.files, "", "KTEB", "NY"); }),
+            err::kFileNotFound);
 }
 
 TEST_F(WaypointFilesTest, ReadingRules) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/failure.h"
 
@@ -194,6 +195,37 @@ TEST(FieldWriterTest, TheReaderReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(reader.ReadNumber(), -12.5f);
   EXPECT_EQ(reader.ReadText(), "?   ");
   EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(FieldWriterTest, ATextAsReadReadsBackAsTheSameFields) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"PLAIN", "PLAIN"},
+      {"", ""},
+      {"TRAILING  ", "TRAILING  "},
+      {"SMITH, JOHN", "\"SMITH, JOHN\""},
+      {"  LEADING", "\"  LEADING\""},
+      {"   ", "\"   \""},
+      {"O\"HARE", "O\"HARE"},  // a quote past the start starts nothing
+      {",", "\",\""},
+  };
+  for (const auto& [text, written] : cases) {
+    // The text first, between two others and last on its line, where the
+    // reader's rules for each place apply.
+    FieldWriter writer;
+    for (int place = 0; place < 3; ++place) {
+      if (place > 0) writer.Text("A");
+      writer.TextAsRead(text);
+      if (place < 2) writer.Text("Z");
+      writer.EndLine();
+    }
+    EXPECT_EQ(writer.Bytes(), written + ",Z\r\nA," + written + ",Z\r\nA," + written + "\r\n")
+        << text;
+    FieldReader reader(writer.Bytes());
+    for (const char* expected : {"", "Z", "A", "", "Z", "A", ""}) {
+      EXPECT_EQ(reader.ReadText(), *expected ? std::string(expected) : text) << text;
+    }
+    EXPECT_TRUE(reader.AtEnd()) << text;
+  }
 }
 
 TEST(FieldReaderTest, AConfigurationShortOfFieldsFailsAtTheEnd) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -102,6 +104,49 @@ TEST(AircraftFile, ResetWritesFortySlotsAndNamesTheFirstNew) {
               EmptySlotImage())
         << n;
   }
+}
+
+// An aircraft file of three named slots and a 42nd one, past what a reset
+// writes, so a partial rewrite shows both at the start and at the end.
+std::string FleetOnDisk(AircraftDisk& disk) {
+  WriteSlot(disk.files, 1.0f, Named("ONE"));
+  WriteSlot(disk.files, 2.0f, Named("TWO"));
+  WriteSlot(disk.files, 40.0f, Named("FORTY"));
+  WriteSlot(disk.files, 42.0f, Named("EXTRA"));
+  return disk.Bytes();
+}
+
+TEST(AircraftFile, ResetThatFailsLeavesTheOldFileByteForByte) {
+  // Room for nothing, for part of the first slot, for most of the file.
+  for (std::size_t room : {std::size_t{0}, std::size_t{100}, std::size_t{8000}}) {
+    AircraftDisk disk;
+    const std::string before = FleetOnDisk(disk);
+    disk.files.SetWriteFunction(DiskWithRoom(room));
+    EXPECT_EQ(FailureNumber([&] { ResetAircraftFile(disk.files); }), err::kDiskFull) << room;
+    EXPECT_TRUE(disk.Bytes() == before) << "room " << room;
+  }
+}
+
+TEST(AircraftFile, ResetKilledPartWayLeavesTheOldFileByteForByte) {
+  AircraftDisk disk;
+  const std::string before = FleetOnDisk(disk);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Dies as a kill would take it: after some of the new bytes are written.
+    disk.files.SetWriteFunction([](int fd, const void* data, std::size_t size, off_t offset) {
+      const ssize_t written = ::pwrite(fd, data, std::min<std::size_t>(size, 300), offset);
+      if (written > 0) ::_exit(9);
+      return written;
+    });
+    ResetAircraftFile(disk.files);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 9);
+  EXPECT_TRUE(disk.Bytes() == before);
 }
 
 TEST(AircraftFile, ResetLeavesSlotsBeyondFortyAndNeverShortens) {

@@ -81,6 +81,48 @@ TEST(Balance, AuxFuelAndNegativeFiguresAsEntered) {
   EXPECT_EQ(b.totalMoment, 85650.0f + 3000.0f - 1400.0f);
 }
 
+TEST(Balance, CentreOfGravityHoldsTheAuxFuelAtItsArm) {
+  // By hand from the computation's steps: aux weight = gallons x lb/gal,
+  // its moment = aux weight x aux arm, both added into the totals, and
+  // cg = total moment / total weight. Each arm differs from the cg without
+  // the aux fuel, so leaving out its weight, its moment or its arm (or
+  // taking the main fuel's arm) moves the figure.
+  struct Case {
+    const char* what;
+    AircraftRecord aircraft;
+    float totalWeight;
+    float totalMoment;
+    const char* cg;
+  };
+  AircraftRecord example = Example(2400);
+  example.auxFuelGallons = 20;  // 120 lb at 60: moment 7200
+  example.armAuxFuel = 60;
+  AircraftRecord alone;  // empty 1000 at 40, 10 gal (60 lb) at 100
+  alone.fuelWeightPerGallon = 6;
+  alone.emptyWeight = 1000;
+  alone.armAircraft = 40;
+  alone.auxFuelGallons = 10;
+  alone.armAuxFuel = 100;
+  AircraftRecord forward = example;  // the same 120 lb ahead of the datum
+  forward.armAuxFuel = -10;
+  const Case cases[] = {
+      // 2174 + 120 = 2294; 85650 + 7200 = 92850; 92850 / 2294 = 40.475152...
+      {"worked example with 20 gal aux at 60", example, 2294, 92850, " 40.47515 "},
+      // 1000 + 60 = 1060; 40000 + 6000 = 46000; 46000 / 1060 = 43.396226...,
+      // whose nearest single-precision value 43.3962250 shows as 43.39622
+      {"aux fuel the only load", alone, 1060, 46000, " 43.39622 "},
+      // 85650 - 1200 = 84450; 84450 / 2294 = 36.813426...
+      {"aux arm ahead of the datum", forward, 2294, 84450, " 36.81343 "},
+  };
+  for (const Case& c : cases) {
+    const Balance b = ComputeBalance(c.aircraft);
+    EXPECT_EQ(b.totalWeight, c.totalWeight) << c.what;
+    EXPECT_EQ(b.totalMoment, c.totalMoment) << c.what;
+    EXPECT_EQ(b.centerOfGravity, c.totalMoment / c.totalWeight) << c.what;
+    EXPECT_EQ(numbers::PlainNumber(b.centerOfGravity), c.cg) << c.what;
+  }
+}
+
 TEST(Balance, SumsAreRoundedOnceNotStepByStep) {
   // Step by step in float, 16777216 + 1 + 1 would stay 16777216.
   AircraftRecord a;
