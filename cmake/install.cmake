@@ -44,6 +44,8 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/waypoints/README DESTINATION ${QELVOR_DOC_DIR}
         RENAME README.waypoints)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${QELVOR_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION share/lintian/overrides RENAME qelvor)
 
 # Man pages and the changelog are installed compressed, as Debian keeps
 # them; -n leaves the time out, so the same sources give the same bytes.
@@ -97,3 +99,8 @@ Each pilot's files live in ~/.local/share/qelvor, made on first use.
 The VOR data is from the 2013 cycle: check every frequency, position and
 course against current publications before flight.")
 include(CPack)
+
+# Making and checking the package takes longer than a screen test.
+if(TEST e2e.package_e2e)
+  set_tests_properties(e2e.package_e2e PROPERTIES TIMEOUT 300)
+endif()

@@ -54,12 +54,12 @@ std::string ReadHostFile(const std::string& path) {
 
 // The bytes under `path`, written to a temporary file in the same directory
 // first: a reader never finds half a file under the real name.
-void WriteHostFile(const std::string& path, const std::string& bytes) {
+void WriteHostFile(const std::string& path, const std::string& bytes, const WriteFunction& write) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) Fail(path, errno);
   int error = ::fchmod(fd, 0644) == 0 ? 0 : errno;
-  if (error == 0) error = WriteAllAt(SystemWrite(), fd, bytes, 0);
+  if (error == 0) error = WriteAllAt(write, fd, bytes, 0);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
@@ -103,7 +103,8 @@ std::string DatabaseFolder(const std::string& pilotFolder) {
   return pilotFolder + "/" + kDatabaseCopy;
 }
 
-void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder) {
+void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder,
+                        const WriteFunction& write) {
   std::error_code error;
   if (fs::equivalent(shippedFolder, pilotFolder, error)) {
     throw std::runtime_error(pilotFolder +
@@ -115,12 +116,13 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
 
   const std::string configuration = pilotFolder + "/" + kConfiguration;
   if (FindIgnoringCase(pilotFolder, kConfiguration).empty()) {
-    WriteHostFile(configuration, ReadHostFile(shippedFolder + "/" + kConfiguration));
+    WriteHostFile(configuration, ReadHostFile(shippedFolder + "/" + kConfiguration), write);
   }
   const std::string shippedHelp = ReadHostFile(shippedFolder + "/" + kHelpFile);
   const std::string help = FindIgnoringCase(pilotFolder, kHelpFile);
   if (help.empty() || ReadHostFile(pilotFolder + "/" + help) != shippedHelp) {
-    WriteHostFile(pilotFolder + "/" + (help.empty() ? std::string(kHelpFile) : help), shippedHelp);
+    WriteHostFile(pilotFolder + "/" + (help.empty() ? std::string(kHelpFile) : help), shippedHelp,
+                  write);
   }
 
   const std::string shippedDatabase = shippedFolder + "/" + kShippedDatabase;
@@ -133,7 +135,8 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
   if (error) throw std::runtime_error(shippedDatabase + ": " + error.message());
   for (const std::string& name : stateFiles) {
     if (!FindIgnoringCase(database, name).empty()) continue;
-    WriteHostFile(database + "/" + ToUpperDos(name), ReadHostFile(shippedDatabase + "/" + name));
+    WriteHostFile(database + "/" + ToUpperDos(name), ReadHostFile(shippedDatabase + "/" + name),
+                  write);
   }
 }
 

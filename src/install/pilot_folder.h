@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/host_io.h"
+
 namespace qelvor::install {
 
 /// Reads one environment variable; nullptr when it is not set.
@@ -31,7 +33,9 @@ std::string DatabaseFolder(const std::string& pilotFolder);
 /// file replaced when it differs from the shipped one. Each copy is written
 /// to a temporary file that takes its name only when complete, so a folder
 /// cut short by a full disk is completed on the next start. Throws
-/// std::runtime_error naming the file and the cause.
-void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder);
+/// std::runtime_error naming the file and the cause. The copies' contents
+/// go through `write`.
+void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder,
+                        const WriteFunction& write = SystemWrite());
 
 }  // namespace qelvor::install
