@@ -69,6 +69,22 @@ void WriteHostFile(const std::string& path, const std::string& bytes, const Writ
   }
 }
 
+// True when `path` is `folder` or lies below it, links resolved.
+bool IsWithin(const std::string& path, const std::string& folder) {
+  std::error_code error;
+  const fs::path inner = fs::weakly_canonical(path, error);
+  if (error) return false;
+  const fs::path outer = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  auto it = inner.begin();
+  for (const fs::path& part : outer) {
+    if (part.empty()) continue;  // the trailing separator of a directory
+    if (it == inner.end() || *it != part) return false;
+    ++it;
+  }
+  return true;
+}
+
 void MakeFolder(const std::string& path) {
   std::error_code error;
   fs::create_directories(path, error);
@@ -94,6 +110,11 @@ bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& wo
     const std::string variable = std::string("QELVOR_DRIVE_") + drive;
     const char* value = environment(variable.c_str());
     if (value != nullptr && *value != '\0') return false;
+  }
+  // The pilot's own folder holds a QELVOR.PRO too, but needs its drives.
+  if (const std::string folder = PilotFolder(environment);
+      !folder.empty() && IsWithin(workingDirectory, folder)) {
+    return true;
   }
   const std::string found = FindIgnoringCase(workingDirectory, kConfiguration);
   return found.empty() || !fs::is_regular_file(fs::path(workingDirectory) / found);

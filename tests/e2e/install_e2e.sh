@@ -47,6 +47,8 @@ grep -q '<identifier>KORL</identifier>' ORL-TPA.fpl
 grep -q '<identifier>KTPA</identifier>' ORL-TPA.fpl
 "${pilot_env[@]}" qelvor-export ORL-TPA > ORL-TPA.gpx
 grep -q '<desc>TAMPA INTL</desc>' ORL-TPA.gpx
+# Its own QELVOR.PRO does not make the pilot's folder a plain directory.
+(cd "$data" && "${pilot_env[@]}" qelvor-export ORL-TPA) | cmp - ORL-TPA.gpx
 
 # Without XDG_DATA_HOME the folder is under HOME; asking for help makes none.
 home_env=(env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin")

@@ -51,6 +51,11 @@ TEST(PilotFolder, OnlyOutsidePreparedDirectories) {
   tmp.MakeDirs("own");
   tmp.Put("own/qelvor.pro", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
   tmp.MakeDirs("odd/QELVOR.PRO");  // a directory of that name is no configuration
+  for (const char* folder : {"xdg/qelvor/WAYPOINTS", "xdg/qelvor2"}) {
+    tmp.MakeDirs(folder);
+  }
+  tmp.Put("xdg/qelvor/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
+  tmp.Put("xdg/qelvor2/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
   struct Case {
     const char* what;
     std::map<std::string, std::string> variables;
@@ -65,6 +70,11 @@ TEST(PilotFolder, OnlyOutsidePreparedDirectories) {
       {"drive Z: mapped", {{"QELVOR_DRIVE_Z", "/tmp"}}, "plain", false},
       {"an empty mapping maps nothing", {{"QELVOR_DRIVE_D", ""}}, "plain", true},
       {"other variables", {{"QELVOR_PRINTER", "/tmp/p"}}, "plain", true},
+      {"the pilot's folder itself", {{"XDG_DATA_HOME", tmp / "xdg"}}, "xdg/qelvor", true},
+      {"within the pilot's folder", {{"XDG_DATA_HOME", tmp / "xdg"}}, "xdg/qelvor/WAYPOINTS", true},
+      {"the pilot's folder with a drive mapped",
+       {{"XDG_DATA_HOME", tmp / "xdg"}, {"QELVOR_DRIVE_C", "/tmp"}}, "xdg/qelvor", false},
+      {"a folder beside it", {{"XDG_DATA_HOME", tmp / "xdg"}}, "xdg/qelvor2", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(UsesPilotFolder(Environment(c.variables), tmp / c.directory), c.usesPilotFolder)
