@@ -6,6 +6,8 @@
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
           tmux procps libtinyxml2-dev pkg-config python3 python3-gpxpy)
+# The Debian package: its dependencies, its check and its man pages.
+packages+=(dpkg-dev file lintian man-db)
 need=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -5,9 +5,9 @@
 #include "platform/terminal/terminal_app.h"
 #include "weightbalance/sections.h"
 
-int main() {
+int main(int argc, char** argv) {
   return qelvor::RunTerminalProgram(
-      "mostra10", [](qelvor::Console& console, qelvor::CommandInterpreter& commands) {
+      "mostra10", argc, argv, [](qelvor::Console& console, qelvor::CommandInterpreter& commands) {
         qelvor::DosFiles files = qelvor::DosFiles::FromEnvironment();
         qelvor::PrinterPort printer = qelvor::PrinterPort::FromEnvironment(files);
         qelvor::SystemClock clock;

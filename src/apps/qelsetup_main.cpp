@@ -6,9 +6,9 @@
 #include "platform/terminal/terminal_app.h"
 #include "setup/setup_sections.h"
 
-int main() {
+int main(int argc, char** argv) {
   return qelvor::RunTerminalProgram(
-      "qelsetup", [](qelvor::Console& console, qelvor::CommandInterpreter& commands) {
+      "qelsetup", argc, argv, [](qelvor::Console& console, qelvor::CommandInterpreter& commands) {
         qelvor::DosFiles files = qelvor::DosFiles::FromEnvironment();
         qelvor::PrinterPort printer = qelvor::PrinterPort::FromEnvironment(files);
         qelvor::SystemClock clock;

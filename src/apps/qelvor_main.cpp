@@ -5,9 +5,9 @@
 #include "platform/terminal/terminal_app.h"
 #include "qelvor/sections.h"
 
-int main() {
+int main(int argc, char** argv) {
   return qelvor::RunTerminalProgram(
-      "qelvor", [](qelvor::Console& console, qelvor::CommandInterpreter& commands) {
+      "qelvor", argc, argv, [](qelvor::Console& console, qelvor::CommandInterpreter& commands) {
         qelvor::DosFiles files = qelvor::DosFiles::FromEnvironment();
         qelvor::PrinterPort printer = qelvor::PrinterPort::FromEnvironment(files);
         qelvor::SystemClock clock;

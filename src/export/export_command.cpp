@@ -18,7 +18,10 @@ constexpr const char* kUsage =
     "  to FILE. Positions come from the waypoint database named by\n"
     "  QELVOR.PRO in the current directory.\n";
 
-constexpr const char* kVersion = "qelvor-export 1.0\n";
+#ifndef QELVOR_VERSION
+#define QELVOR_VERSION "unknown"
+#endif
+constexpr const char* kVersion = "qelvor-export " QELVOR_VERSION "\n";
 
 struct Options {
   bool fpl = false;
@@ -51,7 +54,7 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
       }
       options.output = argv[i];
     } else if (arg.starts_with("-") && arg != "-") {
-      err << "qelvor-export: unknown option " << arg << "\n" << kUsage;
+      err << "qelvor-export: unknown option " << arg << " (see qelvor-export --help)\n";
       return 2;
     } else if (options.log.empty()) {
       options.log = arg;

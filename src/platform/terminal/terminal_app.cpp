@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/command_line.h"
 #include "platform/failure.h"
 #include "platform/process_interpreter.h"
 #include "platform/terminal/terminal_console.h"
@@ -19,7 +22,11 @@ int Fail(const char* name, const std::string& reason) {
 
 }  // namespace
 
-int RunTerminalProgram(const char* name, const TerminalProgramBody& body) {
+int RunTerminalProgram(const char* name, int argc, const char* const* argv,
+                       const TerminalProgramBody& body) {
+  if (const std::optional<int> answered = AnswerCommandLine(name, argc, argv, std::cout, std::cerr)) {
+    return *answered;
+  }
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>();
