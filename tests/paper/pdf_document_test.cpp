@@ -120,5 +120,41 @@ TEST(DocumentTest, PagesTextAndEmbeddedFont) {
   EXPECT_EQ(text.substr(0, text.find('\f')), "FIRST PAGE\n\n          COLUMN TEN\n") << text;
 }
 
+// Left and right edge of each word on page 1 as the text extractor finds
+// it, in points, in the order of the page.
+std::vector<std::pair<double, double>> WordEdges(const std::string& pdf) {
+  const std::string boxes = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+  std::vector<std::pair<double, double>> edges;
+  for (std::size_t at = boxes.find("<word "); at != std::string::npos;
+       at = boxes.find("<word ", at + 1)) {
+    const double left = std::stod(boxes.substr(boxes.find("xMin=\"", at) + 6));
+    const double right = std::stod(boxes.substr(boxes.find("xMax=\"", at) + 6));
+    edges.emplace_back(left, right);
+  }
+  return edges;
+}
+
+TEST(TextGridTest, WordsOnTheirColumnsAndDoubleWidthTwiceAsWide) {
+  ScratchDir dir;
+  Document document(kLetter);
+  const TextGrid grid({18, 0}, 7.2, 12);
+  grid.Put(document, 0, 1, "FLIGHT LOG");
+  grid.Put(document, 28, 2, "FLIGHT", {true, 2, kBlack});
+  grid.Put(document, 74, 3, "\u2554\u2550\u2557MMM");  // to the 80th column
+  const auto edges = WordEdges(SavedPdf(dir, document.Finish()));
+  ASSERT_EQ(edges.size(), 4u);
+  const std::pair<double, double> expected[] = {
+      {18, 18 + 6 * 7.2},                          // FLIGHT, 6 columns
+      {18 + 7 * 7.2, 18 + 10 * 7.2},               // LOG after one blank
+      {18 + 28 * 7.2, 18 + 28 * 7.2 + 12 * 7.2},   // wide FLIGHT: 12 columns
+      {18 + 74 * 7.2, 18 + 80 * 7.2},              // ends at the grid's right edge
+  };
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(edges[i].first, expected[i].first, 0.01);
+    EXPECT_NEAR(edges[i].second, expected[i].second, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace qelvor::paper
