@@ -153,19 +153,30 @@ class Printer {
       OpenPage();
     }
     CellLine& cells = page_[line_];
-    Cell& cell = cells[column_];
     // A blank moves on over what is printed already; it gives its style
     // only to blank paper, so that a double-width title keeps its gaps.
-    const bool blank = character == U' ';
-    const bool paperFree = cell.character == U' ' && !cell.covered &&
-                           (width == 1 || cells[column_ + 1].character == U' ');
-    if (!blank || paperFree) {
-      if (cell.covered) cells[column_ - 1] = Cell{};
-      if (!cell.covered && cell.doubleWidth && column_ + 1 < kColumns) cells[column_ + 1] = Cell{};
-      cell = Cell{character, doubleWidth_, nearLetterQuality_, false};
+    bool paper = true;
+    for (int c = column_; c < column_ + width; ++c) {
+      const Cell& under = cells[c].covered ? cells[c - 1] : cells[c];
+      paper = paper && under.character == U' ';
+    }
+    if (character != U' ' || paper) {
+      for (int c = column_; c < column_ + width; ++c) Release(cells, c);
+      cells[column_] = Cell{character, doubleWidth_, nearLetterQuality_, false};
       if (width == 2) cells[column_ + 1] = Cell{U' ', true, nearLetterQuality_, true};
     }
     column_ += width;
+  }
+
+  // Clears the character that has a part in column c, both halves of a
+  // double-width one, so that no half is left without the other.
+  static void Release(CellLine& cells, int c) {
+    if (cells[c].covered) {
+      cells[c - 1] = Cell{};
+    } else if (cells[c].doubleWidth && c + 1 < kColumns && cells[c + 1].covered) {
+      cells[c + 1] = Cell{};
+    }
+    cells[c] = Cell{};
   }
 
   void LineFeed() {
