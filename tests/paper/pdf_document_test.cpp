@@ -85,8 +85,9 @@ TEST(TextGridTest, CellsAndCentring) {
   const double above = metrics.ascent - (letter.Baseline(0, 3).y - letter.CellCorner(0, 3).y);
   const double below = letter.Baseline(0, 3).y + metrics.descent - letter.CellCorner(0, 4).y;
   EXPECT_NEAR(above, below, 1e-9);
-  EXPECT_EQ(letter.Put(*std::make_unique<Document>(kLetter), 5, 0, "A\xC3\xA9Z", {false, 2, kBlack}),
-            11);
+  // Put answers the column after the text: three characters, two columns each.
+  Document document(kLetter);
+  EXPECT_EQ(letter.Put(document, 5, 0, "A\xC3\xA9Z", {false, 2, kBlack}), 11);
 }
 
 TEST(DocumentTest, PagesTextAndEmbeddedFont) {
