@@ -192,8 +192,9 @@ async function main() {
     else if (p.sourceNm !== undefined) farStays.push({ record, st: sourceSt, sourceNm: p.sourceNm });
     fileOf(p.st).records.push(record);
   }
-  // Airports without an identifier are in no file, and their state stays
-  // the source's.
+  // Airports without an identifier are in no file; their state, which
+  // decides only whether a VOR off every boundary is a US one, stays the
+  // source's.
   const stateOf = (a) => (placed.has(a) ? placed.get(a) : sourceStateOf(a));
 
   const sorted = airportSource.airports.slice().sort((p, q) => p.lat - q.lat || p.id - q.id);
@@ -242,7 +243,6 @@ async function main() {
   writeReadme(path.join(args.out, 'README'), {
     states, files, airportSource, navSource, foreignVors, epoch: EPOCH, moves, farStays, vorPlaces,
   });
-  if (args.verbose) for (const k of ["offshore", "far"]) for (const x of vorPlaces[k]) console.error(k, x.record.ident, x.record.name, x.st, x.nm.toFixed(1));
   const total = states.reduce((n, st) => n + files.get(st).records.length, 0);
   console.log(`${states.length} files, ${total} records written to ${args.out}`);
 }

@@ -230,9 +230,11 @@ function units(words, from, to) {
  *      the words before it where no kind is among them ("LOUIS ARMSTRONG
  *      NEW ORLEANS INTL"), and those between it and the kind after it
  *      ("JACKSON-MEDGAR WILEY EVERS INTL"), or after it where no kind
- *      follows ("PETERSBURG JAMES A JOHNSON"). Each of these runs first
- *      shrinks to its last word, the surname (with a JR or SR), the run
- *      before the place first, then the runs go in the same order;
+ *      follows ("PETERSBURG JAMES A JOHNSON"). A run that reads as a
+ *      person's name (a kind follows it, or it holds an initial) and does
+ *      not end in a word of the land first shrinks to its last word, the
+ *      surname (with a JR or SR), the run before the place first; then
+ *      the runs go, the last first;
  *   4. what is left is cut after its last word that fits.
  *  The name never ends on a sign or a joining word. Returns the words kept. */
 function shorten(words, width, city) {
@@ -297,12 +299,19 @@ function aroundPlace(source, found, fits) {
     // A joining word between two kinds joins them ("AIRPORT AND SPB").
     if (words.slice(from, i).some((x) => !JOINING.has(x.text))) runs.push({ from, to: i });
   }
+  // A run reads as a person's name, and shrinks to the surname, where a
+  // kind follows it ("EVERS INTL") or where it holds an initial ("JAMES A
+  // JOHNSON"); any other goes whole ("LANDMARK US FOREST SERVICE").
+  for (const run of runs) {
+    run.named = (run.from === 0 ? kindAfter >= 0 : run.to < words.length)
+      || words.slice(run.from, run.to).some((x) => /^[A-Z]$/.test(x.text));
+  }
   let out = current();
   // A run shrunk to its last unit; the unit takes the run's separator.
   const shrunk = new Map();
   for (const run of runs) {
     const u = units(words, run.from, run.to).filter(([a]) => !JOINING.has(words[a].text));
-    if (u.length < 2 || LAND.has(words[run.to - 1].text)) continue;
+    if (u.length < 2 || LAND.has(words[run.to - 1].text) || !run.named) continue;
     const keep = u[u.length - 1];
     for (let i = run.from; i < keep[0]; i++) gone.add(i);
     shrunk.set(keep[0], words[run.from].before);
@@ -310,7 +319,7 @@ function aroundPlace(source, found, fits) {
     if (fits(out)) break;
   }
   if (!fits(out)) {
-    for (const run of runs) {
+    for (const run of runs.slice().reverse()) {
       for (let i = run.from; i < run.to; i++) gone.add(i);
       out = current();
       if (fits(out)) break;
@@ -361,17 +370,22 @@ const VOR_KIND = / (VOR|VORTAC|VOR-DME)$/;
  *  most NAME_WIDTH characters (see shorten); a VOR keeps the kind its name
  *  ends in ("... VORTAC"), which marks the record as a VOR, and is cut after
  *  the last word of its place that fits. city is the source's city of an
- *  airport. Returns the name and whether it had to be cut. */
+ *  airport. Returns the name, whether it had to be cut, and what a cut after
+ *  the last word that fits would have left (endCut). */
 function chartNameOf(raw, city) {
   const text = plainText(raw);
   const vor = VOR_KIND.exec(text);
   if (vor) {
     const words = abbreviate(tokens(text.slice(0, vor.index)));
     const name = `${join(cutToWidth(words, NAME_WIDTH - vor[1].length - 1))} ${vor[1]}`;
-    return { name, cut: join(words).length + vor[0].length > NAME_WIDTH };
+    return { name, cut: join(words).length + vor[0].length > NAME_WIDTH, endCut: name };
   }
   const words = abbreviate(tokens(text));
-  return { name: join(shorten(words, NAME_WIDTH, city)), cut: join(words).length > NAME_WIDTH };
+  return {
+    name: join(shorten(words, NAME_WIDTH, city)),
+    cut: join(words).length > NAME_WIDTH,
+    endCut: join(cutToWidth(words, NAME_WIDTH)),
+  };
 }
 
 const chartName = (raw, city) => chartNameOf(raw, city).name;
