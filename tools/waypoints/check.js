@@ -254,6 +254,9 @@ function checkDirectory(dir) {
   return { faults, files: names.length, records: [...counts.values()].reduce((a, b) => a + b, 0) };
 }
 
+// A file with one more record, in its place in the order.
+const withRecord = (line) => (t) => `${[...t.split('\r\n').filter(Boolean), line].sort().join('\r\n')}\r\n`;
+
 // Each case spoils a copy of the database in one way, and names a part of
 // the fault that must be reported for it.
 const BREAKAGES = [
@@ -283,15 +286,13 @@ const BREAKAGES = [
   ['a double blank in a name', 'SC.FIL', (t) => t.replace(/^([^,]*),([A-Z]+) /m, '$1,$2  '), 'double blank'],
   ['JFK moved', 'NY.FIL', (t) => t.replace(/^JFK,([^,]*),40,38\.\d\d,/m, 'JFK,$1,40,40.00,'), 'JFK lies'],
   ['TPA renamed', 'FL.FIL', (t) => t.replace(/^TPA,[^,]*,/m, 'TPA,TAMPA INTERNATIONAL,'), 'not TAMPA INTL'],
-  ['89NE back in NV', 'NV.FIL', (t) => `${[...t.split('\r\n').filter(Boolean), '89NE,MCCARDLES,41,28.59,96,7.68,-2,']
-    .sort().join('\r\n')}\r\n`, 'holds 89NE'],
+  ['89NE back in NV', 'NV.FIL', withRecord('89NE,MCCARDLES,41,28.59,96,7.68,-2,'), 'holds 89NE'],
   ['49ID missing', 'ID.FIL', (t) => t.replace(/^49ID,.*\r\n/m, ''), '49ID not found'],
-  ['WILSON CREEK back in UT', 'UT.FIL', (t) => `${[...t.split('\r\n').filter(Boolean),
-    'VILC,WILSON CREEK VORTAC,38,15.01,114,23.65,-12,116.3'].sort().join('\r\n')}\r\n`, 'VOR in NV, 16.2 NM outside UT'],
+  ['WILSON CREEK back in UT', 'UT.FIL', withRecord('VILC,WILSON CREEK VORTAC,38,15.01,114,23.65,-11,116.3'),
+    'VOR in NV, 16.2 NM outside UT'],
   ['MYSTIC moved into Indiana', 'KY.FIL', (t) => t.replace(/^(VMYS,[^,]*),37,53\.\d\d,/m, '$1,38,33.64,'),
     'VOR in IN'],
-  ['MYSTIC back in IN', 'IN.FIL', (t) => `${[...t.split('\r\n').filter(Boolean),
-    'VMYS,MYSTIC VOR,37,53.64,86,14.67,5,108.2'].sort().join('\r\n')}\r\n`, 'VOR in KY'],
+  ['MYSTIC back in IN', 'IN.FIL', withRecord('VMYS,MYSTIC VOR,37,53.64,86,14.67,5,108.2'), 'VOR in KY'],
   ['HENDERSON missing', 'WV.FIL', (t) => t.replace(/^VHNN,.*\r\n/m, ''), 'VHNN not found'],
 ];
 

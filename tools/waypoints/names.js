@@ -133,11 +133,14 @@ function without(words, gone) {
   return out.length && out[0].before !== '' ? [{ ...out[0], before: '' }, ...out.slice(1)] : out;
 }
 
-/** The FAA's short forms put in, AIRPORT and AIRFIELD taken out. A word
- *  taken out between two others ends a part ("MORRIS MUNICIPAL AIRPORT
- *  CHARLIE SCHMIDT FIELD"), and keeps a slash after it ("NATIONAL
- *  AIRPORT/ADAMS"); it stays where AND or & follows it ("ROUND LAKE AIRPORT
- *  AND SEAPLANE BASE") or where nothing else would remain. */
+/** The FAA's short forms put in, AIRPORT and AIRFIELD taken out, also
+ *  before AT and OF ("PORTSMOUTH INTL AT PEASE"). A word taken out between
+ *  two others ends a part ("MORRIS MUNICIPAL AIRPORT CHARLIE SCHMIDT
+ *  FIELD"), and keeps a slash or hyphen after it ("NATIONAL AIRPORT/ADAMS");
+ *  it stays where AND or & follows it ("ROUND LAKE AIRPORT AND SEAPLANE
+ *  BASE"), where it ends a hyphened word ("FL-AIRFIELD") or where nothing
+ *  else would remain. A joining word left at the end goes ("DS BUTLER FARM
+ *  AND AIRFIELD"). */
 function abbreviate(words) {
   const out = [];
   for (let i = 0; i < words.length;) {

@@ -159,9 +159,12 @@ apt-get, npm and Node 18 or later):
 
     sh tools/waypoints/run.sh
 
-Running it again gives the same bytes. tools/waypoints/check.js checks the
-files (eight fields per record, unique identifiers, names, positions,
-frequencies, line ends, the moved airports, spot checks).
+Running it again gives the same bytes (run.sh builds a second time and
+compares). tools/waypoints/check.js checks the files (eight fields per
+record, unique identifiers, names, positions, frequencies, line ends, the
+moved airports, every VOR in the state that holds it and every waypoint
+within ${TOLERANCE_NM} NM of its state, spot checks), and with --self-test that it
+finds each of a list of faults put into copies of them.
 
 Before flight
 -------------
