@@ -272,6 +272,21 @@ TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
       EXPECT_FALSE(LookupWaypoint(files, "", s.id, s.wrongState));
     }
   }
+  // VORs beside a border are found under the state they stand in, not
+  // under the neighbour whose airport is nearest.
+  struct VorSpot { const char* id; const char* state; const char* name; const char* wrongState; };
+  constexpr VorSpot kBorderVors[] = {
+      {"VILC", "NV", "WILSON CREEK VORTAC", "UT"},
+      {"VMYS", "KY", "MYSTIC VOR", "IN"},
+      {"VHNN", "WV", "HENDERSON VORTAC", "OH"},
+  };
+  for (const VorSpot& s : kBorderVors) {
+    SCOPED_TRACE(s.id);
+    const std::optional<WaypointRecord> w = LookupWaypoint(files, "", s.id, s.state);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->name, s.name);
+    EXPECT_FALSE(LookupWaypoint(files, "", s.id, s.wrongState));
+  }
   const std::optional<WaypointRecord> orlando = LookupWaypoint(files, "", "VORL", "FL");
   ASSERT_TRUE(orlando);
   EXPECT_EQ(orlando->frequency, "112.2");

@@ -3,8 +3,9 @@
 // Checks the shipped waypoint database, data/waypoints/*.FIL, record by
 // record: the line format, the reading of every record the way the programs
 // read it, identifiers, names, positions, variations, frequencies, the counts
-// in the README, a few positions taken from published charts and the state
-// files of airports the source filed under the wrong state.
+// in the README, a few positions taken from published charts, the state
+// files of airports the source filed under the wrong state, and every
+// waypoint against the state boundaries.
 //
 //   node check.js [DIR]        checks DIR (default data/waypoints); exit 1 on a fault
 //   node check.js --self-test  breaks copies of the files and expects each fault found
@@ -12,6 +13,7 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { makeBoundaries, TOLERANCE_NM } = require('./state_bounds');
 
 const DEFAULT_DIR = path.join(__dirname, '..', '..', 'data', 'waypoints');
 
@@ -45,6 +47,12 @@ const SPOT_CHECKS = [
   // Idaho. Their positions are the source's: what is checked is the file.
   { file: 'NE.FIL', ident: '89NE', lat: 41 + 28.6 / 60, lon: 96 + 7.7 / 60, notIn: 'NV.FIL' },
   { file: 'ID.FIL', ident: '49ID', lat: 43 + 57.5 / 60, lon: 116 + 56.4 / 60, notIn: 'WA.FIL' },
+  // VORs beside a border, in the file of the state they stand in (Wilson
+  // Creek in Nevada, Mystic in Kentucky, Henderson in West Virginia), not in
+  // that of the neighbour whose airport is nearest.
+  { file: 'NV.FIL', ident: 'VILC', name: 'WILSON CREEK VORTAC', notIn: 'UT.FIL' },
+  { file: 'KY.FIL', ident: 'VMYS', name: 'MYSTIC VOR', notIn: 'IN.FIL' },
+  { file: 'WV.FIL', ident: 'VHNN', name: 'HENDERSON VORTAC', notIn: 'OH.FIL' },
 ];
 
 // What the listing and waypoint entry's echo show of a name.
@@ -113,8 +121,12 @@ function inRegion(st, lat, lon) {
   return boxes.some(([la0, la1, lo0, lo1]) => lat >= la0 && lat <= la1 && lon >= lo0 && lon <= lo1);
 }
 
-/** All faults of one file, as texts. */
-function checkFile(dir, name, faults) {
+/** All faults of one file, as texts. bounds are the state boundaries: a
+ *  VOR inside a state's boundary is in that state's file; any other
+ *  waypoint lies inside its state or within TOLERANCE_NM of it (the
+ *  boundaries are simplified), or, farther than that from every state, on
+ *  an island nearest its own. */
+function checkFile(dir, name, faults, bounds) {
   const st = name.slice(0, -4);
   const bytes = fs.readFileSync(path.join(dir, name));
   const fault = (msg) => faults.push(`${name}: ${msg}`);
@@ -164,6 +176,17 @@ function checkFile(dir, name, faults) {
       const lat = Number(latD) + Number(latM) / 60;
       const lon = Number(lonD) + Number(lonM) / 60;
       if (!inRegion(st, lat, lon)) fault(`${where}: position ${lat.toFixed(3)} ${lon.toFixed(3)} outside ${st}`);
+      // A VOR has no state but its position: the state that holds it.
+      const holder = VOR_NAME.test(wpName) ? bounds.contains(-lon, lat) : null;
+      const outside = bounds.covers(st) ? bounds.distance(st, -lon, lat) : 0;
+      if (holder && holder !== st) {
+        fault(`${where}: VOR in ${holder}, ${outside.toFixed(1)} NM outside ${st}`);
+      } else if (outside > TOLERANCE_NM) {
+        const nearest = bounds.nearest(-lon, lat);
+        if (nearest.st !== st || nearest.nm <= TOLERANCE_NM) {
+          fault(`${where}: lies ${outside.toFixed(1)} NM outside ${st}, ${nearest.nm.toFixed(1)} NM from ${nearest.st}`);
+        }
+      }
     }
     if (!/^(0|-?[1-9]\d?)$/.test(variation) || Math.abs(Number(variation)) > 40) {
       fault(`${where}: bad variation "${variation}"`);
@@ -224,11 +247,15 @@ function checkDirectory(dir) {
   for (const st of expected) if (!names.includes(`${st}.FIL`)) faults.push(`${st}.FIL missing`);
   for (const n of names) if (!expected.includes(n.slice(0, -4))) faults.push(`${n}: not a state file`);
   const counts = new Map();
-  for (const n of names) counts.set(n, checkFile(dir, n, faults).length);
+  const bounds = makeBoundaries();
+  for (const n of names) counts.set(n, checkFile(dir, n, faults, bounds).length);
   checkReadme(dir, counts, faults);
   spotChecks(dir, faults);
   return { faults, files: names.length, records: [...counts.values()].reduce((a, b) => a + b, 0) };
 }
+
+// A file with one more record, in its place in the order.
+const withRecord = (line) => (t) => `${[...t.split('\r\n').filter(Boolean), line].sort().join('\r\n')}\r\n`;
 
 // Each case spoils a copy of the database in one way, and names a part of
 // the fault that must be reported for it.
@@ -259,9 +286,14 @@ const BREAKAGES = [
   ['a double blank in a name', 'SC.FIL', (t) => t.replace(/^([^,]*),([A-Z]+) /m, '$1,$2  '), 'double blank'],
   ['JFK moved', 'NY.FIL', (t) => t.replace(/^JFK,([^,]*),40,38\.\d\d,/m, 'JFK,$1,40,40.00,'), 'JFK lies'],
   ['TPA renamed', 'FL.FIL', (t) => t.replace(/^TPA,[^,]*,/m, 'TPA,TAMPA INTERNATIONAL,'), 'not TAMPA INTL'],
-  ['89NE back in NV', 'NV.FIL', (t) => `${[...t.split('\r\n').filter(Boolean), '89NE,MCCARDLES,41,28.59,96,7.68,-2,']
-    .sort().join('\r\n')}\r\n`, 'holds 89NE'],
+  ['89NE back in NV', 'NV.FIL', withRecord('89NE,MCCARDLES,41,28.59,96,7.68,-2,'), 'holds 89NE'],
   ['49ID missing', 'ID.FIL', (t) => t.replace(/^49ID,.*\r\n/m, ''), '49ID not found'],
+  ['WILSON CREEK back in UT', 'UT.FIL', withRecord('VILC,WILSON CREEK VORTAC,38,15.01,114,23.65,-11,116.3'),
+    'VOR in NV, 16.2 NM outside UT'],
+  ['MYSTIC moved into Indiana', 'KY.FIL', (t) => t.replace(/^(VMYS,[^,]*),37,53\.\d\d,/m, '$1,38,33.64,'),
+    'VOR in IN'],
+  ['MYSTIC back in IN', 'IN.FIL', withRecord('VMYS,MYSTIC VOR,37,53.64,86,14.67,5,108.2'), 'VOR in KY'],
+  ['HENDERSON missing', 'WV.FIL', (t) => t.replace(/^VHNN,.*\r\n/m, ''), 'VHNN not found'],
 ];
 
 function selfTest(dir) {

@@ -19,7 +19,7 @@ const { magvar } = require('magvar');
 const initSqlJs = require('sql.js');
 const fmt = require('./record_format');
 const { chartName } = require('./names');
-const { makePlacer } = require('./state_bounds');
+const { makeBoundaries, makePlacer, TOLERANCE_NM } = require('./state_bounds');
 const { writeReadme } = require('./readme');
 
 // Variation is computed for this decimal year (inside WMM2025's 2025-2030).
@@ -54,12 +54,12 @@ async function loadAirports() {
   const db = new SQL.Database(fs.readFileSync(dbPath));
   const list = AIRPORT_TYPES.map((t) => `'${t}'`).join(',');
   const res = db.exec(`SELECT id, icao, faa, local, name, type, latitude, longitude,
-      elevation_ft, country_code, state FROM airports WHERE type IN (${list}) ORDER BY id`);
+      elevation_ft, country_code, state, city FROM airports WHERE type IN (${list}) ORDER BY id`);
   const snapshot = db.exec('SELECT max(updated_at) FROM airports')[0].values[0][0];
   db.close();
   const airports = res[0].values.map((v) => ({
     id: v[0], icao: v[1], faa: v[2], local: v[3], name: v[4], type: v[5],
-    lat: v[6], lonEast: v[7], elevationFt: v[8], country: v[9], region: v[10],
+    lat: v[6], lonEast: v[7], elevationFt: v[8], country: v[9], region: v[10], city: v[11],
   }));
   return { airports, version: pkg.version, snapshot: snapshot.slice(0, 10) };
 }
@@ -171,7 +171,8 @@ async function main() {
 
   // The state file of every US airport: its source state unless the
   // boundaries show that state to be plainly wrong.
-  const place = makePlacer();
+  const bounds = makeBoundaries();
+  const place = makePlacer(bounds);
   const placed = new Map(); // airport -> state file
   const moves = [], farStays = [];
   for (const a of airportSource.airports) {
@@ -184,30 +185,34 @@ async function main() {
     const p = place(a, sourceSt, ident);
     placed.set(a, p.st);
     const record = {
-      kind: 'airport', ident, name: chartName(a.name), sourceName: a.name, lat: a.lat, lonEast: a.lonEast,
+      kind: 'airport', ident, name: chartName(a.name, a.city), sourceName: a.name, lat: a.lat, lonEast: a.lonEast,
       variation: variationAt(a.lat, a.lonEast, a.elevationFt), frequency: '', source: a,
     };
     if (p.moved) moves.push({ record, from: sourceSt, to: p.st, sourceNm: p.sourceNm, why: p.why });
     else if (p.sourceNm !== undefined) farStays.push({ record, st: sourceSt, sourceNm: p.sourceNm });
     fileOf(p.st).records.push(record);
   }
-  // Airports without an identifier are in no file, and their state stays
-  // the source's (VORs near them are filed by it).
+  // Airports without an identifier are in no file; their state, which
+  // decides only whether a VOR off every boundary is a US one, stays the
+  // source's.
   const stateOf = (a) => (placed.has(a) ? placed.get(a) : sourceStateOf(a));
 
   const sorted = airportSource.airports.slice().sort((p, q) => p.lat - q.lat || p.id - q.id);
   const nearest = makeNearest(sorted);
+  const vorPlaces = { inside: 0, offshore: [], far: [] };
   let foreignVors = 0;
   for (const v of navSource.vors) {
-    const near = nearest(v.lat, v.lonEast);
-    const st = near && stateOf(near.airport);
-    if (args.verbose) reportBorder(v, near, st, nearest, stateOf);
-    if (!st) { foreignVors++; continue; }
-    fileOf(st).records.push({
+    const at = placeVor(v, bounds, nearest, stateOf);
+    if (args.verbose) reportBorder(v, at, nearest, stateOf);
+    if (!at) { foreignVors++; continue; }
+    const record = {
       kind: 'VOR', ident: 'V' + v.navIdent.toUpperCase(), name: chartName(v.name), sourceName: v.name,
       lat: v.lat, lonEast: v.lonEast, variation: variationAt(v.lat, v.lonEast, v.elevationFt),
-      frequency: fmt.frequencyText(v.freq), nearest: near,
-    });
+      frequency: fmt.frequencyText(v.freq),
+    };
+    if (at.how === 'inside') vorPlaces.inside++;
+    else vorPlaces[at.how].push({ record, st: at.st, nm: at.nm });
+    fileOf(at.st).records.push(record);
   }
 
   for (const file of files.values()) {
@@ -236,23 +241,44 @@ async function main() {
     fs.writeFileSync(path.join(args.out, `${st}.FIL`), text, 'latin1');
   }
   writeReadme(path.join(args.out, 'README'), {
-    states, files, airportSource, navSource, foreignVors, epoch: EPOCH, moves, farStays,
+    states, files, airportSource, navSource, foreignVors, epoch: EPOCH, moves, farStays, vorPlaces,
   });
   const total = states.reduce((n, st) => n + files.get(st).records.length, 0);
   console.log(`${states.length} files, ${total} records written to ${args.out}`);
 }
 
-/** Diagnostic for the border: a VOR with an airport of another country
- *  nearly as close as the nearest one. */
-function reportBorder(v, near, st, nearest, stateOf) {
+/** The state file of a VOR: the state whose boundary holds it; for one
+ *  outside every boundary (offshore, or on an island the simplified
+ *  boundaries leave out), the state whose boundary lies within TOLERANCE_NM,
+ *  else the state of the nearest airport. A VOR outside every boundary whose
+ *  nearest airport lies in another country is that country's (null). The
+ *  nearest airport decides only outside the boundaries: a boundary's
+ *  distance means nothing half a world away, and a VOR on the Canadian or
+ *  Mexican side of a border is no VOR of the state beside it. */
+function placeVor(v, bounds, nearest, stateOf) {
+  const inside = bounds.contains(v.lonEast, v.lat);
+  if (inside) return { st: inside, how: 'inside', nm: 0 };
+  const near = nearest(v.lat, v.lonEast);
+  const airportSt = near && stateOf(near.airport);
+  if (!airportSt) return null;
+  const edge = bounds.nearest(v.lonEast, v.lat);
+  if (edge.nm <= TOLERANCE_NM) return { st: edge.st, how: 'offshore', nm: edge.nm };
+  return { st: airportSt, how: 'far', nm: bounds.distance(airportSt, v.lonEast, v.lat) };
+}
+
+/** Diagnostic for the border: a VOR filed in a state though an airport of
+ *  another country is nearly as close as the nearest one, or left out though
+ *  a US airport is. */
+function reportBorder(v, at, nearest, stateOf) {
+  const near = nearest(v.lat, v.lonEast);
   if (!near) return;
-  const other = nearest(v.lat, v.lonEast, (a) => (stateOf(a) === null) !== (st === null));
+  const other = nearest(v.lat, v.lonEast, (a) => (stateOf(a) === null) !== (at === null));
   if (other && (other.nm < near.nm * 1.5 || other.nm < 10)) {
-    console.error(`border: V${v.navIdent} ${v.name} -> ${st || near.airport.country}`
+    console.error(`border: V${v.navIdent} ${v.name} -> ${at ? at.st : near.airport.country}`
       + ` ${near.airport.name} ${near.nm.toFixed(1)} nm; other side `
       + `${stateOf(other.airport) || other.airport.country} ${other.airport.name} ${other.nm.toFixed(1)} nm`);
   }
-  if (st && near.nm > 40) console.error(`far: V${v.navIdent} ${v.name} ${near.nm.toFixed(1)} nm`);
+  if (at && near.nm > 40) console.error(`far: V${v.navIdent} ${v.name} ${near.nm.toFixed(1)} nm`);
 }
 
 main().catch((e) => { console.error(e.stack || String(e)); process.exit(1); });

@@ -35,12 +35,54 @@ test('names take the chart style', () => {
     ['Gone With the Wind Airport', 'GONE WITH THE WIND'],
     ['Las Arenas Earth and Sky Observatory Airport', 'LAS ARENAS EARTH AND SKY'],
     ['Supercalifragilisticexpialidociousness Field', 'SUPERCALIFRAGILISTICEXPIA'],
+    // AIRPORT goes before AT and OF too; no name ends on "-" or AND
+    ['Portsmouth International Airport at Pease', 'PORTSMOUTH INTL AT PEASE'],
+    ['Reid-Hillview Airport of Santa Clara County', 'REID-HILLVIEW'],
+    ['Polk County Airport- Cornelius Moore Field', 'POLK CO'],
+    ['DS Butler Farm and Airfield', 'DS BUTLER FARM'],
+    ['Lakeview-Airport-Griffith Field', 'LAKEVIEW-GRIFFITH FLD'],
+    ['FL-Airfield', 'FL-AIRFIELD'],
+    // the short forms on either side of a hyphen
+    ['Anoka County-Blaine (Janes Field) Airport', 'ANOKA CO-BLAINE'],
+    ['Minneapolis\u2013Saint Paul International Airport / Wold\u2013Chamberlain Field', 'MINNEAPOLIS-ST PAUL INTL'],
+    // misspellings of the source put right
+    ['Bobe Hope / Hollywood Burbank Airport', 'BOB HOPE'],
+    ['Northwood Municipal Airpiort - Vince Field', 'NORTHWOOD MUNI'],
     // a VOR keeps its kind, however long the place
     ['ORLANDO VORTAC', 'ORLANDO VORTAC'],
     ['OCALA REGIONAL/JI VORTAC', 'OCALA RGNL/JI VORTAC'],
     ['Somewhere Very Far Away Mountain VOR-DME', 'SOMEWHERE VERY VOR-DME'],
   ];
   for (const [source, name] of cases) assert.strictEqual(chartName(source), name, source);
+});
+
+test('a name too long keeps its place and its kind of field', () => {
+  const cases = [
+    // source name, source city, name
+    ['Louis Armstrong New Orleans International Airport', 'New Orleans', 'NEW ORLEANS INTL'],
+    ['Frederick Douglass Greater Rochester International Airport', 'Rochester', 'GREATER ROCHESTER INTL'],
+    ['Cincinnati Northern Kentucky International Airport', 'Cincinnati / Covington', 'CINCINNATI KENTUCKY INTL'],
+    ['Jackson-Medgar Wiley Evers International Airport', 'Jackson', 'JACKSON-MEDGAR EVERS INTL'],
+    ['Petersburg James A Johnson Airport', 'Petersburg', 'PETERSBURG JOHNSON'],
+    ['Milford Municipal-Ben and Judy Briscoe Field', 'Milford', 'MILFORD MUNI-BRISCOE FLD'],
+    ['Atqasuk Edward Burnell Sr Memorial Airport', 'Atqasuk', 'ATQASUK BURNELL SR MEML'],
+    // a run that names a place goes whole
+    ['San Francisco Bay Oakland International Airport', 'Oakland', 'OAKLAND INTL'],
+    ['Brownsville South Padre Island International Airport', 'Brownsville', 'BROWNSVILLE INTL'],
+    ['City of Colorado Springs Municipal Airport', 'Colorado Springs', 'COLORADO SPRINGS MUNI'],
+    // words after the last kind go first; a slash joins two places
+    ['Midland International Air and Space Port', 'Midland', 'MIDLAND INTL'],
+    ['Baltimore/Washington International Thurgood Marshall Airport', 'Baltimore', 'BALTIMORE/WASHINGTON INTL'],
+    ['Kalamazoo/Battle Creek International Airport', 'Kalamazoo', 'KALAMAZOO/BATTLE CREEK'],
+    // a tail after a dropped AIRPORT is a part of its own
+    ['Troy Municipal Airport at N Kenneth Campbell Field', 'Troy', 'TROY MUNI'],
+    // a person's name with its kind before the place stays; AND between two kinds too
+    ['C David Campbell Field Corsicana Municipal Airport', 'Corsicana', 'C DAVID CAMPBELL FLD'],
+    ['Round Lake Airport and Seaplane Base', 'Round Lake', 'ROUND LAKE AIRPORT'],
+    // without the city in the name, the cut after the last word that fits
+    ['Ted Stevens Anchorage International Airport', 'Somewhere Else', 'TED STEVENS ANCHORAGE'],
+  ];
+  for (const [source, city, name] of cases) assert.strictEqual(chartName(source, city), name, source);
 });
 
 test('a name is reported cut only when the short forms leave it too long', () => {

@@ -5,7 +5,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { chartNameOf, asciiName, NAME_WIDTH, ABBREVIATIONS } = require('./names');
+const { chartNameOf, asciiName, NAME_WIDTH, ABBREVIATIONS, CORRECTIONS } = require('./names');
 const { TOLERANCE_NM } = require('./state_bounds');
 
 const NAV_PACKAGE = 'flightgear-data-base';
@@ -72,17 +72,24 @@ function editDistance(a, b) {
   return row[b.length];
 }
 
-/** Figures of the name rules over all records, and the names that changed
- *  most beyond their letter case. */
+/** Figures of the name rules over all records, the names that changed
+ *  most beyond their letter case, and the names cut to keep their place and
+ *  kind, which a cut after the last word that fits would have left
+ *  otherwise. */
 function nameFigures(states, files) {
   const all = [];
   for (const st of states) for (const r of files.get(st).records) all.push({ st, r });
-  const figures = { records: all.length, long: 0, cut: 0, changed: 0 };
+  const figures = { records: all.length, long: 0, cut: 0, changed: 0, kept: [] };
   const scored = [];
   for (const { st, r } of all) {
     const before = asciiName(r.sourceName).toUpperCase();
+    const named = chartNameOf(r.sourceName, r.source && r.source.city);
     if (r.sourceName.length > NAME_WIDTH) figures.long++;
-    if (chartNameOf(r.sourceName).cut) figures.cut++;
+    if (named.cut) figures.cut++;
+    if (named.cut && named.endCut !== r.name) {
+      figures.kept.push(`- ${st}.FIL ${r.ident}: "${r.sourceName}" (${r.source.city || 'no city'}) -> ${r.name}`
+        + ` (not ${named.endCut})`);
+    }
     if (before !== r.name) figures.changed++;
     scored.push({ st, r, edits: editDistance(before, r.name) });
   }
@@ -91,6 +98,10 @@ function nameFigures(states, files) {
   figures.most = scored.slice(0, MOST_CHANGED).map(({ st, r }) => `- ${st}.FIL ${r.ident}: `
     + `"${r.sourceName}" -> ${r.name}`).join('\n');
   return figures;
+}
+
+function correctionList() {
+  return CORRECTIONS.map(([wrong, right]) => `- "${wrong}" -> "${right}"`).join('\n');
 }
 
 function abbreviationList() {
@@ -123,7 +134,15 @@ function farStaysList(farStays) {
     .join('\n');
 }
 
-function writeReadme(file, { states, files, airportSource, navSource, foreignVors, epoch, moves, farStays }) {
+function placesList(list) {
+  if (list.length === 0) return '(none)';
+  return list.map(({ record: r, st, nm }) => `- ${st}.FIL ${r.ident} ${r.name} (${latLon(r)}): `
+    + (Number.isFinite(nm) ? `${nm.toFixed(1)} NM from the boundary of ${st}` : `no boundary of ${st}`)).join('\n');
+}
+
+function writeReadme(file, {
+  states, files, airportSource, navSource, foreignVors, epoch, moves, farStays, vorPlaces,
+}) {
   const names = nameFigures(states, files);
   const text = `Waypoint database
 =================
@@ -140,9 +159,12 @@ apt-get, npm and Node 18 or later):
 
     sh tools/waypoints/run.sh
 
-Running it again gives the same bytes. tools/waypoints/check.js checks the
-files (eight fields per record, unique identifiers, names, positions,
-frequencies, line ends, the moved airports, spot checks).
+Running it again gives the same bytes (run.sh builds a second time and
+compares). tools/waypoints/check.js checks the files (eight fields per
+record, unique identifiers, names, positions, frequencies, line ends, the
+moved airports, every VOR in the state that holds it and every waypoint
+within ${TOLERANCE_NM} NM of its state, spot checks), and with --self-test that it
+finds each of a list of faults put into copies of them.
 
 Before flight
 -------------
@@ -185,16 +207,38 @@ identifier (character code order).
    - the FAA's short forms, as its Chart Supplement and airport data print
      them (the table is in tools/waypoints/names.js):
 ${abbreviationList()}
-     AIRPARK, AIRSTRIP, STOLPORT and the like stay;
-   - AIRPORT and AIRFIELD dropped where another word remains (and kept
-     before AND or &);
-   - a name still longer than ${NAME_WIDTH} characters cut after its last word that
-     fits; a part after "/", " - ", "(" or a dropped AIRPORT that does not fit
-     whole goes whole, and the name never ends on "-", "&", AND, AT, OF or
-     THE ("MORRIS MUNICIPAL AIRPORT CHARLIE SCHMIDT FIELD" becomes "MORRIS
-     MUNI");
-   - a VOR's name keeps its last word, VOR, VORTAC or VOR-DME.
-   See "Names" below for the figures and the names that changed most.
+     AIRPARK, AIRSTRIP, STOLPORT and the like stay; a short form applies on
+     either side of a hyphen too ("ANOKA CO-BLAINE");
+   - AIRPORT and AIRFIELD dropped where another word remains, also before
+     AT and OF ("PORTSMOUTH INTL AT PEASE"), but kept before AND or & and
+     where hyphened to the word before at the end ("FL-AIRFIELD");
+   - a name still longer than ${NAME_WIDTH} characters shortened so that it
+     keeps what a pilot finds on the chart, the place and the kind of field
+     (tools/waypoints/names.js, shorten). Each step only while the name is
+     still too long: an aside in parentheses goes; the parts after the
+     first go (a part starts at "/", " - " or a dropped AIRPORT), the last
+     first; where the name holds the source's city and a kind follows it
+     (INTL, RGNL, MUNI, FLD, AAF, SPB, AIRPARK ...), the words after the
+     last kind go; then the other words around the place give way: the
+     words before it where no kind is among them, and after it those up to
+     the last kind (all where no kind follows). A run of them that reads as
+     a person's name (a kind follows it, or it holds an initial) first
+     shrinks to its last word, the surname ("JACKSON-MEDGAR WILEY EVERS
+     INTL" becomes "JACKSON-MEDGAR EVERS INTL", "PETERSBURG JAMES A
+     JOHNSON" "PETERSBURG JOHNSON"); then the runs go, the last first
+     ("LOUIS ARMSTRONG NEW ORLEANS INTL" becomes "NEW ORLEANS INTL"). A run
+     ending in a word of the land (BAY, ISLAND, MOUNTAIN ...) names a place
+     and goes whole. What is still too long is cut after its last word that fits,
+     and a part that does not fit whole goes whole ("MORRIS MUNICIPAL
+     AIRPORT CHARLIE SCHMIDT FIELD" becomes "MORRIS MUNI");
+   - no name begins or ends on "-" or "&", or ends on AND, AT, OF or THE;
+   - a VOR's name keeps its last word, VOR, VORTAC or VOR-DME, and is cut
+     after the last word of the place that fits before it;
+   - a few misspellings of the airport source are put right first (the
+     table is CORRECTIONS in tools/waypoints/names.js):
+${correctionList().replace(/^/gm, '     ')}
+   See "Names" below for the figures, the names that changed most and the
+   names cut to keep their place and kind.
 3. Latitude, whole degrees, north positive.
 4. Latitude minutes with two decimals.
 5. Longitude, whole degrees, west positive.
@@ -219,6 +263,12 @@ from the source's in more than letter case. The ${MOST_CHANGED} that changed mos
 
 ${names.most}
 
+Of the names that had to be cut, ${names.kept.length} keep their place and kind where a cut after
+the last word that fits would have left a fragment (source name, source
+city, name, and in brackets what the plain cut would have left):
+
+${names.kept.join('\n') || '(none)'}
+
 Sources
 -------
 
@@ -240,18 +290,18 @@ Sources
   format 810, data cycle ${navSource.cycle}. Licence: GNU General Public
   License version 2 or later, copyright 2013 Robin A. Peel as stated in the
   file. Used: the rows of type 3 (VOR, VORTAC, VOR-DME) with identifier,
-  name, position, elevation and frequency. A VOR belongs to the state (or
-  country) of the nearest airport of the list above, searched in all
-  countries; near a border this may be the neighbouring state. The
-  ${foreignVors} VORs whose nearest airport lies in another country are left
-  out. Positions, identifiers and frequencies are those of 2013; a VOR
-  decommissioned since is still listed (see "Before flight").
+  name, position, elevation and frequency. A VOR goes in the file of the
+  state whose boundary holds it (see "The state of a VOR" below). The
+  ${foreignVors} VORs outside every state's boundary whose nearest airport of the list
+  above lies in another country are left out. Positions, identifiers and
+  frequencies are those of 2013; a VOR decommissioned since is still listed
+  (see "Before flight").
 - State boundaries: the U.S. Census Bureau's cartographic boundary file of
   the states, 2017 edition, 1:10,000,000 (a work of the U.S. Government,
   public domain), as TopoJSON in the npm package us-atlas ${versionOf('us-atlas')} (ISC
   licence, file states-10m.json), read with topojson-client ${versionOf('topojson-client')} (ISC
   licence) and tested with point-in-polygon ${versionOf('point-in-polygon')} (MIT licence). See
-  "The state of an airport" below.
+  "The state of an airport" and "The state of a VOR" below.
 - Magnetic variation: World Magnetic Model 2025 (NOAA National Centers for
   Environmental Information and British Geological Survey; a work of the
   U.S. Government, public domain), computed with the npm package magvar
@@ -278,6 +328,23 @@ Airports farther than ${TOLERANCE_NM} NM from their source's state but nearer to
 than to any other (islands the simplified boundaries leave out) stay:
 
 ${farStaysList(farStays)}
+
+The state of a VOR
+------------------
+
+The navaid file gives no state. A VOR goes in the file of the state whose
+boundary (the same boundaries as above) holds it: ${vorPlaces.inside} VORs. A VOR outside
+every boundary goes to the state whose boundary lies within ${TOLERANCE_NM} NM, if its
+nearest airport is one of the United States (a VOR across the Canadian or
+Mexican border is not): ${vorPlaces.offshore.length} VORs, offshore or on a coast the simplified
+boundaries cut:
+
+${placesList(vorPlaces.offshore)}
+
+Farther than ${TOLERANCE_NM} NM from every boundary, a VOR goes to the state of its nearest
+airport (UM has no boundary in the file):
+
+${placesList(vorPlaces.far)}
 
 Counts
 ------

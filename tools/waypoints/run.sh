@@ -25,3 +25,8 @@ fi
 node --test "$here/names.test.js"
 node "$here/generate.js" --nav-dat "$NAV_DAT" --out "$here/../../data/waypoints"
 node "$here/check.js" "$here/../../data/waypoints"
+node "$here/check.js" --self-test "$here/../../data/waypoints"
+# The output depends on the inputs alone: a second run gives the same bytes.
+node "$here/generate.js" --nav-dat "$NAV_DAT" --out "$scratch/again"
+diff -r "$here/../../data/waypoints" "$scratch/again" --exclude=.gitattributes
+echo "a second run gives the same bytes"

@@ -73,6 +73,34 @@ function namedState(ident) {
   return m && /[0-9]/.test(ident) && Object.values(POSTAL).includes(m[1]) ? m[1] : null;
 }
 
+/** The atlas's boundaries: contains(lon, lat) gives the state whose
+ *  boundary holds the point (or null), distance(st, lon, lat) the distance
+ *  in nautical miles from the point to a state (0 inside it, Infinity for a
+ *  state the atlas does not cover), nearest(lon, lat) the state whose
+ *  boundary is nearest, with its distance. */
+function makeBoundaries() {
+  const states = loadStates();
+  const byState = new Map(states.map((s) => [s.st, s]));
+  const contains = (lon, lat) => {
+    const s = states.find((x) => insidePolygons(x.polygons, lon, lat));
+    return s ? s.st : null;
+  };
+  const distance = (st, lon, lat) => {
+    const s = byState.get(st);
+    if (!s) return Infinity;
+    return insidePolygons(s.polygons, lon, lat) ? 0 : distanceToEdges(s.polygons, lon, lat);
+  };
+  const nearest = (lon, lat) => {
+    let best = null, bestNm = Infinity;
+    for (const s of states) {
+      const nm = insidePolygons(s.polygons, lon, lat) ? 0 : distanceToEdges(s.polygons, lon, lat);
+      if (nm < bestNm) { best = s.st; bestNm = nm; }
+    }
+    return { st: best, nm: bestNm };
+  };
+  return { contains, distance, nearest, covers: (st) => byState.has(st) };
+}
+
 /** Returns place(airport, sourceState, ident) -> { st, moved, ... }: the
  *  state file the airport goes in. The source's state holds wherever its
  *  boundary lies within TOLERANCE_NM of the airport, and where the atlas has
@@ -80,31 +108,22 @@ function namedState(ident) {
  *  goes to the state its identifier names when that state lies within
  *  TOLERANCE_NM, else to the state that contains it, else to the state
  *  whose boundary is nearest. */
-function makePlacer() {
-  const states = loadStates();
-  const byState = new Map(states.map((s) => [s.st, s]));
-  const distance = (s, lon, lat) => (insidePolygons(s.polygons, lon, lat)
-    ? 0 : distanceToEdges(s.polygons, lon, lat));
+function makePlacer(bounds = makeBoundaries()) {
   return (airport, sourceSt, ident) => {
     const lon = airport.lonEast, lat = airport.lat;
-    const source = byState.get(sourceSt);
-    if (!source) return { st: sourceSt, moved: false };
-    const sourceNm = distance(source, lon, lat);
+    if (!bounds.covers(sourceSt)) return { st: sourceSt, moved: false };
+    const sourceNm = bounds.distance(sourceSt, lon, lat);
     if (sourceNm <= TOLERANCE_NM) return { st: sourceSt, moved: false };
     const named = namedState(ident);
-    if (named && named !== sourceSt && distance(byState.get(named), lon, lat) <= TOLERANCE_NM) {
+    if (named && named !== sourceSt && bounds.distance(named, lon, lat) <= TOLERANCE_NM) {
       return { st: named, moved: true, sourceNm, why: `its identifier names ${named}, within ${TOLERANCE_NM} NM` };
     }
-    const container = states.find((s) => insidePolygons(s.polygons, lon, lat));
-    if (container) return { st: container.st, moved: true, sourceNm, why: `inside ${container.st}` };
-    let nearest = source, nearestNm = sourceNm;
-    for (const s of states) {
-      const nm = distanceToEdges(s.polygons, lon, lat);
-      if (nm < nearestNm) { nearest = s; nearestNm = nm; }
-    }
-    if (nearest === source) return { st: sourceSt, moved: false, sourceNm };
-    return { st: nearest.st, moved: true, sourceNm, why: `${nearestNm.toFixed(1)} NM from ${nearest.st}, the nearest` };
+    const container = bounds.contains(lon, lat);
+    if (container) return { st: container, moved: true, sourceNm, why: `inside ${container}` };
+    const nearest = bounds.nearest(lon, lat);
+    if (nearest.st === sourceSt || nearest.nm >= sourceNm) return { st: sourceSt, moved: false, sourceNm };
+    return { st: nearest.st, moved: true, sourceNm, why: `${nearest.nm.toFixed(1)} NM from ${nearest.st}, the nearest` };
   };
 }
 
-module.exports = { makePlacer, namedState, TOLERANCE_NM };
+module.exports = { makeBoundaries, makePlacer, namedState, TOLERANCE_NM };
