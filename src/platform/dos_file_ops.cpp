@@ -51,10 +51,48 @@ void SyncDirectory(const std::string& directory) {
 
 std::string ParentOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 }  // namespace
+
+int ReplaceHostFile(const WriteFunction& write, const std::string& path, std::string_view bytes) {
+  std::string target = path;
+  mode_t mode = NewFileMode();
+  bool keepOwner = false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+    keepOwner = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
+    // A link keeps pointing at the file it named: replace the file itself.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  } else if (errno != ENOENT) {
+    return errno;
+  }
+  const std::string directory = ParentOf(target);
+
+  std::string temp = Join(directory, ".QELVOR-XXXXXX");
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = WriteAllAt(write, fd, bytes, 0);
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && keepOwner && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    // Only root can give a file away; anyone else keeps a copy of their own.
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  SyncDirectory(directory);
+  return 0;
+}
 
 bool DosFiles::FileExists(std::string_view dosPath) const {
   try {
@@ -73,6 +111,10 @@ bool DosFiles::FileExists(std::string_view dosPath) const {
 }
 
 std::string DosFiles::ReadFile(std::string_view dosPath) const {
+  return ReadFileStart(dosPath, std::string::npos);
+}
+
+std::string DosFiles::ReadFileStart(std::string_view dosPath, std::size_t maxBytes) const {
   const Resolved resolved = ResolveName(dosPath);
   if (!resolved.exists) throw Failure{err::kFileNotFound};
   const int fd = ::open(resolved.Path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -80,7 +122,9 @@ std::string DosFiles::ReadFile(std::string_view dosPath) const {
   struct stat st {};
   int error = ::fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
   std::string bytes;
-  if (error == 0) error = ReadWhole(fd, bytes);
+  if (error == 0) {
+    error = maxBytes == std::string::npos ? ReadWhole(fd, bytes) : ReadAt(fd, maxBytes, 0, bytes);
+  }
   ::close(fd);
   if (error != 0) ThrowForErrno(error);
   return bytes;
@@ -88,41 +132,14 @@ std::string DosFiles::ReadFile(std::string_view dosPath) const {
 
 void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {
   const Resolved resolved = ResolveName(dosPath);
-  std::string target = resolved.Path();
-  std::string directory = resolved.directory;
-  mode_t mode = NewFileMode();
-  bool keepOwner = false;
-  struct stat st {};
+  const std::string target = resolved.Path();
   if (resolved.exists) {
+    struct stat st {};
     StatOrThrow(target, st);
     if (S_ISDIR(st.st_mode)) throw Failure{err::kPathAccess};
     if (IsReadOnly(st, target)) throw Failure{err::kPermissionDenied};
-    mode = st.st_mode & 07777;
-    keepOwner = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
-    // A link keeps pointing at the file it named: replace the file itself.
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-      directory = ParentOf(target);
-    }
   }
-
-  std::string temp = Join(directory, ".QELVOR-XXXXXX");
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) ThrowForErrno(errno);
-  int error = WriteAllAt(write_, fd, bytes, 0);
-  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && keepOwner && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
-    // Only root can give a file away; anyone else keeps a copy of their own.
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    ThrowForErrno(error);
-  }
-  SyncDirectory(directory);
+  if (const int error = ReplaceHostFile(write_, target, bytes); error != 0) ThrowForErrno(error);
 }
 
 void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {

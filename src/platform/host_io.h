@@ -33,6 +33,15 @@ int ErrorNumberForErrno(int errnoValue);
 /// shows itself in a short write.
 int WriteAllAt(const WriteFunction& write, int fd, std::string_view bytes, off_t offset);
 
+/// Replaces the host file `path` (or makes it) with bytes: they go to a
+/// temporary file in the same directory, synced, that takes the old file's
+/// place only when complete, so a failure (a full disk, a file-size limit)
+/// leaves the old file as it was and no temporary file behind. A link is
+/// followed: the file it names is replaced and the link stays. An existing
+/// file's permissions carry over, and its owner when the process may give
+/// files away. Returns 0 or the errno of the failure.
+int ReplaceHostFile(const WriteFunction& write, const std::string& path, std::string_view bytes);
+
 /// Reads size bytes from offset (fewer at the end of the file). Returns 0
 /// or the errno of the failure; out receives what was read.
 int ReadAt(int fd, std::size_t size, off_t offset, std::string& out);

@@ -100,25 +100,37 @@ TEST_F(ExportCommand, EveryFailureIsOneLineAndNothingIsWritten) {
   struct Case {
     const char* what;
     std::vector<const char*> args;
-    const char* log;         // replaces ORL-PBI when set
+    std::string log;         // replaces ORL-PBI when not empty
     bool removeConfiguration;
     const char* dataDrive;   // QELVOR.PRO's data drive when set
     const char* message;
   };
+  std::string tenLegs;
+  for (int i = 0; i < 10; ++i) tenLegs += LogLine(11, "ORL", "PBI", 1, 1, 1);
+  // Nine good legs, then blanks no save ever wrote: far longer than a log.
+  std::string padded;
+  for (int i = 0; i < 9; ++i) padded += LogLine(10, "ORL", "PBI", 1, 1, 1);
+  padded += std::string(1 << 20, ' ');
   const Case kCases[] = {
-      {"no such log", {"-o", "out.gpx", "NOPE-LOG"}, nullptr, false, nullptr,
+      {"no such log", {"-o", "out.gpx", "NOPE-LOG"}, "", false, nullptr,
        "flight log NOPE-LOG: not found"},
       {"short line", {"-o", "out.gpx", "ORL-PBI"}, " 2 ,ORL,FL,PBI,FL, 1 \r\n", false, nullptr,
-       "line 1: 6 fields, a leg has 17"},
-      {"unknown waypoint", {"-o", "out.gpx", "ORL-PBI"}, nullptr, false, nullptr, nullptr},
-      {"no configuration", {"-o", "out.gpx", "ORL-PBI"}, nullptr, true, nullptr,
+       "flight log ORL-PBI: not a saved log"},
+      {"ten legs", {"-o", "out.gpx", "ORL-PBI"}, tenLegs, false, nullptr,
+       "flight log ORL-PBI: not a saved log"},
+      {"far too long", {"-o", "out.gpx", "ORL-PBI"}, padded, false, nullptr,
+       "flight log ORL-PBI: not a saved log"},
+      {"no leg", {"-o", "out.gpx", "ORL-PBI"}, "\r\n\x1a", false, nullptr,
+       "flight log ORL-PBI holds no leg"},
+      {"unknown waypoint", {"-o", "out.gpx", "ORL-PBI"}, "", false, nullptr, nullptr},
+      {"no configuration", {"-o", "out.gpx", "ORL-PBI"}, "", true, nullptr,
        "QELVOR.PRO is not in the current directory"},
-      {"unmapped drive", {"-o", "out.gpx", "ORL-PBI"}, nullptr, false, "Q:",
+      {"unmapped drive", {"-o", "out.gpx", "ORL-PBI"}, "", false, "Q:",
        "drive is not mapped"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    if (c.log) dir.Put("ORL-PBI", c.log);
+    if (!c.log.empty()) dir.Put("ORL-PBI", c.log);
     if (std::string(c.what) == "unknown waypoint")
       dir.Put("ORL-PBI", LogLine(2, "ORL", "ZZZ", 1, 1, 1));
     if (c.removeConfiguration) std::filesystem::remove(dir / "QELVOR.PRO");
