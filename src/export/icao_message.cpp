@@ -207,7 +207,7 @@ std::string Endurance(const std::string& option) {
 
 std::string PersonsOnBoard(const std::string& option) {
   if (option.empty()) return "";
-  bool valid = !option.empty() && option.size() <= 3;
+  bool valid = option.size() <= 3;
   for (char c : option) valid = valid && IsDigit(c);
   if (!valid || Number(option) == 0)
     throw ExportError("--pob " + Quoted(option) + ": the persons on board, 1 to 999");
