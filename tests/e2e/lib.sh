@@ -232,3 +232,15 @@ enter_route() {
   done
   keys d Enter
 }
+
+# entry ROW COLUMN TEXT: one answer of a line entry, once the cursor waits
+# at ROW COLUMN.
+entry() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [ "$(tmux display -p -t "$session" '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ] && break
+    sleep 0.05
+  done
+  if [ -n "$3" ]; then keys -l "$3"; fi
+  keys Enter
+}
