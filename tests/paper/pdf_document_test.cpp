@@ -1,0 +1,124 @@
+#include "paper/pdf_document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "paper/page_size.h"
+#include "paper/text_grid.h"
+#include "platform/scratch_dir.h"
+#include "support/program_run.h"
+
+namespace qelvor::paper {
+namespace {
+
+using platform_testing::ScratchDir;
+
+// What a command prints on standard output.
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+std::string SavedPdf(const ScratchDir& dir, const std::string& bytes) {
+  const std::string path = dir / "page.pdf";
+  testing::WriteHostFile(path, bytes);
+  return path;
+}
+
+TEST(PageSizeTest, NamesAndSizesInPoints) {
+  struct Case {
+    const char* name;
+    bool known;
+    double width;
+    double height;
+  };
+  const Case cases[] = {
+      {"letter", true, 612, 792},  // 8.5 x 11 in
+      {"LETTER", true, 612, 792},
+      {"a4", true, 595.28, 841.89},  // 210 x 297 mm
+      {"A4", true, 595.28, 841.89},
+      {"legal", false, 0, 0},
+      {"", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto size = PageSizeNamed(c.name);
+    ASSERT_EQ(size.has_value(), c.known);
+    if (!c.known) continue;
+    EXPECT_NEAR(size->width, c.width, 0.01);
+    EXPECT_NEAR(size->height, c.height, 0.01);
+  }
+}
+
+TEST(FontTest, SizeForPitchGivesThatAdvance) {
+  // 10 characters per inch: 7.2 points a character.
+  for (const double pitch : {7.2, 14.4, 6.0}) {
+    EXPECT_NEAR(CharacterAdvance(SizeForPitch(pitch)), pitch, 1e-9);
+  }
+  // The font's own proportion: an advance of 1233 of 2048 units an em.
+  EXPECT_NEAR(CharacterAdvance(1000), 1233.0 / 2048 * 1000, 0.5);
+  const VerticalMetrics metrics = FontMetrics(12);
+  EXPECT_GT(metrics.ascent, 8);
+  EXPECT_GT(metrics.descent, 1);
+}
+
+TEST(TextGridTest, CellsAndCentring) {
+  const TextGrid grid = TextGrid::Centred(kA4, 80, 66, 7.2, 12);
+  // 576 x 792 points of grid on 595.28 x 841.89.
+  EXPECT_NEAR(grid.CellCorner(0, 0).x, (kA4.width - 576) / 2, 1e-9);
+  EXPECT_NEAR(grid.CellCorner(0, 0).y, (kA4.height - 792) / 2, 1e-9);
+  EXPECT_NEAR(grid.CellCorner(79, 65).x - grid.CellCorner(0, 0).x, 79 * 7.2, 1e-9);
+  EXPECT_NEAR(grid.CellCorner(79, 65).y - grid.CellCorner(0, 0).y, 65 * 12, 1e-9);
+  const TextGrid letter = TextGrid::Centred(kLetter, 80, 66, 7.2, 12);
+  EXPECT_NEAR(letter.CellCorner(0, 0).x, 18, 1e-9);
+  EXPECT_NEAR(letter.CellCorner(0, 0).y, 0, 1e-9);
+  // The baseline lies inside the row, with the same overhang above and below.
+  const VerticalMetrics metrics = FontMetrics(letter.FontSize());
+  const double above = metrics.ascent - (letter.Baseline(0, 3).y - letter.CellCorner(0, 3).y);
+  const double below = letter.Baseline(0, 3).y + metrics.descent - letter.CellCorner(0, 4).y;
+  EXPECT_NEAR(above, below, 1e-9);
+  EXPECT_EQ(letter.Put(*std::make_unique<Document>(kLetter), 5, 0, "A\xC3\xA9Z", {false, 2, kBlack}),
+            11);
+}
+
+TEST(DocumentTest, PagesTextAndEmbeddedFont) {
+  ScratchDir dir;
+  Document document(kLetter);
+  document.SetTitle("Grid test");
+  const TextGrid grid = TextGrid::Centred(kLetter, 80, 66, 7.2, 12);
+  grid.Put(document, 0, 0, "FIRST PAGE");
+  grid.Put(document, 0, 2, "          COLUMN TEN", {true, 1, kBlack});
+  document.Line({18, 100}, {594, 100}, 0.5);
+  document.Polyline({{20, 200}, {60, 220}, {100, 200}}, 1, {1, 0, 0});
+  document.Polygon({{200, 200}, {220, 240}, {180, 240}}, 0.5, kBlack, Color{0, 0, 1});
+  document.Circle({300, 300}, 10, 1);
+  document.NewPage();
+  grid.Put(document, 0, 0, "SECOND PAGE");
+  EXPECT_EQ(document.PageCount(), 2);
+  const std::string bytes = document.Finish();
+  ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_THROW(document.Finish(), PaperError);
+
+  const std::string path = SavedPdf(dir, bytes);
+  const std::string info = CommandOutput("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+  EXPECT_NE(info.find("Grid test"), std::string::npos) << info;
+  const std::string fonts = CommandOutput("pdffonts '" + path + "'");
+  EXPECT_NE(fonts.find("DejaVuSansMono "), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("DejaVuSansMono-Bold"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font not embedded:\n" << fonts;
+  const std::string text = CommandOutput("pdftotext -layout -f 1 -l 1 '" + path + "' -");
+  EXPECT_EQ(text.substr(0, text.find('\f')), "FIRST PAGE\n\n          COLUMN TEN\n") << text;
+}
+
+}  // namespace
+}  // namespace qelvor::paper
