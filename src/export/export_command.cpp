@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/navlog_command.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qelvor-export [--gpx | --fpl] [-o FILE] LOG\n"
+    "       qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
+    "                     [--usable GAL] LOG   (see qelvor-export --navlog --help)\n"
     "  Writes the saved flight log LOG (a file of the current directory, as\n"
     "  the disk menu saves it) as GPX 1.1 (--gpx, the default) or as a\n"
     "  flight-plan file for panel GPS units (--fpl), to standard output or\n"
@@ -29,6 +32,7 @@ struct Options {
 }  // namespace
 
 int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (WantsNavlog(argc, argv)) return RunNavlogCommand(argc, argv, out, err);
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
