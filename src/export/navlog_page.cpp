@@ -79,7 +79,9 @@ class Page {
     const double bottom = paper::kLetter.height - kMargin - 12;
     if (bottom - (y + 14) < kSmallestMap) {
       doc_.NewPage();
-      y = kMargin - 14;
+      doc_.Text({kMargin, kMargin + 10}, "NAVIGATION LOG   " + navlog_.route + "   (map)",
+                TextStyle{9, true});
+      y = kMargin + 4;
     }
     const PageRect map{kMargin, y + 14, Width(), bottom - (y + 14)};
     DrawRouteMap(doc_, navlog_, boundaries_, map);
@@ -91,8 +93,12 @@ class Page {
   static double Width() { return paper::kLetter.width - 2 * kMargin; }
 
   double Header(double top) {
-    const TextStyle title{14, true};
-    doc_.Text({kMargin, top + 14}, "NAVIGATION LOG   " + navlog_.route, title);
+    // Ten waypoints of long identifiers still fit across the page.
+    const std::string heading = "NAVIGATION LOG   " + navlog_.route;
+    TextStyle title{14, true};
+    const double wide = doc_.TextWidth(heading, title);
+    if (wide > Width()) title.size *= Width() / wide;
+    doc_.Text({kMargin, top + 14}, heading, title);
     const TextStyle info{9};
     std::string line = "Log " + navlog_.logName;
     if (!navlog_.madeOn.empty()) line += ", saved " + navlog_.madeOn;
@@ -182,8 +188,8 @@ class Page {
     };
     char text[160];
     std::vector<Entry> entries;
-    std::snprintf(text, sizeof text, "Times and fuel of the log at %g KT (%s)", f.speed,
-                  f.speedIsGround ? "ground speed of the wind recalculation" : "true airspeed");
+    std::snprintf(text, sizeof text, "The log's times and fuel at %g KT (%s)", f.speed,
+                  f.speedIsGround ? "recalculated GS" : "true airspeed");
     entries.push_back({text, ""});
     entries.push_back({"Trip fuel (the log's total, without the climb)", Gallons(f.tripFuel) + " GAL"});
     std::snprintf(text, sizeof text, "Fuel flow (%s)",

@@ -117,6 +117,34 @@ TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
   EXPECT_EQ(out.str().substr(0, 5), "%PDF-");
 }
 
+// Pages of a PDF as pdfinfo counts them.
+int PdfPages(const ScratchDir& dir, const std::string& pdf) {
+  dir.Put("pages.pdf", pdf);
+  const std::string command = "pdfinfo '" + (dir / "pages.pdf") + "' > '" + (dir / "info.txt") + "'";
+  if (std::system(command.c_str()) != 0) return -1;
+  const std::string info = dir.Get("info.txt");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
+  // Nine legs and the warning leave too little of the first page.
+  std::string nine;
+  for (int i = 0; i < 9; ++i)
+    nine += i % 2 == 0 ? " 10 ,ORL,FL,PBI,FL, 145 , 137 , 69 , 9.7 ,,, 150 , 137 , 1.09 , 9.7 , 120 ,?\r\n"
+                       : " 10 ,PBI,FL,ORL,FL, 325 , 137 , 69 , 9.7 ,,, 330 , 274 , 2.18 , 19.4 , 120 ,?\r\n";
+  dir.Put("ORL-ORL", nine);
+  const struct {
+    const char* log;
+    const char* usable;
+    int pages;
+  } kCases[] = {{"ORL-PBI", "5", 1}, {"ORL-ORL", "100", 1}, {"ORL-ORL", "5", 2}};
+  for (const auto& c : kCases) {
+    ASSERT_EQ(Run({"--navlog", "--usable", c.usable, c.log}), 0) << err.str();
+    EXPECT_EQ(PdfPages(dir, out.str()), c.pages) << c.log << " " << c.usable;
+  }
+}
+
 TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
   const struct {
     const char* what;
