@@ -91,7 +91,11 @@ RouteTables ReadLog(const DosFiles& files, const std::string& logName) {
   try {
     ReadFlightLog(files.ReadFile(logName), log);
   } catch (const Failure& failure) {
-    throw ExportError("flight log " + logName + ": " + Reason(failure));
+    // The lines have been read once already, so what is left is a log no
+    // save could have written.
+    throw ExportError("flight log " + logName + ": " +
+                      (failure.errorNumber == 62 ? "more than nine legs, or a leg that breaks off"
+                                                 : Reason(failure)));
   }
   return log;
 }

@@ -221,6 +221,18 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
       {"a PLAN.DAT that breaks off", "PLAN.DAT", "IFR,N123\r\n", nullptr, "PLAN.DAT: it ends inside a record"},
       {"no speed in the log", "ORL-PBI",
        " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 0 ,?\r\n", nullptr, "no speed above 0"},
+      {"ten legs, more than a route holds", "ORL-PBI",
+       " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
+       " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n",
+       nullptr, "more than nine legs"},
       {"boundary file missing", nullptr, nullptr, "/nonexistent/STATES.TXT", "state boundaries /nonexistent/STATES.TXT"},
   };
   for (const auto& c : kCases) {
