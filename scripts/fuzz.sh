@@ -41,6 +41,7 @@ seed() {
     fuzz_keys) printf '\e[<0;10;5M\e[<0;10;5m' >"$dir/mouse"; printf '\eOP\e[5~x\e' >"$dir/keys"
                printf '\e]0;title\a1' >"$dir/osc" ;;
     fuzz_numbers) printf ' 1.234568E+07 ' >"$dir/exp"; printf -- '-.38' >"$dir/neg" ;;
+    fuzz_printer_stream) cp "$repo"/tests/fixtures/print/*.prn "$dir"/ ;;
     *) for f in "$repo"/tests/fixtures/"${target#fuzz_}"/*; do [ -f "$f" ] && cp "$f" "$dir"/; done ;;
   esac
 }

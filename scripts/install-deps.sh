@@ -5,8 +5,10 @@
 # half-equipped.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
-          tmux procps libtinyxml2-dev pkg-config python3 python3-gpxpy
-          libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
+          tmux procps libtinyxml2-dev pkg-config python3 python3-gpxpy)
+# PDF pages of the print tool: drawing, text, its font, and the readers its
+# tests check the pages with.
+packages+=(libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
 need=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -9,14 +9,19 @@ bash "$repo/scripts/install-deps.sh"
 build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
 # The companions are started from beside qelvor; the export tool is run by
-# hand on saved logs.
-cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup qelvor-export
+# hand on saved logs; the print tool takes the printed reports.
+cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup qelvor-export qelvor-print
 run="$repo/run"
 mkdir -p "$run"
 [ -f "$run/QELVOR.PRO" ] || cp "$repo/data/QELVOR.PRO" "$run/QELVOR.PRO"
 cp "$repo/data/QELVOR.HLP" "$run/QELVOR.HLP"
 mkdir -p "$run/WAYPOINTS"
 cp -n "$repo"/data/waypoints/*.FIL "$run/WAYPOINTS/"
+# Reports land as PDF files in run/PRINTS/, unless the printer is set
+# already (a real printer, a print queue, a file of raw bytes).
+mkdir -p "$run/PRINTS"
+: "${QELVOR_PRINTER:=|'$build/qelvor-print' -d '$run/PRINTS'}"
+export QELVOR_PRINTER
 export QELVOR_DRIVE_C="$run"
 export QELVOR_DRIVE_D="$run/WAYPOINTS"
 cd "$run"

@@ -145,15 +145,18 @@ void Document::Text(Point baselineLeft, std::string_view utf8, const TextStyle& 
   cairo_t* cr = cairo_->cr;
   cairo_save(cr);
   cairo_translate(cr, baselineLeft.x, baselineLeft.y);
-  cairo_scale(cr, style.horizontalScale, 1);
-  cairo_set_source_rgb(cr, style.color.red, style.color.green, style.color.blue);
+  // Laid out before the stretch, so that pango sets the glyphs at their
+  // normal advances and the stretch widens glyphs and advances alike; laid
+  // out after it, pango would fit the glyphs to the stretched space.
   pango_cairo_update_layout(cr, cairo_->layout);
+  cairo_set_source_rgb(cr, style.color.red, style.color.green, style.color.blue);
   PangoFontDescription* description = Description(style.size, style.bold);
   pango_layout_set_font_description(cairo_->layout, description);
   pango_font_description_free(description);
   pango_layout_set_text(cairo_->layout, utf8.data(), static_cast<int>(utf8.size()));
   const double baseline =
       static_cast<double>(pango_layout_get_baseline(cairo_->layout)) / PANGO_SCALE;
+  cairo_scale(cr, style.horizontalScale, 1);
   cairo_move_to(cr, 0, -baseline);
   pango_cairo_show_layout(cr, cairo_->layout);
   cairo_restore(cr);

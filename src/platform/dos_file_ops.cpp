@@ -10,16 +10,10 @@
 
 #include "platform/dos_files.h"
 #include "platform/failure.h"
+#include "platform/host_files.h"
 
 namespace qelvor {
 namespace {
-
-std::string Join(const std::string& directory, std::string_view name) {
-  std::string path = directory;
-  if (path.empty() || path.back() != '/') path += '/';
-  path += name;
-  return path;
-}
 
 // DOS refuses to change a file with the read-only attribute; the host's
 // counterpart is a file without any write permission bit, which stops root
@@ -30,28 +24,6 @@ bool IsReadOnly(const struct stat& st, const std::string& path) {
 
 void StatOrThrow(const std::string& path, struct stat& st) {
   if (::stat(path.c_str(), &st) != 0) ThrowForErrno(errno);
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// So that a rename just made survives a power failure; nothing to report
-// when the directory cannot be synced, the data itself already was.
-void SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (::fsync(fd) != 0) {
-    // The file's own fsync succeeded; the rename is as safe as the host makes it.
-  }
-  ::close(fd);
-}
-
-std::string ParentOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 }  // namespace
@@ -88,41 +60,15 @@ std::string DosFiles::ReadFile(std::string_view dosPath) const {
 
 void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {
   const Resolved resolved = ResolveName(dosPath);
-  std::string target = resolved.Path();
-  std::string directory = resolved.directory;
-  mode_t mode = NewFileMode();
-  bool keepOwner = false;
-  struct stat st {};
+  const std::string target = resolved.Path();
   if (resolved.exists) {
+    struct stat st {};
     StatOrThrow(target, st);
     if (S_ISDIR(st.st_mode)) throw Failure{err::kPathAccess};
     if (IsReadOnly(st, target)) throw Failure{err::kPermissionDenied};
-    mode = st.st_mode & 07777;
-    keepOwner = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
-    // A link keeps pointing at the file it named: replace the file itself.
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-      directory = ParentOf(target);
-    }
   }
-
-  std::string temp = Join(directory, ".QELVOR-XXXXXX");
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) ThrowForErrno(errno);
-  int error = WriteAllAt(write_, fd, bytes, 0);
-  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && keepOwner && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
-    // Only root can give a file away; anyone else keeps a copy of their own.
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    ThrowForErrno(error);
-  }
-  SyncDirectory(directory);
+  const int error = ReplaceHostFile(target, bytes, write_);
+  if (error != 0) ThrowForErrno(error);
 }
 
 void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {

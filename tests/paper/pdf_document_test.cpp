@@ -85,8 +85,9 @@ TEST(TextGridTest, CellsAndCentring) {
   const double above = metrics.ascent - (letter.Baseline(0, 3).y - letter.CellCorner(0, 3).y);
   const double below = letter.Baseline(0, 3).y + metrics.descent - letter.CellCorner(0, 4).y;
   EXPECT_NEAR(above, below, 1e-9);
-  EXPECT_EQ(letter.Put(*std::make_unique<Document>(kLetter), 5, 0, "A\xC3\xA9Z", {false, 2, kBlack}),
-            11);
+  // Put answers the column after the text: three characters, two columns each.
+  Document document(kLetter);
+  EXPECT_EQ(letter.Put(document, 5, 0, "A\xC3\xA9Z", {false, 2, kBlack}), 11);
 }
 
 TEST(DocumentTest, PagesTextAndEmbeddedFont) {
@@ -118,6 +119,42 @@ TEST(DocumentTest, PagesTextAndEmbeddedFont) {
   EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font not embedded:\n" << fonts;
   const std::string text = CommandOutput("pdftotext -layout -f 1 -l 1 '" + path + "' -");
   EXPECT_EQ(text.substr(0, text.find('\f')), "FIRST PAGE\n\n          COLUMN TEN\n") << text;
+}
+
+// Left and right edge of each word on page 1 as the text extractor finds
+// it, in points, in the order of the page.
+std::vector<std::pair<double, double>> WordEdges(const std::string& pdf) {
+  const std::string boxes = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+  std::vector<std::pair<double, double>> edges;
+  for (std::size_t at = boxes.find("<word "); at != std::string::npos;
+       at = boxes.find("<word ", at + 1)) {
+    const double left = std::stod(boxes.substr(boxes.find("xMin=\"", at) + 6));
+    const double right = std::stod(boxes.substr(boxes.find("xMax=\"", at) + 6));
+    edges.emplace_back(left, right);
+  }
+  return edges;
+}
+
+TEST(TextGridTest, WordsOnTheirColumnsAndDoubleWidthTwiceAsWide) {
+  ScratchDir dir;
+  Document document(kLetter);
+  const TextGrid grid({18, 0}, 7.2, 12);
+  grid.Put(document, 0, 1, "FLIGHT LOG");
+  grid.Put(document, 28, 2, "FLIGHT", {true, 2, kBlack});
+  grid.Put(document, 74, 3, "\u2554\u2550\u2557MMM");  // to the 80th column
+  const auto edges = WordEdges(SavedPdf(dir, document.Finish()));
+  ASSERT_EQ(edges.size(), 4u);
+  const std::pair<double, double> expected[] = {
+      {18, 18 + 6 * 7.2},                          // FLIGHT, 6 columns
+      {18 + 7 * 7.2, 18 + 10 * 7.2},               // LOG after one blank
+      {18 + 28 * 7.2, 18 + 28 * 7.2 + 12 * 7.2},   // wide FLIGHT: 12 columns
+      {18 + 74 * 7.2, 18 + 80 * 7.2},              // ends at the grid's right edge
+  };
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(edges[i].first, expected[i].first, 0.01);
+    EXPECT_NEAR(edges[i].second, expected[i].second, 0.01);
+  }
 }
 
 }  // namespace

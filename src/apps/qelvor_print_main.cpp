@@ -1,0 +1,13 @@
+// qelvor-print: the printer stream of the Qelvor programs, one job on
+// standard input, as a PDF of the pages a printer would give.
+
+#include <iostream>
+
+#include "platform/console.h"
+#include "print/print_command.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const qelvor::SystemClock clock;
+  return qelvor::print::RunPrintCommand(argc, argv, std::cin, std::cout, std::cerr, clock);
+}
