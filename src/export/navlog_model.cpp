@@ -9,6 +9,9 @@ namespace {
 
 using numbers::FormatMask;
 using numbers::PlainNumber;
+using numbers::TextField;
+
+constexpr int kIdentColumn = 6;
 
 std::string Trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -61,9 +64,11 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& route, const FuelP
   for (int leg = 1; leg <= legs; ++leg) {
     const std::size_t i = Slot(leg);
     NavlogRow row;
-    row.from = log.waypointIdent[i];
-    row.to = log.waypointIdent[i + 1];
-    row.frequency = Trimmed(log.waypointFreq[i + 1]);
+    // Cut as the report cuts a frequency, and an identifier of any length
+    // to the column it has here; the heading and the map give it whole.
+    row.from = Trimmed(TextField(log.waypointIdent[i], kIdentColumn));
+    row.to = Trimmed(TextField(log.waypointIdent[i + 1], kIdentColumn));
+    row.frequency = Trimmed(TextField(log.waypointFreq[i + 1], 6));
     row.tc = Masked("###", log.legTrueCourse[i]);
     row.mc = Masked("###", log.legMagCourse[i]);
     row.distance = Plain(log.legDistance[i]);

@@ -76,6 +76,23 @@ TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
   EXPECT_FALSE(navlog.points[0].vor || navlog.points[2].vor || navlog.points[3].vor);
 }
 
+TEST(NavlogModel, LongIdentifiersAndFrequenciesAreCutToTheirColumns) {
+  RouteTables log;
+  ReadFlightLog(" 3 ,FARAWAYPT,FL,VORL,FL, 1 , 9 , 5 , 1 ,,116.800, 1 , 9 , .05 , 1 , 120 ,?\r\n"
+                " 3 ,VORL,FL,ORL,FL, 1 , 1 , 1 , .1 ,116.800,, 1 , 10 , .06 , 1.1 , 120 ,?\r\n",
+                log);
+  ExportRoute route;
+  route.name = "FARAWAYP";
+  route.points = {{"FARAWAYPT", "FL", "FAR AWAY", 28.6, -81.3},
+                  {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
+                  {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
+  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), {}), "");
+  EXPECT_EQ(navlog.rows[0].from, "FARAWA");
+  EXPECT_EQ(navlog.rows[0].frequency, "116.80");
+  EXPECT_EQ(navlog.route, "FARAWAYPT - VORL - ORL");
+  EXPECT_EQ(navlog.points[0].ident, "FARAWAYPT");
+}
+
 // A working directory with QELVOR.PRO, the fixture FL.FIL and the log.
 class NavlogCommand : public ::testing::Test {
  protected:
