@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "export/icao_message.h"
+#include "export/navlog_command.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
@@ -16,6 +17,8 @@ constexpr const char* kUsage =
     "       qelvor-export --icao LOG --time HHMM --equipment EQUIP [--date YYMMDD]\n"
     "         [--level LEVEL] [--wake W] [--alternate ID] [--endurance HHMM]\n"
     "         [--pob N] [--remarks TEXT] [-o FILE]\n"
+    "       qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
+    "                     [--usable GAL] LOG   (see qelvor-export --navlog --help)\n"
     "  Writes the saved flight log LOG (a file of the current directory, as\n"
     "  the disk menu saves it) as GPX 1.1 (--gpx, the default), as a\n"
     "  flight-plan file for panel GPS units (--fpl) or as the ICAO flight-plan\n"
@@ -89,6 +92,7 @@ std::string Document(const Options& options) {
 }  // namespace
 
 int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (WantsNavlog(argc, argv)) return RunNavlogCommand(argc, argv, out, err);
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
