@@ -249,7 +249,7 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
        " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
        " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n"
        " 2 ,PBI,FL,ORL,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n",
-       nullptr, "more than nine legs"},
+       nullptr, "holds more than 9 legs"},
       {"boundary file missing", nullptr, nullptr, "/nonexistent/STATES.TXT", "state boundaries /nonexistent/STATES.TXT"},
   };
   for (const auto& c : kCases) {
