@@ -24,7 +24,7 @@ namespace qelvor {
 namespace {
 
 int WriteErrorNumber(int errnoValue) {
-  return (errnoValue == ENOSPC || errnoValue == EDQUOT) ? err::kOutOfPaper : err::kPrinterFault;
+  return (errnoValue == ENOSPC || errnoValue == EDQUOT || errnoValue == EFBIG) ? err::kOutOfPaper : err::kPrinterFault;
 }
 
 // Starts /bin/sh -c command with its standard input on a new pipe and its
@@ -41,12 +41,13 @@ int SpawnCommand(const std::string& command, pid_t& child) {
   ::posix_spawnattr_init(&attributes);
   // The command gets the ordinary signal set, whatever this program holds.
   sigset_t none;
-  sigset_t pipeSignal;
+  sigset_t defaults;
   sigemptyset(&none);
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   ::posix_spawnattr_setsigmask(&attributes, &none);
-  ::posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  ::posix_spawnattr_setsigdefault(&attributes, &defaults);
   ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   std::string shell = "sh";

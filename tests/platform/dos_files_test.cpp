@@ -1,6 +1,9 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,12 +194,89 @@ TEST_F(DosFilesTest, ReadOnlyFileIsWriteProtectedEvenForRoot) {
 }
 
 TEST_F(DosFilesTest, UnwritableDirectoryIsWriteProtected) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any directory; needs a normal user";
-  ::chmod((tmp / "c/wpt").c_str(), 0555);
-  DosFiles files = Files();
-  EXPECT_EQ(FailureNumber([&] { files.WriteFile("wpt\\new.fil", "x"); }), err::kPermissionDenied);
-  EXPECT_EQ(FailureNumber([&] { files.AppendText("wpt\\new.fil", "x"); }), err::kPermissionDenied);
-  EXPECT_EQ(FailureNumber([&] { files.MakeDirectory("wpt\\sub"); }), err::kPermissionDenied);
+  // Each way a directory can refuse new files, each in a child process:
+  // root writes into any directory by its mode, so as root the directory is
+  // a read-only mount of its own (in a private mount namespace) or the
+  // child gives up root for a user who does not own it.
+  const std::string wpt = tmp / "c/wpt";
+  struct Way {
+    const char* what;
+    bool asRoot;
+    std::function<std::string()> protect;  // "" when done, else why not
+  };
+  const Way ways[] = {
+      {"directory without write bits", false,
+       [&] { return ::chmod(wpt.c_str(), 0555) == 0 ? "" : "chmod failed"; }},
+      {"read-only mount", true,
+       [&]() -> std::string {
+         if (::unshare(CLONE_NEWNS) != 0) return "no mount namespace";
+         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             ::mount(wpt.c_str(), wpt.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+             ::mount(nullptr, wpt.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+           return "no read-only bind mount";
+         return "";
+       }},
+      {"another user", true,
+       [&]() -> std::string {
+         for (const std::string& dir : {tmp.Path(), tmp / "c", wpt}) ::chmod(dir.c_str(), 0755);
+         if (::setgid(65534) != 0 || ::setuid(65534) != 0) return "cannot drop root";
+         return "";
+       }},
+  };
+  const bool root = ::geteuid() == 0;
+  int ran = 0;
+  for (const Way& way : ways) {
+    if (way.asRoot != root) continue;
+    const platform_testing::ChildResult child = platform_testing::RunInChild([&] {
+      const std::string refused = way.protect();
+      if (!refused.empty()) return "skipped: " + refused;
+      DosFiles files = Files();
+      return std::to_string(FailureNumber([&] { files.WriteFile("wpt\\new.fil", "x"); })) + " " +
+             std::to_string(FailureNumber([&] { files.AppendText("wpt\\new.fil", "x"); })) + " " +
+             std::to_string(FailureNumber([&] { files.MakeDirectory("wpt\\sub"); }));
+    });
+    ASSERT_EQ(child.ended, "exit 0") << way.what;
+    if (child.output.rfind("skipped", 0) == 0) continue;
+    ++ran;
+    EXPECT_EQ(child.output, "70 70 70") << way.what;
+    EXPECT_FALSE(tmp.Has("c/wpt/NEW.FIL")) << way.what;
+    EXPECT_FALSE(tmp.Has("c/wpt/SUB")) << way.what;
+  }
+  if (ran == 0) GTEST_SKIP() << "no way to protect a directory here";
+}
+
+TEST_F(DosFilesTest, FileSizeLimitIsAFullDiskAndLeavesTheOldBytes) {
+  // Under ulimit -f every way of writing fails as on a full disk, and the
+  // program lives on to say so; the limit is set in a child process only.
+  const std::string old = "ORL,ORLANDO\r\n";
+  const std::string big(4096, 'x');
+  struct Case {
+    const char* what;
+    std::function<void(DosFiles&)> write;
+  };
+  const Case cases[] = {
+      {"replace", [&](DosFiles& f) { f.WriteFile("wpt\\fl.fil", big); }},
+      {"append", [&](DosFiles& f) { f.AppendText("wpt\\fl.fil", big); }},
+      {"record", [&](DosFiles& f) {
+         RecordFile records(f, "wpt\\fl.fil", 1024);
+         records.Write(3, big);
+       }},
+  };
+  for (const Case& c : cases) {
+    tmp.Put("c/wpt/fl.fil", old);
+    const platform_testing::ChildResult child = platform_testing::RunInChild([&] {
+      LetWritesFailAtFileSizeLimit();
+      const rlimit limit{1024, RLIM_INFINITY};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+      DosFiles files = Files();
+      return std::to_string(FailureNumber([&] { c.write(files); }));
+    });
+    EXPECT_EQ(child.ended, "exit 0") << c.what;
+    EXPECT_EQ(child.output, "61") << c.what;
+    EXPECT_EQ(tmp.Get("c/wpt/fl.fil"), old) << c.what;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp / "c/wpt"))
+      EXPECT_EQ(entry.path().filename(), "fl.fil") << c.what << ": left behind";
+  }
 }
 
 TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/host_io.h"
 #include "platform/process_interpreter.h"
 #include "platform/terminal/terminal_console.h"
 
@@ -20,6 +21,7 @@ int Fail(const char* name, const std::string& reason) {
 }  // namespace
 
 int RunTerminalProgram(const char* name, const TerminalProgramBody& body) {
+  LetWritesFailAtFileSizeLimit();
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>();

@@ -189,7 +189,7 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
       WaitUntilLargeEnough();
       continue;
     }
-    Present();
+    Draw();
     // Input already queued ends the wait, yet what the terminal has sent
     // meanwhile (a button's release, say) is read first.
     const bool queued = untilInput && !input_.Empty();
@@ -217,7 +217,7 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
 
 void TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events) {
   // What the program shows while it waits stays on the terminal.
-  if (!suspended_ && !TooSmall()) Present();
+  Present();
   for (;;) {
     if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
     pollfd fds[2] = {{fd, events, 0}, {terminal_signals::WakeDescriptor(), POLLIN, 0}};
@@ -258,6 +258,12 @@ void TerminalConsole::WaitUntilLargeEnough() {
 }
 
 void TerminalConsole::Present() {
+  if (!open_ || suspended_) return;
+  TakeSignals();
+  if (!TooSmall()) Draw();
+}
+
+void TerminalConsole::Draw() {
   const Screen& s = screen();
   const int pointerRow = pointerShown_ ? input_.Row() : 0;
   const int pointerColumn = pointerShown_ ? input_.Column() : 0;

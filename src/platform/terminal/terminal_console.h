@@ -57,6 +57,9 @@ class TerminalConsole : public Console {
 
   std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) override;
   std::string ReadKey() override { return input_.ReadKey(); }
+  /// Not while a child has the terminal, nor while it is too small (the
+  /// notice to enlarge it stays).
+  void Present() override;
 
   int MouseReset() override;
   void MouseShow(bool visible) override { pointerShown_ = visible; }
@@ -93,7 +96,7 @@ class TerminalConsole : public Console {
   void TakeSignals();
   bool TooSmall() const;
   void WaitUntilLargeEnough();
-  void Present();
+  void Draw();
   void DrawCell(int row, int column, Cell cell, bool pointer);
   void ReadTerminal();
   void SetMouseReporting(bool on);

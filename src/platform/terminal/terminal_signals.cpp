@@ -18,8 +18,10 @@ namespace {
 // Every signal whose default is to end the program and that may be caught.
 // The ones sent from outside are requests to end; the faults a program
 // raises on itself cannot wait for the console.
+// SIGXFSZ is not among them: it stays ignored, so that a write past the
+// file-size limit fails like one to a full disk.
 constexpr int kRequests[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
-                             SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU, SIGXFSZ,
+                             SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU,
 #ifdef SIGSTKFLT
                              SIGSTKFLT,
 #endif
