@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "platform/descriptor_wait.h"
@@ -85,7 +88,7 @@ TEST_F(PrinterTest, ACommandIsWaitedForThroughTheDescriptorWaitOnly) {
   using Clock = std::chrono::steady_clock;
   struct Ended {};
   int waits = 0;
-  SetDescriptorWait([&](int, short) {
+  SetDescriptorWait([&](int, short, std::chrono::milliseconds) -> bool {
     ++waits;
     throw Ended{};
   });
@@ -109,6 +112,52 @@ TEST_F(PrinterTest, ACommandIsWaitedForThroughTheDescriptorWaitOnly) {
   } catch (const Failure&) {
   }
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+}
+
+// Whether the process is gone or only waits to be reaped by its parent.
+bool ProcessEnded(const std::string& pid) {
+  const std::string stat = platform_testing::ScratchDir::ReadText("/proc/" + pid + "/stat");
+  const std::size_t paren = stat.rfind(')');
+  return stat.empty() || (paren != std::string::npos && stat.substr(paren + 2, 1) == "Z");
+}
+
+// A command that does not take the job or does not end: the printer's
+// time-out, the command ended with what it started, and every wait short.
+TEST_F(PrinterTest, ACommandPastTheTimeOutIsEndedAndReported) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds kTimeout{400};
+  const std::string pidFile = tmp / "sleeper.pid";
+  struct Case {
+    const char* what;
+    std::string command;
+    std::string bytes;
+    int expected;
+  };
+  const Case cases[] = {
+      {"never ends", "sleep 100 & echo $! > '" + pidFile + "'; wait", kHeading,
+       err::kPrinterTimeout},
+      {"never reads", "sleep 100 & echo $! > '" + pidFile + "'; wait", std::string(1 << 20, 'x'),
+       err::kPrinterTimeout},
+      {"reads, then ends in time", "cat > /dev/null; sleep 0.1", std::string(1 << 20, 'x'), 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(pidFile);
+    PrinterPort printer("|" + c.command, kTimeout);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, kTimeout * 2 + std::chrono::milliseconds(500)) << c.what;
+    EXPECT_FALSE(printer.IsOpen()) << c.what;
+    if (c.expected != err::kPrinterTimeout) continue;
+    EXPECT_GE(took, kTimeout) << c.what;
+    const std::string sleeper = tmp.Get("sleeper.pid");
+    ASSERT_FALSE(sleeper.empty()) << c.what;
+    const std::string pid = sleeper.substr(0, sleeper.find('\n'));
+    // SIGKILL has been sent; the process goes as soon as it is scheduled.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (!ProcessEnded(pid) && Clock::now() < deadline) ::usleep(10000);
+    EXPECT_TRUE(ProcessEnded(pid)) << c.what << ": the command's own child still runs";
+  }
 }
 
 TEST_F(PrinterTest, DefaultIsLpt1PrnInTheCurrentDirectory) {

@@ -60,6 +60,11 @@ class ScratchDir {
     std::ifstream in(*this / relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  /// A host file's bytes, "" when it cannot be read.
+  static std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
   bool Has(std::string_view relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(*this / relative));
   }

@@ -92,7 +92,9 @@ TerminalConsole::TerminalConsole() {
   terminal_signals::SetEmergencyReset(std::string(kMouseOff) + "\x1b[0m\x1b[?25h" +
                                       Capability("rmcup"));
   redrawAll_ = true;
-  SetDescriptorWait([this](int fd, short events) { WaitForDescriptorAnsweringSignals(fd, events); });
+  SetDescriptorWait([this](int fd, short events, std::chrono::milliseconds limit) {
+    return WaitForDescriptorAnsweringSignals(fd, events, limit);
+  });
 }
 
 TerminalConsole::~TerminalConsole() { Close(false); }
@@ -215,16 +217,20 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
   }
 }
 
-void TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events) {
-  // What the program shows while it waits stays on the terminal.
-  Present();
+bool TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events,
+                                                        std::chrono::milliseconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
   for (;;) {
-    if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+    // What the program shows while it waits stays on the terminal, also
+    // after a resize.
+    Present();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd fds[2] = {{fd, events, 0}, {terminal_signals::WakeDescriptor(), POLLIN, 0}};
-    const int ready = poll(fds, 2, -1);
+    const int ready = poll(fds, 2, static_cast<int>(std::max<long long>(0, left.count())));
     if (ready > 0 && (fds[1].revents & POLLIN)) terminal_signals::DrainWake();
     if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
-    if (ready > 0 && fds[0].revents != 0) return;
+    if (ready > 0 && fds[0].revents != 0) return true;
+    if (ready == 0 || Clock::now() >= deadline) return false;
   }
 }
 

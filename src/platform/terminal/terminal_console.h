@@ -90,8 +90,9 @@ class TerminalConsole : public Console {
   /// input is queued; presents the screen and reads the terminal meanwhile.
   void Pump(std::optional<Clock::time_point> deadline, bool untilInput);
   /// Blocks on a descriptor for the platform's other waits (a printer
-  /// command); an ending signal throws as in the console's own waits.
-  void WaitForDescriptorAnsweringSignals(int fd, short events);
+  /// command) for at most `limit`; true when it is ready. An ending signal
+  /// throws as in the console's own waits.
+  bool WaitForDescriptorAnsweringSignals(int fd, short events, std::chrono::milliseconds limit);
   /// Takes up signals: a resize is drawn anew, an ending signal throws.
   void TakeSignals();
   bool TooSmall() const;
