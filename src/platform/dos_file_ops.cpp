@@ -1,12 +1,17 @@
 // The file operations of DosFiles; paths, drives and directories are in
 // dos_files.cpp.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 #include "platform/dos_files.h"
 #include "platform/failure.h"
@@ -52,6 +57,85 @@ void SyncDirectory(const std::string& directory) {
 std::string ParentOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A file being written is ".QELVOR-" + six random characters + "-" + the
+// name it will replace (without that part when the name is too long for
+// the host), and its writer holds a lock on it until it is renamed: a
+// file of that pattern nobody holds was left by a write that was killed.
+constexpr std::string_view kTemporaryPrefix = ".QELVOR-";
+constexpr std::size_t kRandomLength = 6;
+
+bool IsRandomPart(std::string_view text) {
+  if (text.size() != kRandomLength) return false;
+  for (char c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Whether `entry` is a temporary file of ours; with a `target`, one that was
+// to replace that name.
+bool IsTemporaryName(std::string_view entry, std::string_view target) {
+  if (entry.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return false;
+  entry.remove_prefix(kTemporaryPrefix.size());
+  if (!IsRandomPart(entry.substr(0, kRandomLength))) return false;
+  entry.remove_prefix(std::min(entry.size(), kRandomLength));
+  if (target.empty()) return entry.empty() || entry.front() == '-';
+  return entry.size() == target.size() + 1 && entry.front() == '-' && entry.substr(1) == target;
+}
+
+// Removes the temporary file `name` in the open directory if no writer holds
+// it. Only while holding its lock, and only the very file that was locked.
+void RemoveIfAbandoned(int directoryFd, const char* name) {
+  const int fd = ::openat(directoryFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::fstatat(directoryFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+    ::unlinkat(directoryFd, name, 0);
+  }
+  ::close(fd);
+}
+
+// Removes what killed writes left in the host directory: the temporaries of
+// `target`, or all of ours when it is empty.
+void RemoveAbandonedTemporaries(const std::string& directory, std::string_view target) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsTemporaryName(entry->d_name, target)) RemoveIfAbandoned(::dirfd(dir), entry->d_name);
+  }
+  ::closedir(dir);
+}
+
+// Makes and locks a new temporary file for `target` in the directory.
+// Answers its descriptor and puts its path in `temp`, or -1 with errno set.
+int MakeTemporary(const std::string& directory, const std::string& target, std::string& temp) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    temp = Join(directory, std::string(kTemporaryPrefix) + std::string(kRandomLength, 'X'));
+    const std::string named = temp + "-" + target;
+    int suffix = static_cast<int>(target.size()) + 1;
+    if (named.size() - directory.size() <= NAME_MAX) {
+      temp = named;
+    } else {
+      suffix = 0;
+    }
+    const int fd = ::mkostemps(temp.data(), suffix, O_CLOEXEC);
+    if (fd < 0) return -1;
+    // A tidy-up that took the lock in the moment before ours may have
+    // removed the name: then the file is no longer ours to write.
+    struct stat held {};
+    struct stat listed {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 &&
+        ::lstat(temp.c_str(), &listed) == 0 && held.st_ino == listed.st_ino &&
+        held.st_dev == listed.st_dev)
+      return fd;
+    ::close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
 }
 
 }  // namespace
@@ -107,8 +191,10 @@ void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {
     }
   }
 
-  std::string temp = Join(directory, ".QELVOR-XXXXXX");
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  const std::string targetName = target.substr(target.rfind('/') + 1);
+  RemoveAbandonedTemporaries(directory, targetName);
+  std::string temp;
+  const int fd = MakeTemporary(directory, targetName, temp);
   if (fd < 0) ThrowForErrno(errno);
   int error = WriteAllAt(write_, fd, bytes, 0);
   if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
@@ -116,13 +202,21 @@ void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {
     // Only root can give a file away; anyone else keeps a copy of their own.
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
+  // The lock goes with the descriptor, which stays open until the file has
+  // its name, so that no tidy-up takes it for abandoned meanwhile.
   if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    ThrowForErrno(error);
-  }
+  if (error != 0) ::unlink(temp.c_str());
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ThrowForErrno(error);
   SyncDirectory(directory);
+}
+
+void DosFiles::RemoveWriteLeftovers(std::string_view dosDirectory) const {
+  try {
+    RemoveAbandonedTemporaries(ResolveDirectory(dosDirectory).host, "");
+  } catch (const Failure&) {
+    // A directory that cannot be reached holds nothing to tidy.
+  }
 }
 
 void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {

@@ -1,7 +1,10 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,6 +13,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
@@ -277,6 +282,50 @@ TEST_F(DosFilesTest, FileSizeLimitIsAFullDiskAndLeavesTheOldBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(tmp / "c/wpt"))
       EXPECT_EQ(entry.path().filename(), "fl.fil") << c.what << ": left behind";
   }
+}
+
+TEST_F(DosFilesTest, WhatKilledWritesLeftIsRemovedByTheNextWriteOrAtStart) {
+  // A write killed part-way: its temporary file stays beside the old one.
+  const platform_testing::ChildResult killed = platform_testing::RunInChild([&] {
+    DosFiles files = Files();
+    files.SetWriteFunction([](int, const void*, std::size_t, off_t) -> ssize_t {
+      ::raise(SIGKILL);
+      return -1;
+    });
+    files.WriteFile("wpt\\fl.fil", "NEW");
+    return std::string("not killed");
+  });
+  ASSERT_EQ(killed.ended, "signal 9");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp / "c/wpt"))
+    if (entry.path().filename() != "fl.fil") left.push_back(entry.path().filename());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind(".QELVOR-", 0), 0u) << left[0];
+
+  // Beside it: leftovers of another file and of an older build, a write in
+  // progress (its writer holds the lock) and names that only look alike.
+  const char* others[] = {".QELVOR-a1B2c3-GA.FIL", ".QELVOR-x9Y8z7", ".QELVOR-Live00-fl.fil",
+                          ".QELVOR-notes", ".QELVOR-abc1234-fl.fil", "QELVOR-a1B2c3-fl.fil"};
+  for (const char* name : others) tmp.Put(std::string("c/wpt/") + name, "old bytes");
+  const int live = ::open((tmp / "c/wpt/.QELVOR-Live00-fl.fil").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  DosFiles files = Files();
+  files.WriteFile("wpt\\fl.fil", "NEW");
+  EXPECT_EQ(tmp.Get("c/wpt/fl.fil"), "NEW");
+  EXPECT_FALSE(tmp.Has("c/wpt/" + left[0]));
+  for (const char* name : others) EXPECT_TRUE(tmp.Has(std::string("c/wpt/") + name)) << name;
+
+  // At start the program takes all of its own that nobody holds.
+  files.RemoveWriteLeftovers("wpt");
+  for (const char* gone : {".QELVOR-a1B2c3-GA.FIL", ".QELVOR-x9Y8z7"})
+    EXPECT_FALSE(tmp.Has(std::string("c/wpt/") + gone)) << gone;
+  for (const char* kept : {".QELVOR-Live00-fl.fil", ".QELVOR-notes", ".QELVOR-abc1234-fl.fil",
+                           "QELVOR-a1B2c3-fl.fil"})
+    EXPECT_TRUE(tmp.Has(std::string("c/wpt/") + kept)) << kept;
+  ::close(live);
+  EXPECT_EQ(tmp.Get("c/wpt/fl.fil"), "NEW");
 }
 
 TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {

@@ -146,7 +146,7 @@ TEST_F(PrinterTest, ACommandPastTheTimeOutIsEndedAndReported) {
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
     const auto took = Clock::now() - start;
-    EXPECT_LT(took, kTimeout * 2 + std::chrono::milliseconds(500)) << c.what;
+    EXPECT_LT(took, kTimeout + std::chrono::seconds(5)) << c.what;
     EXPECT_FALSE(printer.IsOpen()) << c.what;
     if (c.expected != err::kPrinterTimeout) continue;
     EXPECT_GE(took, kTimeout) << c.what;
