@@ -236,6 +236,8 @@ bool TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events,
 
 void TerminalConsole::TakeSignals() {
   if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+  if (terminal_signals::TakeStopRequest()) StopForShell();
+  if (terminal_signals::TakeContinued()) TakeTerminalBack(mouseReporting_);
   if (terminal_signals::TakeResize()) {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -337,6 +339,36 @@ void TerminalConsole::ReadTerminal() {
     }
   }
   for (const InputEvent& e : events) input_.Push(e);
+}
+
+void TerminalConsole::StopForShell() {
+  // The shell gets its terminal as every other way out leaves it: mouse
+  // reporting off, the normal screen, the modes it had.
+  const bool mouse = mouseReporting_;
+  SetMouseReporting(false);
+  def_prog_mode();
+  endwin();
+  std::fflush(stdout);
+  // The stop itself as the system does it: where no shell could continue
+  // the program (an orphaned process group) the signal is dropped and the
+  // program goes on at once.
+  terminal_signals::StopAsTheSystemWould();
+  terminal_signals::TakeContinued();
+  TakeTerminalBack(mouse);
+}
+
+void TerminalConsole::TakeTerminalBack(bool mouse) {
+  reset_prog_mode();
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  // Whatever the shell wrote meanwhile is drawn over, every cell.
+  redrawAll_ = true;
+  clearok(curscr, TRUE);
+  refresh();
+  // Sent again even when it was on: the terminal may have been reset.
+  mouseReporting_ = false;
+  SetMouseReporting(mouse);
 }
 
 void TerminalConsole::Suspend() {

@@ -93,8 +93,15 @@ class TerminalConsole : public Console {
   /// command) for at most `limit`; true when it is ready. An ending signal
   /// throws as in the console's own waits.
   bool WaitForDescriptorAnsweringSignals(int fd, short events, std::chrono::milliseconds limit);
-  /// Takes up signals: a resize is drawn anew, an ending signal throws.
+  /// Takes up signals: a resize is drawn anew, an ending signal throws, a
+  /// stop gives the terminal back until the program is continued.
   void TakeSignals();
+  /// Gives the terminal back to the shell, stops the program, and takes the
+  /// terminal back when it is continued.
+  void StopForShell();
+  /// The program's terminal modes, the screen drawn anew in full, mouse
+  /// reporting on again when `mouse`.
+  void TakeTerminalBack(bool mouse);
   bool TooSmall() const;
   void WaitUntilLargeEnough();
   void Draw();
