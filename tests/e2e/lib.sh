@@ -22,12 +22,13 @@ prepare_workdir() {
 
 # start_program PROGRAM: in a new tmux session of 80 x 25. The printer is
 # the file LPT1.PRN of the working directory, or $printer when the script
-# sets it (no single quotes in it).
+# sets it (no single quotes in it). $launcher, when set, is the command the
+# program is started through (e.g. "prlimit --fsize=0 --").
 start_program() {
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work/run' && stty -g > '$work/stty.before'; \
      QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$work/waypoints' \
-     QELVOR_PRINTER='${printer:-$work/run/LPT1.PRN}' TERM=xterm-256color '$bindir/$1'; \
+     QELVOR_PRINTER='${printer:-$work/run/LPT1.PRN}' TERM=xterm-256color ${launcher:-} '$bindir/$1'; \
      echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
 }
 
