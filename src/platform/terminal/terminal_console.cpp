@@ -239,11 +239,15 @@ void TerminalConsole::TakeSignals() {
   if (terminal_signals::TakeStopRequest()) StopForShell();
   if (terminal_signals::TakeContinued()) TakeTerminalBack(mouseReporting_);
   if (terminal_signals::TakeResize()) {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-      resizeterm(size.ws_row, size.ws_col);
+    FollowTerminalSize();
     redrawAll_ = true;
   }
+}
+
+void TerminalConsole::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
 }
 
 bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
@@ -359,9 +363,8 @@ void TerminalConsole::StopForShell() {
 
 void TerminalConsole::TakeTerminalBack(bool mouse) {
   reset_prog_mode();
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resizeterm(size.ws_row, size.ws_col);
+  // The size may have changed meanwhile.
+  FollowTerminalSize();
   // Whatever the shell wrote meanwhile is drawn over, every cell.
   redrawAll_ = true;
   clearok(curscr, TRUE);
@@ -386,17 +389,9 @@ void TerminalConsole::Resume() {
   if (!open_ || !suspended_) return;
   terminal_signals::SetHandedOver(false);
   suspended_ = false;
-  reset_prog_mode();
   decoder_ = KeyDecoder{};
   input_.ReleaseButtons();
-  // The size may have changed while the child ran.
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resizeterm(size.ws_row, size.ws_col);
-  redrawAll_ = true;
-  clearok(curscr, TRUE);
-  refresh();
-  SetMouseReporting(mouseWanted_);
+  TakeTerminalBack(mouseWanted_);
 }
 
 }  // namespace qelvor

@@ -102,6 +102,8 @@ class TerminalConsole : public Console {
   /// The program's terminal modes, the screen drawn anew in full, mouse
   /// reporting on again when `mouse`.
   void TakeTerminalBack(bool mouse);
+  /// Curses takes the terminal's present size.
+  void FollowTerminalSize();
   bool TooSmall() const;
   void WaitUntilLargeEnough();
   void Draw();
