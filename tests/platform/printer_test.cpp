@@ -125,34 +125,44 @@ bool ProcessEnded(const std::string& pid) {
 // time-out, the command ended with what it started, and every wait short.
 TEST_F(PrinterTest, ACommandPastTheTimeOutIsEndedAndReported) {
   using Clock = std::chrono::steady_clock;
-  constexpr std::chrono::milliseconds kTimeout{400};
   const std::string pidFile = tmp / "sleeper.pid";
+  const std::string sleeper = "sleep 100 & echo $! > '" + pidFile + "'; wait";
   struct Case {
     const char* what;
     std::string command;
     std::string bytes;
+    std::chrono::milliseconds timeout;
     int expected;
   };
   const Case cases[] = {
-      {"never ends", "sleep 100 & echo $! > '" + pidFile + "'; wait", kHeading,
+      {"never ends", sleeper, kHeading, std::chrono::milliseconds(400), err::kPrinterTimeout},
+      {"never reads", sleeper, std::string(1 << 20, 'x'), std::chrono::milliseconds(400),
        err::kPrinterTimeout},
-      {"never reads", "sleep 100 & echo $! > '" + pidFile + "'; wait", std::string(1 << 20, 'x'),
-       err::kPrinterTimeout},
-      {"reads, then ends in time", "cat > /dev/null; sleep 0.1", std::string(1 << 20, 'x'), 0},
+      // A time-out a loaded machine cannot miss: the command is on time.
+      {"reads, then ends in time", "cat > /dev/null; sleep 0.1", std::string(1 << 20, 'x'),
+       std::chrono::seconds(5), 0},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(pidFile);
-    PrinterPort printer("|" + c.command, kTimeout);
+    PrinterPort printer("|" + c.command, c.timeout);
+    printer.Open();
+    std::string pid;
+    if (c.command == sleeper) {
+      // The command has started what it waits for before the job goes out.
+      const Clock::time_point started = Clock::now() + std::chrono::seconds(10);
+      while (tmp.Get("sleeper.pid").find('\n') == std::string::npos && Clock::now() < started)
+        ::usleep(10000);
+      const std::string text = tmp.Get("sleeper.pid");
+      ASSERT_NE(text.find('\n'), std::string::npos) << c.what << ": the command did not start";
+      pid = text.substr(0, text.find('\n'));
+    }
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
     const auto took = Clock::now() - start;
-    EXPECT_LT(took, kTimeout + std::chrono::seconds(5)) << c.what;
+    EXPECT_LT(took, c.timeout + std::chrono::seconds(5)) << c.what;
     EXPECT_FALSE(printer.IsOpen()) << c.what;
-    if (c.expected != err::kPrinterTimeout) continue;
-    EXPECT_GE(took, kTimeout) << c.what;
-    const std::string sleeper = tmp.Get("sleeper.pid");
-    ASSERT_FALSE(sleeper.empty()) << c.what;
-    const std::string pid = sleeper.substr(0, sleeper.find('\n'));
+    if (pid.empty()) continue;
+    EXPECT_GE(took, c.timeout) << c.what;
     // SIGKILL has been sent; the process goes as soon as it is scheduled.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (!ProcessEnded(pid) && Clock::now() < deadline) ::usleep(10000);
