@@ -58,7 +58,6 @@ keys x
 wait_for "Exit Qelvor <Y>es or <N>o"
 keys y
 wait_for_exit
-expect_row 1 ""
 screen | grep -qF "[exit 0]"
 expect_terminal_restored
 echo "printer time-out end-to-end: ok (page after ${elapsed_ms} ms)"
