@@ -27,7 +27,8 @@ namespace {
 
 int WriteErrorNumber(int errnoValue) {
   if (errnoValue == ETIMEDOUT) return err::kPrinterTimeout;
-  return (errnoValue == ENOSPC || errnoValue == EDQUOT || errnoValue == EFBIG) ? err::kOutOfPaper : err::kPrinterFault;
+  const bool noRoom = errnoValue == ENOSPC || errnoValue == EDQUOT || errnoValue == EFBIG;
+  return noRoom ? err::kOutOfPaper : err::kPrinterFault;
 }
 
 // Starts /bin/sh -c command with its standard input on a new pipe and its
@@ -214,53 +215,53 @@ int PrinterPort::Finish(std::chrono::milliseconds grace) {
   if (::close(fd_) != 0 && errno != EINTR) number = WriteErrorNumber(errno);
   fd_ = -1;
   if (child_ > 0) {
-    const int status = ReapCommand(std::exchange(child_, -1), grace);
-    if (status < 0) {
+    const CommandEnd end = ReapCommand(std::exchange(child_, -1), grace);
+    if (end == CommandEnd::TimedOut)
       number = err::kPrinterTimeout;
-    } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && number == 0) {
+    else if (end == CommandEnd::Failed && number == 0)
       number = err::kPrinterFault;
-    }
   }
   return number;
 }
 
-int PrinterPort::ReapCommand(pid_t child, std::chrono::milliseconds grace) {
+PrinterPort::CommandEnd PrinterPort::ReapCommand(pid_t child, std::chrono::milliseconds grace) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + grace;
   const int ended = ProcessDescriptor(child);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer{ended};
   int status = 0;
   bool timedOut = false;
   for (;;) {
     const pid_t waited = ::waitpid(child, &status, WNOHANG);
     if (waited < 0 && errno == EINTR) continue;
-    if (waited < 0) return 0;  // reaped elsewhere: nothing to report
+    if (waited < 0) return CommandEnd::Failed;  // its status is lost: no proof it printed
     if (waited > 0) break;
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) {
       timedOut = true;
       break;
     }
-    try {
-      // Without a process descriptor the host is looked at again every
-      // 50 ms, still no longer than the time-out in all.
-      if (ended >= 0)
-        WaitForDescriptor(ended, POLLIN, left);
-      else
-        WaitForDescriptor(-1, 0, std::min(left, std::chrono::milliseconds(50)));
-    } catch (...) {
-      if (ended >= 0) ::close(ended);
-      throw;  // the program ends; the command finishes without us
-    }
+    // Without a process descriptor the host is looked at again every 50 ms,
+    // still no longer than the time-out in all. A throw here ends the
+    // program; the command then finishes without us.
+    if (ended >= 0)
+      WaitForDescriptor(ended, POLLIN, left);
+    else
+      WaitForDescriptor(-1, 0, std::min(left, std::chrono::milliseconds(50)));
   }
-  if (ended >= 0) ::close(ended);
-  if (!timedOut) return status;
+  if (!timedOut)
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CommandEnd::Ok : CommandEnd::Failed;
   // SIGKILL cannot be caught, so the wait after it is short.
   ::kill(-child, SIGKILL);
   ::kill(child, SIGKILL);
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  return -1;
+  return CommandEnd::TimedOut;
 }
 
 }  // namespace qelvor

@@ -70,9 +70,10 @@ class PrinterPort {
   /// none) that a failure to finish would give. A command gets `grace` to
   /// end.
   int Finish(std::chrono::milliseconds grace);
+  enum class CommandEnd { Ok, Failed, TimedOut };
   /// Waits at most `grace` for the command to end, else ends it; then reaps
-  /// it. Answers its wait status, or -1 when it had to be ended.
-  static int ReapCommand(pid_t child, std::chrono::milliseconds grace);
+  /// it. Ok: it ended with status 0.
+  static CommandEnd ReapCommand(pid_t child, std::chrono::milliseconds grace);
 
   std::string setting_;
   std::chrono::milliseconds timeout_;
