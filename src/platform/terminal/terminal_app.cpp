@@ -8,8 +8,10 @@
 #include <string>
 
 #include "platform/command_line.h"
+#include "platform/dos_files.h"
 #include "platform/failure.h"
 #include "platform/host_io.h"
+#include "platform/printer.h"
 #include "platform/process_interpreter.h"
 #include "platform/terminal/terminal_console.h"
 
@@ -24,7 +26,7 @@ int Fail(const char* name, const std::string& reason) {
 }  // namespace
 
 int RunTerminalProgram(const char* name, int argc, const char* const* argv,
-                       const TerminalProgramBody& body) {
+                       const TerminalProgramRun& run) {
   if (const std::optional<int> answered = AnswerCommandLine(name, argc, argv, std::cout, std::cerr)) {
     return *answered;
   }
@@ -35,11 +37,15 @@ int RunTerminalProgram(const char* name, int argc, const char* const* argv,
   } catch (const std::exception& e) {
     return Fail(name, e.what());
   }
-  // Whatever ends the body, the terminal is given back before anything is
+  // Whatever ends the program, the terminal is given back before anything is
   // said on standard error, so that the message is readable.
   try {
     ProcessInterpreter commands(*console);
-    body(*console, commands);
+    DosFiles files = DosFiles::FromEnvironment();
+    PrinterPort printer = PrinterPort::FromEnvironment(files);
+    SystemClock clock;
+    Platform platform{*console, clock, files, printer, commands};
+    run(platform);
     console->Close(true);
     return 0;
   } catch (const TerminalClosed& closed) {

@@ -1,28 +1,33 @@
 #pragma once
 // What every main() of the programs does around its own part: take over the
-// terminal, answer the ways a program can end, and give the terminal back.
+// terminal, put together the platform the program runs on, answer the ways
+// a program can end, and give the terminal back.
 
 #include <functional>
 
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
+#include "platform/platform.h"
 
 namespace qelvor {
 
-using TerminalProgramBody = std::function<void(Console&, CommandInterpreter&)>;
+/// A program's own part: its places and state, run on the platform it is
+/// given.
+using TerminalProgramRun = std::function<void(Platform&)>;
 
-/// Runs `body` on the terminal as the program `name` (used in messages) and
-/// answers main()'s exit status. The command line is answered first, before
+/// Runs `run` on the terminal as the program `name` (used in messages) and
+/// answers main()'s exit status. The platform is the terminal, the system
+/// clock, the drives and the printer as the environment maps them
+/// (DosFiles::FromEnvironment, PrinterPort::FromEnvironment), and the
+/// command interpreter. The command line is answered first, before
 /// the terminal is taken (see AnswerCommandLine: --help and --version 0, a
 /// wrong argument 2).
-///   0        the body returned; its last screen stays on the terminal with
+///   0        `run` returned; its last screen stays on the terminal with
 ///            the shell prompt below it;
 ///   1        standard input or output is not a terminal, the terminal type
-///            is unknown, or the body failed: one line "NAME: reason" on
+///            is unknown, or the drives, the printer or `run` failed: one line "NAME: reason" on
 ///            standard error, after the terminal was given back;
 ///   128 + n  signal n (SIGINT, SIGTERM, SIGHUP) or the terminal went away.
 /// The command interpreter runs companions beside this executable or on PATH.
 int RunTerminalProgram(const char* name, int argc, const char* const* argv,
-                       const TerminalProgramBody& body);
+                       const TerminalProgramRun& run);
 
 }  // namespace qelvor
