@@ -2,16 +2,8 @@
 
 #include "route/leg_computation.h"
 #include "shell/line_entry.h"
-#include "shell/numbers.h"
 
 namespace qelvor {
-
-void SetGroundSpeedText(RouteTables& route) {
-  if (route.recalcGroundSpeed == 0.0f)
-    route.groundSpeedText = "?";
-  else if (route.recalcGroundSpeed > 0.0f)
-    route.groundSpeedText = numbers::NumberToText(route.recalcGroundSpeed);
-}
 
 FlightLogStep AirspeedScreen(FlightLogSession& session) {
   Shell& shell = session.shell;

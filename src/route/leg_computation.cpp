@@ -4,6 +4,7 @@
 
 #include "platform/failure.h"
 #include "route/great_circle.h"
+#include "shell/numbers.h"
 
 namespace qelvor {
 
@@ -114,6 +115,13 @@ void ComputeTimesAndTotals(RouteTables& tables) {
   ComputeTimeTotals(tables, legs);
   ComputeMagneticCourses(tables, legs);
   tables.logTrueAirspeed = tables.enteredTrueAirspeed;
+}
+
+void SetGroundSpeedText(RouteTables& route) {
+  if (route.recalcGroundSpeed == 0.0f)
+    route.groundSpeedText = "?";
+  else if (route.recalcGroundSpeed > 0.0f)
+    route.groundSpeedText = numbers::NumberToText(route.recalcGroundSpeed);
 }
 
 }  // namespace qelvor

@@ -13,9 +13,16 @@
 // Both throw Failure{err::kDivisionByZero} where the log has always failed
 // with a division by zero, before the pass goes on.
 
+#include <string_view>
+
 #include "route/route_tables.h"
 
 namespace qelvor {
+
+/// The note under the figures wherever the climb allowance is asked (the
+/// airspeed window, the wind table's recalculation): the allowance goes
+/// into leg one's time.
+inline constexpr std::string_view kClimbNote = "Climbout will be reflected in Leg One";
 
 /// Courses and distances of legs 1..L, waypointCount being the number of
 /// waypoints. legDistance(i) = floor(D + 0.5) in whole nm and
@@ -35,5 +42,11 @@ void ComputeCoursesAndDistances(RouteTables& tables);
 /// the float range throws Failure{err::kOverflow}. groundSpeedText is the
 /// caller's.
 void ComputeTimesAndTotals(RouteTables& tables);
+
+/// What the report shows after "GS - ": "?" while recalcGroundSpeed is 0,
+/// the recalculation's ground speed (kt) as a plain number without its
+/// trailing blank when it is above 0; a negative speed leaves the text as
+/// it was.
+void SetGroundSpeedText(RouteTables& route);
 
 }  // namespace qelvor

@@ -1,17 +1,10 @@
 #pragma once
 // The flight log recalculated for one ground speed chosen by the pilot in
-// place of the true airspeed: times, fuel and totals of every leg, then the
-// flight-log report.
+// place of the true airspeed: times, fuel and totals of every leg.
 
 #include "route/route_tables.h"
-#include "wind/wind_session.h"
 
 namespace qelvor {
-
-/// The window asking the ground speed, the fuel per hour and the climb
-/// allowance (the last two shown as they stand), then
-/// RecalculateForGroundSpeed and WindStep::FlightLogReport.
-WindStep Recalculation(WindSession& session);
 
 /// recalcGroundSpeed = groundSpeed (kt); logFuelPerHour and logClimbMinutes
 /// take the typed values unless those are 0 (the current ones stay); then

@@ -5,7 +5,7 @@
 #include "shell/input.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
-#include "wind/wind_recalculation.h"
+#include "wind/recalculation_screen.h"
 
 namespace qelvor {
 namespace {

@@ -417,5 +417,29 @@ TEST(RouteTables, LegCountStaysInsideTheTables) {
   }
 }
 
+TEST(GroundSpeedText, FollowsTheRecalculation) {
+  struct Case {
+    float recalcGroundSpeed;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {0, "", "?"},
+      {0, " 95", "?"},
+      {95, "?", " 95"},
+      {102.5f, "?", " 102.5"},
+      {0.25f, "?", " .25"},
+      {-5, " 95", " 95"},  // a negative speed keeps what was there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recalcGroundSpeed);
+    RouteTables r;
+    r.recalcGroundSpeed = c.recalcGroundSpeed;
+    r.groundSpeedText = c.before;
+    SetGroundSpeedText(r);
+    EXPECT_EQ(r.groundSpeedText, c.after);
+  }
+}
+
 }  // namespace
 }  // namespace qelvor
