@@ -137,6 +137,42 @@ human_click() {
   tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dm' "$2" "$1")"
 }
 
+# styled_row ROW: row ROW (1-based) with its colours, as the terminal has it.
+styled_row() { tmux capture-pane -p -e -t "$session" | sed -n "$1p"; }
+
+# pointer_click ROW COLUMN: a click as a hand makes it, on a screen that
+# shows the mouse pointer: the pointer moved onto ROW COLUMN first, and the
+# click once the program shows the pointer there, which it does only while
+# it waits for input; returns once the program has taken the click (the
+# pointer left the cell, or the row changed). The move is sent again every
+# half second: a program that parks the pointer when its wait starts drops
+# a move that came before.
+pointer_click() {
+  local row=$1 column=$2 before pointed i
+  before=$(styled_row "$row")
+  for ((i = 0; i < 200; i++)); do
+    if ((i % 10 == 0)); then
+      tmux send-keys -t "$session" -l "$(printf '\033[<35;%d;%dM' "$column" "$row")"
+    fi
+    pointed=$(styled_row "$row")
+    [ "$pointed" != "$before" ] && break
+    sleep 0.05
+  done
+  if [ "$pointed" = "$before" ]; then
+    echo "the pointer never showed at row $row, column $column" >&2
+    screen >&2
+    return 1
+  fi
+  click "$row" "$column"
+  for ((i = 0; i < 200; i++)); do
+    [ "$(styled_row "$row")" != "$pointed" ] && return 0
+    sleep 0.05
+  done
+  echo "the click at row $row, column $column was not taken" >&2
+  screen >&2
+  return 1
+}
+
 # wait_for_row ROW TEXT [SECONDS]: until row ROW (1-based) contains TEXT.
 wait_for_row() {
   local row=$1 text=$2 limit=${3:-10} i

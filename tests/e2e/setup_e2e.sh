@@ -25,10 +25,8 @@ keys y Enter
 wait_for "<P>rogram Colors"
 click 13 40
 wait_for "<6> Pop up Windows"
-click 18 40
-sleep 0.3
-click 14 40
-sleep 0.3
+pointer_click 18 40
+pointer_click 14 40
 click 20 70
 wait_for "INSTALLATION PROGRAM"
 click 16 30
