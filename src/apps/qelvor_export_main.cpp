@@ -1,13 +1,15 @@
-// qelvor-export: a saved flight log as GPX 1.1 or as a flight-plan file for
-// panel GPS units, on standard output or into a file.
+// qelvor-export: a saved flight log as GPX 1.1, as a flight-plan file for
+// panel GPS units or as the ICAO flight-plan message, on standard output or
+// into a file.
 
-#include <cstdio>
-#include <cstring>
+#include <csignal>
 #include <iostream>
-#include <string>
 
 #include "export/export_command.h"
 
 int main(int argc, char** argv) {
+  // Under a file-size limit a write then fails with EFBIG, which the export
+  // reports in its one line, instead of ending the process with no word.
+  std::signal(SIGXFSZ, SIG_IGN);
   return qelvor::exporting::RunExportCommand(argc, argv, std::cout, std::cerr);
 }

@@ -49,6 +49,7 @@ std::string SaveFlightLog(DosFiles& files, const RouteTables& route) {
 void ReadFlightLog(std::string bytes, RouteTables& route) {
   // Read into a copy: a log that breaks off half-way leaves the route whole.
   RouteTables r = route;
+  if (TextBeforeEof(bytes).size() > kMaxLogBytes) throw Failure{err::kInputPastEnd};
   FieldReader in(std::move(bytes));
   int line = 1;
   for (; !in.AtEnd(); ++line) {
@@ -78,7 +79,7 @@ void ReadFlightLog(std::string bytes, RouteTables& route) {
 
 void RetrieveFlightLog(const DosFiles& files, const std::string& name, RouteTables& route) {
   CheckNameLengths(name);
-  ReadFlightLog(files.ReadFile(name), route);
+  ReadFlightLog(files.ReadFileStart(name, kMaxLogBytes + 1), route);
 }
 
 std::optional<std::string> DeleteTarget(const std::string& typed) {

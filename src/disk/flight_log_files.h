@@ -11,6 +11,7 @@
 // has at most nine legs, so a log has at most nine lines. The reader is a
 // plain function of the file's bytes, for every program that reads logs.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,11 @@ namespace qelvor {
 
 /// Lines a saved log holds at most: one per leg.
 inline constexpr int kMaxLogLines = 9;
+
+/// Bytes a saved log's text holds at most. A save writes nine lines of 17
+/// fields, a typed text being at most 255 characters: under 40,000 bytes.
+/// Anything longer is no log, and is refused without reading it all.
+inline constexpr std::size_t kMaxLogBytes = 65536;
 
 /// "FIRST-LAST" cut to 8 characters ("KORL-KVR"); "-" for a route without
 /// waypoints. The last waypoint is waypoint LegCount(route) + 1.
@@ -41,13 +47,14 @@ std::string SaveFlightLog(DosFiles& files, const RouteTables& route);
 /// keeps its value. Fields are read by the rules of the state files
 /// wherever the line ends fall, so a short line borrows from the next and a
 /// garbled number reads as 0. A log that ends inside a line, or holds more
-/// than nine lines, throws Failure 62 (a read past the end of the file, as
+/// than nine lines, or whose text (up to a Ctrl-Z) is longer than
+/// kMaxLogBytes, throws Failure 62 (a read past the end of the file, as
 /// such a file can never have been written by a save); the route is then
 /// left as it was. Failure 6 for a number too large for a float.
 void ReadFlightLog(std::string bytes, RouteTables& route);
 
 /// ReadFlightLog of the file `name` (53 when missing, 64 for a name DOS
-/// refuses).
+/// refuses). At most kMaxLogBytes + 1 bytes of it are read.
 void RetrieveFlightLog(const DosFiles& files, const std::string& name, RouteTables& route);
 
 /// The file a typed answer deletes, or nullopt when it is no delete command.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "export/icao_message.h"
+#include "export/navlog_command.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
@@ -12,9 +14,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qelvor-export [--gpx | --fpl] [-o FILE] LOG\n"
+    "       qelvor-export --icao LOG --time HHMM --equipment EQUIP [--date YYMMDD]\n"
+    "         [--level LEVEL] [--wake W] [--alternate ID] [--endurance HHMM]\n"
+    "         [--pob N] [--remarks TEXT] [-o FILE]\n"
+    "       qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
+    "                     [--usable GAL] LOG   (see qelvor-export --navlog --help)\n"
     "  Writes the saved flight log LOG (a file of the current directory, as\n"
-    "  the disk menu saves it) as GPX 1.1 (--gpx, the default) or as a\n"
-    "  flight-plan file for panel GPS units (--fpl), to standard output or\n"
+    "  the disk menu saves it) as GPX 1.1 (--gpx, the default), as a\n"
+    "  flight-plan file for panel GPS units (--fpl) or as the ICAO flight-plan\n"
+    "  message with the defaults of PLAN.DAT (--icao), to standard output or\n"
     "  to FILE. Positions come from the waypoint database named by\n"
     "  QELVOR.PRO in the current directory.\n";
 
@@ -23,15 +31,68 @@ constexpr const char* kUsage =
 #endif
 constexpr const char* kVersion = "qelvor-export " QELVOR_VERSION "\n";
 
+enum class Format { Gpx, Fpl, Icao };
+
 struct Options {
-  bool fpl = false;
+  Format format = Format::Gpx;
   std::string output;
   std::string log;
+  IcaoRequest icao;
+  std::string_view icaoOption;  // the first option of the ICAO message given
 };
+
+// The options that choose what is written.
+struct FormatOption {
+  std::string_view name;
+  Format format;
+};
+constexpr FormatOption kFormats[] = {
+    {"--gpx", Format::Gpx},
+    {"--fpl", Format::Fpl},
+    {"--icao", Format::Icao},
+};
+
+// The options that take a value; icaoOnly ones belong to the ICAO message.
+struct ValueOption {
+  std::string_view name;
+  bool icaoOnly;
+  std::string& (*value)(Options&);
+};
+constexpr ValueOption kValues[] = {
+    {"-o", false, [](Options& o) -> std::string& { return o.output; }},
+    {"--time", true, [](Options& o) -> std::string& { return o.icao.time; }},
+    {"--date", true, [](Options& o) -> std::string& { return o.icao.date; }},
+    {"--level", true, [](Options& o) -> std::string& { return o.icao.level; }},
+    {"--equipment", true, [](Options& o) -> std::string& { return o.icao.equipment; }},
+    {"--wake", true, [](Options& o) -> std::string& { return o.icao.wake; }},
+    {"--alternate", true, [](Options& o) -> std::string& { return o.icao.alternate; }},
+    {"--endurance", true, [](Options& o) -> std::string& { return o.icao.endurance; }},
+    {"--pob", true, [](Options& o) -> std::string& { return o.icao.pob; }},
+    {"--remarks", true, [](Options& o) -> std::string& { return o.icao.remarks; }},
+};
+
+template <typename Table>
+const auto* Find(const Table& table, std::string_view name) {
+  for (const auto& entry : table)
+    if (entry.name == name) return &entry;
+  return static_cast<decltype(&table[0])>(nullptr);
+}
+
+std::string Document(const Options& options) {
+  DosFiles files = DosFiles::FromEnvironment();
+  const std::string dataPath = DataPathFromConfiguration(files);
+  switch (options.format) {
+    case Format::Gpx: return GpxDocument(LoadRoute(files, dataPath, options.log));
+    case Format::Fpl: return FplDocument(LoadRoute(files, dataPath, options.log));
+    case Format::Icao: return IcaoDocument(files, dataPath, options.log, options.icao);
+  }
+  return "";
+}
 
 }  // namespace
 
 int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (WantsNavlog(argc, argv)) return RunNavlogCommand(argc, argv, out, err);
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -43,16 +104,15 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
       out << kVersion;
       return 0;
     }
-    if (arg == "--gpx") {
-      options.fpl = false;
-    } else if (arg == "--fpl") {
-      options.fpl = true;
-    } else if (arg == "-o") {
+    if (const FormatOption* format = Find(kFormats, arg)) {
+      options.format = format->format;
+    } else if (const ValueOption* value = Find(kValues, arg)) {
       if (++i == argc) {
-        err << "qelvor-export: -o needs a file name\n" << kUsage;
+        err << "qelvor-export: " << arg << " needs a value\n" << kUsage;
         return 2;
       }
-      options.output = argv[i];
+      value->value(options) = argv[i];
+      if (value->icaoOnly && options.icaoOption.empty()) options.icaoOption = value->name;
     } else if (arg.starts_with("-") && arg != "-") {
       err << "qelvor-export: unknown option " << arg << " (see qelvor-export --help)\n";
       return 2;
@@ -67,12 +127,13 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
     err << "qelvor-export: no flight log named\n" << kUsage;
     return 2;
   }
+  if (options.format != Format::Icao && !options.icaoOption.empty()) {
+    err << "qelvor-export: " << options.icaoOption << " belongs to --icao\n" << kUsage;
+    return 2;
+  }
 
   try {
-    DosFiles files = DosFiles::FromEnvironment();
-    const std::string dataPath = DataPathFromConfiguration(files);
-    const ExportRoute route = LoadRoute(files, dataPath, options.log);
-    const std::string document = options.fpl ? FplDocument(route) : GpxDocument(route);
+    const std::string document = Document(options);
     if (options.output.empty()) {
       out << document;
       out.flush();

@@ -5,45 +5,60 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <cstdlib>
 
 #include "export/route_loader.h"
-#include "platform/host_io.h"
+#include "platform/host_files.h"
 
 namespace qelvor::exporting {
 namespace {
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 [[noreturn]] void Fail(const std::string& path, int errnoValue) {
   throw ExportError(path + ": " + std::strerror(errnoValue));
 }
 
+// A device or a FIFO takes the document as a stream: no temporary file, no
+// rename, and no offsets, which a pipe does not have.
+void WriteStream(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) Fail(path, errno);
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) Fail(path, error);
+}
+
 }  // namespace
 
 void WriteOutputFile(const std::string& path, std::string_view bytes) {
-  std::string temp = DirectoryOf(path) + "/.qelvor-export-XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) Fail(path, errno);
-  int error = WriteAllAt(SystemWrite(), fd, bytes, 0);
-  // mkstemp makes the file private; the document is for other programs too,
-  // with the permissions any new file of the user's gets.
-  const mode_t mask = umask(0);
-  umask(mask);
-  if (error == 0 && fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temp.c_str());
-    Fail(path, error);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && ::lstat(path.c_str(), &link) == 0)
+      throw ExportError(path + ": a link to nothing; name the file itself");
+    if (error != ENOENT) Fail(path, error);
+  } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode)) {
+    WriteStream(path, bytes);
+    return;
+  } else if (S_ISDIR(st.st_mode)) {
+    throw ExportError(path + ": a directory, not a file");
+  } else if (!S_ISREG(st.st_mode)) {
+    throw ExportError(path + ": not a file, a device or a FIFO");
+  } else if (::access(path.c_str(), W_OK) != 0) {
+    // Replacing would get round the file's protection.
+    Fail(path, errno);
   }
+  if (const int error = ReplaceHostFile(path, bytes); error != 0) Fail(path, error);
 }
 
 }  // namespace qelvor::exporting

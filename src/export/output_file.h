@@ -5,10 +5,14 @@
 
 namespace qelvor::exporting {
 
-/// Writes `bytes` to the host file `path`: first to a temporary file in the
-/// same directory, synced, then renamed over `path`, so a reader never sees
-/// half a document and a failure leaves an older file as it was. Throws
-/// ExportError naming the cause.
+/// Writes `bytes` to the host path `path`, by what it names:
+/// - nothing yet, a regular file, or a link to one: through the platform's
+///   replacing write, so a reader never sees half a document, a failure
+///   leaves an older file as it was, a link stays a link and the file keeps
+///   its permissions;
+/// - a character or block device or a FIFO: written directly, as a stream;
+/// - anything else (a directory, a socket, a link to nothing): refused.
+/// Throws ExportError naming the path and the cause.
 void WriteOutputFile(const std::string& path, std::string_view bytes);
 
 }  // namespace qelvor::exporting

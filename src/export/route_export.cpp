@@ -4,11 +4,15 @@
 
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string_view>
 
 namespace qelvor::exporting {
 namespace {
+
+// The longest identifier a unit takes for a waypoint of the table.
+constexpr std::size_t kFplIdentifierLength = 12;
 
 // The lower 48 states and DC: the only ones whose airports take "K" + the
 // FAA identifier as their ICAO code.
@@ -96,7 +100,7 @@ FplIdentity FplIdentityFor(const ExportPoint& p) {
   if (ident.size() == 3 && AllLetters(ident) && IsContiguousState(p.state))
     return {FplKind::Airport, "K" + std::string(ident)};
   // A user waypoint keeps what the unit accepts of its identifier.
-  std::string id = FplText(ident, 12);
+  std::string id = FplText(ident, kFplIdentifierLength);
   std::erase(id, ' ');
   std::erase(id, '/');
   if (id.empty()) id = "WPT";
@@ -146,11 +150,28 @@ std::string FplDocument(const ExportRoute& route) {
   AddText(rte, "flight-plan-index", "1");
 
   // A point flown twice is one entry of the table; the route refers to it.
-  std::set<std::pair<std::string, std::string>> listed;
+  // Two different positions never share an entry, though their identifiers
+  // may come out the same ("my-pt" and "MYPT" are both MYPT): the second
+  // takes the first free identifier with a digit suffix (MYPT1).
+  std::map<std::pair<std::string, std::string>, std::pair<double, double>> listed;
   for (const ExportPoint& p : route.points) {
-    const FplIdentity id = FplIdentityFor(p);
+    FplIdentity id = FplIdentityFor(p);
     const std::string kind = KindName(id.kind);
-    if (listed.insert({id.identifier, kind}).second) {
+    const std::pair<double, double> position{p.lat, p.lon};
+    const std::string base = id.identifier;
+    bool isNew = true;
+    for (int suffix = 1;; ++suffix) {
+      const auto found = listed.find({id.identifier, kind});
+      if (found == listed.end()) break;
+      if (found->second == position) {
+        isNew = false;
+        break;
+      }
+      const std::string digits = std::to_string(suffix);
+      id.identifier = base.substr(0, kFplIdentifierLength - digits.size()) + digits;
+    }
+    if (isNew) {
+      listed.emplace(std::pair{id.identifier, kind}, position);
       tinyxml2::XMLElement* w = table->InsertNewChildElement("waypoint");
       AddText(w, "identifier", id.identifier);
       AddText(w, "type", kind);

@@ -1,65 +1,13 @@
 #include "export/route_loader.h"
 
 #include <optional>
-#include <vector>
 
+#include "disk/flight_log_files.h"
 #include "platform/failure.h"
 #include "shell/configuration.h"
-#include "shell/fields.h"
 
 namespace qelvor::exporting {
 namespace {
-
-constexpr int kFieldsPerLine = 17;
-
-// The log's lines without their line ends; the text ends at a Ctrl-Z.
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : TextBeforeEof(bytes)) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (!line.empty()) lines.push_back(line);
-  while (!lines.empty() && lines.back().find_first_not_of(" \r") == std::string::npos)
-    lines.pop_back();
-  return lines;
-}
-
-int CountFields(const std::string& line) {
-  int fields = 1;
-  for (char c : line) fields += c == ',';
-  return fields;
-}
-
-struct LogLine {
-  std::string fromIdent, fromState, toIdent, toState;
-  ExportLeg leg;
-};
-
-LogLine ParseLine(const std::string& line) {
-  FieldReader reader(line);
-  LogLine out;
-  reader.ReadNumber();  // the waypoint count, rewritten on retrieval anyway
-  out.fromIdent = reader.ReadText();
-  out.fromState = reader.ReadText();
-  out.toIdent = reader.ReadText();
-  out.toState = reader.ReadText();
-  out.leg.tc = reader.ReadNumber();
-  out.leg.dist = reader.ReadNumber();
-  reader.ReadNumber();  // time
-  reader.ReadNumber();  // fuel
-  reader.ReadText();    // the two frequencies
-  reader.ReadText();
-  out.leg.mc = reader.ReadNumber();
-  return out;
-}
 
 std::string Why(const Failure& failure) {
   switch (failure.errorNumber) {
@@ -89,36 +37,43 @@ ExportPoint Locate(const DosFiles& files, const std::string& dataPath, const std
 
 }  // namespace
 
-ExportRoute LoadRoute(const DosFiles& files, const std::string& dataPath,
-                      const std::string& logName) {
-  std::string bytes;
+RouteTables ReadSavedLog(const DosFiles& files, const std::string& logName) {
+  RouteTables log;
   try {
-    bytes = files.ReadFile(logName);
+    RetrieveFlightLog(files, logName, log);
   } catch (const Failure& failure) {
+    if (failure.errorNumber == err::kInputPastEnd)
+      throw ExportError("flight log " + logName +
+                        ": not a saved log (it breaks off inside a leg, holds more than " +
+                        std::to_string(kMaxLogLines) + " legs or is longer than any save)");
     throw ExportError("flight log " + logName + ": " + Why(failure));
   }
-  const std::vector<std::string> lines = Lines(bytes);
-  if (lines.empty()) throw ExportError("flight log " + logName + " holds no leg");
+  if (LegCount(log) == 0) throw ExportError("flight log " + logName + " holds no leg");
+  return log;
+}
 
+ExportRoute RouteOfLog(const DosFiles& files, const std::string& dataPath,
+                       const std::string& logName, const RouteTables& log) {
   ExportRoute route;
   route.name = logName;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int fields = CountFields(lines[i]);
-    if (fields < kFieldsPerLine)
-      throw ExportError("flight log " + logName + ", line " + std::to_string(i + 1) + ": " +
-                        std::to_string(fields) + " fields, a leg has 17");
-    LogLine line;
-    try {
-      line = ParseLine(lines[i]);
-    } catch (const Failure& failure) {
-      throw ExportError("flight log " + logName + ", line " + std::to_string(i + 1) + ": " +
-                        Why(failure));
-    }
-    if (i == 0) route.points.push_back(Locate(files, dataPath, line.fromIdent, line.fromState));
-    route.points.push_back(Locate(files, dataPath, line.toIdent, line.toState));
-    route.legs.push_back(line.leg);
+  const int legs = LegCount(log);
+  for (int i = 1; i <= legs + 1; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    route.points.push_back(Locate(files, dataPath, log.waypointIdent[n], log.waypointState[n]));
+    if (i <= legs)
+      route.legs.push_back({log.legTrueCourse[n], log.legDistance[n], log.legMagCourse[n]});
   }
   return route;
+}
+
+ExportRoute LoadRoute(const DosFiles& files, const std::string& dataPath,
+                      const std::string& logName) {
+  return RouteOfLog(files, dataPath, logName, ReadSavedLog(files, logName));
+}
+
+ExportPoint LocateWaypoint(const DosFiles& files, const std::string& dataPath,
+                           const std::string& ident, const std::string& state) {
+  return Locate(files, dataPath, ident, state);
 }
 
 std::string DataPathFromConfiguration(DosFiles& files) {

@@ -8,6 +8,7 @@
 
 #include "export/route_export.h"
 #include "platform/dos_files.h"
+#include "route/route_tables.h"
 
 namespace qelvor::exporting {
 
@@ -17,13 +18,27 @@ class ExportError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads the log `logName` (a DOS name in the current directory) and looks
-/// every waypoint up in the database under `dataPath`. Throws ExportError
-/// for a missing log, an empty one, a line with fewer than 17 fields, a
-/// waypoint not in the database (naming it and its state), a state file or
-/// drive that cannot be read.
+/// The saved log `logName` (a DOS name in the current directory) as the
+/// disk menu retrieves it: at most nine legs, read by the same reader.
+/// Throws ExportError for a missing log, one without a leg, one that is no
+/// saved log (it breaks off inside a leg, holds more than nine, or is far
+/// longer than any save writes), one that cannot be read.
+RouteTables ReadSavedLog(const DosFiles& files, const std::string& logName);
+
+/// The route of a log read by ReadSavedLog, every waypoint looked up in the
+/// database under `dataPath`. Throws ExportError for a waypoint not in the
+/// database (naming it and its state), a state file or drive that cannot
+/// be read.
+ExportRoute RouteOfLog(const DosFiles& files, const std::string& dataPath,
+                       const std::string& logName, const RouteTables& log);
+
+/// ReadSavedLog, then RouteOfLog.
 ExportRoute LoadRoute(const DosFiles& files, const std::string& dataPath,
                       const std::string& logName);
+
+/// One waypoint looked up as RouteOfLog looks up those of the route.
+ExportPoint LocateWaypoint(const DosFiles& files, const std::string& dataPath,
+                           const std::string& ident, const std::string& state);
 
 /// The data path of QELVOR.PRO in the current directory; ExportError when
 /// the file is missing or unreadable.

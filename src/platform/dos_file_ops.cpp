@@ -45,6 +45,10 @@ bool DosFiles::FileExists(std::string_view dosPath) const {
 }
 
 std::string DosFiles::ReadFile(std::string_view dosPath) const {
+  return ReadFileStart(dosPath, std::string::npos);
+}
+
+std::string DosFiles::ReadFileStart(std::string_view dosPath, std::size_t maxBytes) const {
   const Resolved resolved = ResolveName(dosPath);
   if (!resolved.exists) throw Failure{err::kFileNotFound};
   const int fd = ::open(resolved.Path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -52,7 +56,9 @@ std::string DosFiles::ReadFile(std::string_view dosPath) const {
   struct stat st {};
   int error = ::fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
   std::string bytes;
-  if (error == 0) error = ReadWhole(fd, bytes);
+  if (error == 0) {
+    error = maxBytes == std::string::npos ? ReadWhole(fd, bytes) : ReadAt(fd, maxBytes, 0, bytes);
+  }
   ::close(fd);
   if (error != 0) ThrowForErrno(error);
   return bytes;

@@ -53,6 +53,10 @@ class DosFiles {
   /// All bytes of the file, Ctrl-Z and all.
   std::string ReadFile(std::string_view dosPath) const;
 
+  /// The first maxBytes bytes of the file (all of a shorter one), for a
+  /// reader that refuses anything longer without holding it in memory.
+  std::string ReadFileStart(std::string_view dosPath, std::size_t maxBytes) const;
+
   /// Replaces the file (or makes it) with bytes. The bytes go to a temporary
   /// file in the same directory that takes the old file's place only when
   /// written and synced: a failure leaves the old file as it was.

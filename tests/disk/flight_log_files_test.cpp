@@ -115,6 +115,31 @@ TEST(FlightLogFiles, MoreThanNineLinesIsAReadPastTheEnd) {
   EXPECT_EQ(r.waypointCount, 3.0f);
 }
 
+TEST(FlightLogFiles, AFileFarLongerThanAnySaveIsRefusedUnread) {
+  const std::string line = " 10 ,A,FL,B,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 100 ,100\r\n";
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += line;
+  DiskRun d;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int failure;  // 0: read
+  };
+  const Case kCases[] = {
+      {"nine legs", nine, 0},
+      {"nine legs and a long tail after the end mark", nine + "\x1a" + std::string(1 << 20, 'x'), 0},
+      {"nine legs and blanks past any save", nine + std::string(kMaxLogBytes, ' '), 62},
+      {"one endless text", std::string(50u << 20, 'x'), 62},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    d.run.Write("A-B", c.bytes);
+    RouteTables r = OrlVrbPbi();
+    EXPECT_EQ(FailureNumber([&] { RetrieveFlightLog(d.run.files, "A-B", r); }), c.failure);
+    EXPECT_EQ(r.waypointCount, c.failure ? 3.0f : 10.0f);
+  }
+}
+
 TEST(FlightLogFiles, IdentifiersThatAreNoFileNameNeverMakeAFile) {
   DiskRun d;
   for (const std::string& bad : {std::string("A/B"), std::string("..\\X"), std::string("A\0B", 3),

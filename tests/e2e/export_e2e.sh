@@ -14,11 +14,7 @@ enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys Enter
 wait_for "M E N U"
-keys 7
-wait_for "D I S K  O P E R A T I O N S"
-keys 3
-for ((i = 0; i < 100; i++)); do [ -s "$work/run/ORL-TPA" ] && break; sleep 0.05; done
-[ -s "$work/run/ORL-TPA" ] || { echo "the log was not saved" >&2; exit 1; }
+save_flight_log ORL-TPA
 
 cd "$work/run"
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"

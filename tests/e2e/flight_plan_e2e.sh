@@ -4,17 +4,6 @@
 # printed copy again from the print menu.
 source "$(dirname "$0")/lib.sh"
 
-# entry TEXT: one answer of a line entry, once the cursor waits at ROW COLUMN.
-entry() {  # entry ROW COLUMN TEXT
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ "$(tmux display -p -t "$session" '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ] && break
-    sleep 0.05
-  done
-  if [ -n "$3" ]; then keys -l "$3"; fi
-  keys Enter
-}
-
 prepare_workdir
 start_program qelvor
 to_main_menu

@@ -232,3 +232,27 @@ enter_route() {
   done
   keys d Enter
 }
+
+# entry ROW COLUMN TEXT: one answer of a line entry, once the cursor waits
+# at ROW COLUMN.
+entry() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [ "$(tmux display -p -t "$session" '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ] && break
+    sleep 0.05
+  done
+  if [ -n "$3" ]; then keys -l "$3"; fi
+  keys Enter
+}
+
+# save_flight_log NAME: from the main menu, disk-menu item 3 saves the log
+# in force; waits until the file NAME of the working directory holds it.
+save_flight_log() {
+  local i
+  keys 7
+  wait_for "D I S K  O P E R A T I O N S"
+  keys 3
+  for ((i = 0; i < 100; i++)); do [ -s "$work/run/$1" ] && return 0; sleep 0.05; done
+  echo "the log $1 was not saved" >&2
+  return 1
+}

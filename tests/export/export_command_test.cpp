@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,25 +103,37 @@ TEST_F(ExportCommand, EveryFailureIsOneLineAndNothingIsWritten) {
   struct Case {
     const char* what;
     std::vector<const char*> args;
-    const char* log;         // replaces ORL-PBI when set
+    std::string log;         // replaces ORL-PBI when not empty
     bool removeConfiguration;
     const char* dataDrive;   // QELVOR.PRO's data drive when set
     const char* message;
   };
+  std::string tenLegs;
+  for (int i = 0; i < 10; ++i) tenLegs += LogLine(11, "ORL", "PBI", 1, 1, 1);
+  // Nine good legs, then blanks no save ever wrote: far longer than a log.
+  std::string padded;
+  for (int i = 0; i < 9; ++i) padded += LogLine(10, "ORL", "PBI", 1, 1, 1);
+  padded += std::string(1 << 20, ' ');
   const Case kCases[] = {
-      {"no such log", {"-o", "out.gpx", "NOPE-LOG"}, nullptr, false, nullptr,
+      {"no such log", {"-o", "out.gpx", "NOPE-LOG"}, "", false, nullptr,
        "flight log NOPE-LOG: not found"},
       {"short line", {"-o", "out.gpx", "ORL-PBI"}, " 2 ,ORL,FL,PBI,FL, 1 \r\n", false, nullptr,
-       "line 1: 6 fields, a leg has 17"},
-      {"unknown waypoint", {"-o", "out.gpx", "ORL-PBI"}, nullptr, false, nullptr, nullptr},
-      {"no configuration", {"-o", "out.gpx", "ORL-PBI"}, nullptr, true, nullptr,
+       "flight log ORL-PBI: not a saved log"},
+      {"ten legs", {"-o", "out.gpx", "ORL-PBI"}, tenLegs, false, nullptr,
+       "flight log ORL-PBI: not a saved log"},
+      {"far too long", {"-o", "out.gpx", "ORL-PBI"}, padded, false, nullptr,
+       "flight log ORL-PBI: not a saved log"},
+      {"no leg", {"-o", "out.gpx", "ORL-PBI"}, "\r\n\x1a", false, nullptr,
+       "flight log ORL-PBI holds no leg"},
+      {"unknown waypoint", {"-o", "out.gpx", "ORL-PBI"}, "", false, nullptr, nullptr},
+      {"no configuration", {"-o", "out.gpx", "ORL-PBI"}, "", true, nullptr,
        "QELVOR.PRO is not in the current directory"},
-      {"unmapped drive", {"-o", "out.gpx", "ORL-PBI"}, nullptr, false, "Q:",
+      {"unmapped drive", {"-o", "out.gpx", "ORL-PBI"}, "", false, "Q:",
        "drive is not mapped"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    if (c.log) dir.Put("ORL-PBI", c.log);
+    if (!c.log.empty()) dir.Put("ORL-PBI", c.log);
     if (std::string(c.what) == "unknown waypoint")
       dir.Put("ORL-PBI", LogLine(2, "ORL", "ZZZ", 1, 1, 1));
     if (c.removeConfiguration) std::filesystem::remove(dir / "QELVOR.PRO");
@@ -149,6 +164,94 @@ TEST_F(ExportCommand, UsageErrors) {
   EXPECT_NE(out.str().find("usage: qelvor-export"), std::string::npos);
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out.str(), "qelvor-export 1.0\n");
+}
+
+// PLAN.DAT as the defaults screen writes it.
+const char* const kPlan = "VFR,N67890,PA28/A,WHITE/BLUE,J SMITH,555 1212,1 MAIN ST ORLANDO FL,ORL\r\n";
+
+std::string TodayUtc() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d%02d%02d", utc.tm_year % 100, utc.tm_mon + 1, utc.tm_mday);
+  return text;
+}
+
+TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
+  dir.Put("PLAN.DAT", kPlan);
+  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date", "261224",
+                 "--alternate", "mlb", "--remarks", "sightseeing", "--pob", "2", "-o", "plan.txt"}),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "");
+  // The fixture log keeps 120 kt and a total time of 20 hours.
+  EXPECT_EQ(dir.Get("plan.txt"),
+            "(FPL-N67890-VG\n"
+            "-PA28/L-S/C\n"
+            "-KORL1400\n"
+            "-N0120VFR DCT ORL DCT\n"
+            "-KPBI2000 KMLB\n"
+            "-DOF/261224 RMK/SIGHTSEEING)\n"
+            "\n"
+            "P/2 A/WHITE BLUE C/J SMITH\n");
+}
+
+TEST_F(ExportCommand, IcaoDateOfFlightIsTodayInUtc) {
+  dir.Put("PLAN.DAT", kPlan);
+  const std::string before = TodayUtc();
+  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C"}), 0) << err.str();
+  const std::string after = TodayUtc();
+  const std::string message = out.str();
+  // Run across midnight, either day is right.
+  EXPECT_TRUE(message.find("-DOF/" + before + ")") != std::string::npos ||
+              message.find("-DOF/" + after + ")") != std::string::npos)
+      << message;
+}
+
+TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
+  struct Case {
+    const char* what;
+    const char* plan;  // PLAN.DAT, or none
+    const char* log;
+    std::vector<const char*> extra;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"no PLAN.DAT", nullptr, "ORL-PBI", {}, "PLAN.DAT is not in the current directory"},
+      {"short PLAN.DAT", "VFR,N67890\r\n", "ORL-PBI", {},
+       "PLAN.DAT holds fewer than its eight fields"},
+      {"bad identification", "VFR,N1234567,PA28,,,,,\r\n", "ORL-PBI", {},
+       "has 8 letters and digits"},
+      {"no equipment", kPlan, "ORL-PBI", {"--equipment", ""}, "--equipment is required"},
+      {"IFR without a level", "IFR,N67890,PA28,,,,,\r\n", "ORL-PBI", {},
+       "--level is required under IFR"},
+      {"alternate not in the database", kPlan, "ORL-PBI", {"--alternate", "ZZ9"},
+       "--alternate ZZ9: waypoint ZZ9 is not in the database of state FL"},
+      {"no such log", kPlan, "NOPE", {}, "flight log NOPE: not found"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "PLAN.DAT");
+    if (c.plan) dir.Put("PLAN.DAT", c.plan);
+    std::vector<const char*> args = {"--icao", c.log, "--time", "1400", "--equipment", "S/C",
+                                     "-o", "plan.txt"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    EXPECT_EQ(Run(args), 1);
+    const std::string message = err.str();
+    EXPECT_EQ(message.rfind("qelvor-export: ", 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(dir.Has("plan.txt"));
+  }
+}
+
+TEST_F(ExportCommand, IcaoOptionsBelongToIcao) {
+  EXPECT_EQ(Run({"--fpl", "--time", "1400", "ORL-PBI"}), 2);
+  EXPECT_NE(err.str().find("--time belongs to --icao"), std::string::npos) << err.str();
+  EXPECT_EQ(Run({"--icao", "ORL-PBI", "--time"}), 2);
+  EXPECT_NE(err.str().find("--time needs a value"), std::string::npos) << err.str();
 }
 
 }  // namespace

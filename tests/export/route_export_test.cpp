@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 namespace qelvor::exporting {
 namespace {
@@ -116,6 +117,62 @@ TEST(RouteExport, FlightPlanRoutePointsReferToTheTable) {
   EXPECT_EQ(i, 4);
   // Comments keep to the schema's letters: the "&" and quotes became blanks.
   EXPECT_NE(fpl.find("<comment>A   B  FIELD   Q</comment>"), std::string::npos) << fpl;
+}
+
+// The identifiers of the table and of the route points, in document order.
+struct FplIds {
+  std::vector<std::string> table, route;
+};
+
+FplIds IdsOf(const std::string& fpl) {
+  tinyxml2::XMLDocument doc;
+  EXPECT_EQ(doc.Parse(fpl.c_str()), tinyxml2::XML_SUCCESS);
+  const tinyxml2::XMLElement* plan = doc.FirstChildElement("flight-plan");
+  FplIds ids;
+  for (auto* w = plan->FirstChildElement("waypoint-table")->FirstChildElement("waypoint"); w;
+       w = w->NextSiblingElement("waypoint"))
+    ids.table.push_back(w->FirstChildElement("identifier")->GetText());
+  for (auto* p = plan->FirstChildElement("route")->FirstChildElement("route-point"); p;
+       p = p->NextSiblingElement("route-point"))
+    ids.route.push_back(p->FirstChildElement("waypoint-identifier")->GetText());
+  return ids;
+}
+
+TEST(RouteExport, TwoPositionsNeverShareATableEntry) {
+  const ExportPoint orl{"ORL", "FL", "ORLANDO EXEC", 28.5455, -81.332833};
+  const ExportPoint fl{"my-pt", "FL", "FIELD", 28.0, -81.0};
+  const ExportPoint ga{"MYPT", "GA", "FARM", 33.0, -84.0};  // 300 NM away, same identifier
+  const ExportPoint third{"MY PT", "AL", "STRIP", 32.0, -86.0};
+  const ExportPoint named1{"MYPT1", "SC", "PASTURE", 34.0, -81.0};
+  const ExportPoint longA{"ABCDEFGHIJKLM", "FL", "A", 27.0, -81.0};
+  const ExportPoint longB{"ABCDEFGHIJKLN", "FL", "B", 27.5, -81.5};
+  struct Case {
+    const char* what;
+    std::vector<ExportPoint> points;
+    std::vector<std::string> table, route;
+  };
+  const Case kCases[] = {
+      {"the second takes a digit", {orl, fl, ga}, {"KORL", "MYPT", "MYPT1"},
+       {"KORL", "MYPT", "MYPT1"}},
+      {"a third takes the next", {fl, ga, third}, {"MYPT", "MYPT1", "MYPT2"},
+       {"MYPT", "MYPT1", "MYPT2"}},
+      {"flown again, each keeps its entry", {fl, ga, fl, ga}, {"MYPT", "MYPT1"},
+       {"MYPT", "MYPT1", "MYPT", "MYPT1"}},
+      {"the same position shares", {fl, orl, fl}, {"MYPT", "KORL"}, {"MYPT", "KORL", "MYPT"}},
+      {"a suffix never takes a name in use", {fl, ga, named1}, {"MYPT", "MYPT1", "MYPT11"},
+       {"MYPT", "MYPT1", "MYPT11"}},
+      {"a suffix stays within twelve characters", {longA, longB},
+       {"ABCDEFGHIJKL", "ABCDEFGHIJK1"}, {"ABCDEFGHIJKL", "ABCDEFGHIJK1"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ExportRoute route;
+    route.name = "ROUTE";
+    route.points = c.points;
+    const FplIds ids = IdsOf(FplDocument(route));
+    EXPECT_EQ(ids.table, c.table);
+    EXPECT_EQ(ids.route, c.route);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "export/boundary_lines.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "export/route_loader.h"
+
+#ifndef QELVOR_MAP_FILE
+#define QELVOR_MAP_FILE "data/map/STATES.TXT"
+#endif
+
+namespace qelvor::exporting {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+}  // namespace
+
+std::vector<BoundaryLine> ParseBoundaryLines(std::string_view text) {
+  std::vector<BoundaryLine> lines;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++lineNumber;
+    if (line.starts_with("#")) continue;
+    std::vector<double> numbers;
+    const char* p = line.data();
+    const char* const stop = line.data() + line.size();
+    for (;;) {
+      while (p < stop && IsBlank(*p)) ++p;
+      if (p == stop) break;
+      double value = 0;
+      const auto [next, ec] = std::from_chars(p, stop, value);
+      if (ec != std::errc{} || (next < stop && !IsBlank(*next)) || !std::isfinite(value))
+        throw ExportError("boundary line " + std::to_string(lineNumber) + " holds a text that is no number");
+      numbers.push_back(value);
+      p = next;
+    }
+    if (numbers.empty()) continue;
+    if (numbers.size() % 2 != 0)
+      throw ExportError("boundary line " + std::to_string(lineNumber) + " ends half-way through a point");
+    BoundaryLine points;
+    for (std::size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i + 1], numbers[i]});
+    lines.push_back(std::move(points));
+  }
+  return lines;
+}
+
+std::string BoundaryFilePath() {
+  const char* set = std::getenv("QELVOR_MAP");
+  return set && *set ? set : QELVOR_MAP_FILE;
+}
+
+std::vector<BoundaryLine> ReadBoundaryLines(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in)
+    throw ExportError("state boundaries " + hostPath + ": " + std::strerror(errno) +
+                      " (set QELVOR_MAP to the file)");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw ExportError("state boundaries " + hostPath + ": cannot be read");
+  try {
+    return ParseBoundaryLines(bytes.str());
+  } catch (const ExportError& e) {
+    throw ExportError("state boundaries " + hostPath + ": " + e.what());
+  }
+}
+
+}  // namespace qelvor::exporting

@@ -1,0 +1,184 @@
+#include "export/navlog_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/stat.h>
+
+#include "disk/flight_log_files.h"
+#include "export/boundary_lines.h"
+#include "export/fuel_plan.h"
+#include "export/navlog_model.h"
+#include "export/navlog_page.h"
+#include "export/output_file.h"
+#include "export/route_loader.h"
+#include "flightplan/flight_plan_record.h"
+#include "flightplan/plan_file.h"
+#include "platform/failure.h"
+
+namespace qelvor::exporting {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
+    "                     [--usable GAL] LOG\n"
+    "  Writes the saved flight log LOG as a kneeboard navigation log (PDF, US\n"
+    "  Letter): one row per leg with blanks for the times flown, the fuel with\n"
+    "  its legal reserve (30 minutes by day, 45 with --night or when PLAN.DAT\n"
+    "  says IFR, or MIN minutes), and the route on a map. --flow gives the fuel\n"
+    "  flow (else it is worked out from the log), --usable the usable fuel\n"
+    "  aboard in gallons.\n";
+
+struct Options {
+  std::string output;
+  std::string log;
+  FuelRequest fuel;
+};
+
+// A positive, finite decimal number and nothing else.
+std::optional<double> PositiveNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+    return std::nullopt;
+  return value;
+}
+
+std::string Reason(const Failure& failure) {
+  switch (failure.errorNumber) {
+    case 53: return "not found";
+    case 62: return "it ends inside a record";
+    case 6: return "a number in it is too large";
+    case 70: return "access denied";
+    case 71: return "its drive is not mapped (set QELVOR_DRIVE_x) or not there";
+    default: return "it cannot be read (error " + std::to_string(failure.errorNumber) + ")";
+  }
+}
+
+// The day the log was saved, "24 DEC 2026", local time.
+std::string SavedOn(const DosFiles& files, const std::string& logName) {
+  struct stat status {};
+  if (stat(files.HostPath(logName).c_str(), &status) != 0) return "";
+  std::tm local{};
+  if (!localtime_r(&status.st_mtime, &local)) return "";
+  static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  return std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon] + " " +
+         std::to_string(local.tm_year + 1900);
+}
+
+// PLAN.DAT's type of flight, when the file is there.
+bool PlanSaysIfr(DosFiles& files) {
+  if (!files.FileExists(std::string(kPlanFileName))) return false;
+  FlightPlanRecord plan;
+  try {
+    LoadPlanFile(files, plan);
+  } catch (const Failure& failure) {
+    throw ExportError("PLAN.DAT: " + Reason(failure));
+  }
+  std::string rules;
+  for (char c : plan.flightRules)
+    if (c != ' ') rules += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return rules == "IFR";
+}
+
+RouteTables ReadLog(const DosFiles& files, const std::string& logName) {
+  RouteTables log;
+  try {
+    ReadFlightLog(files.ReadFile(logName), log);
+  } catch (const Failure& failure) {
+    // The lines have been read once already, so what is left is a log no
+    // save could have written.
+    throw ExportError("flight log " + logName + ": " +
+                      (failure.errorNumber == 62 ? "more than nine legs, or a leg that breaks off"
+                                                 : Reason(failure)));
+  }
+  return log;
+}
+
+void Write(const Options& options, const std::string& pdf, std::ostream& out) {
+  if (options.output.empty()) {
+    out << pdf;
+    out.flush();
+    if (!out) throw ExportError("standard output could not be written");
+  } else {
+    WriteOutputFile(options.output, pdf);
+  }
+}
+
+}  // namespace
+
+bool WantsNavlog(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--navlog") return true;
+  return false;
+}
+
+int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      out << kUsage;
+      return 0;
+    }
+    if (arg == "--navlog") continue;
+    if (arg == "--night") {
+      options.fuel.night = true;
+    } else if (arg == "-o" || arg == "--flow" || arg == "--reserve" || arg == "--usable") {
+      if (++i == argc) {
+        err << "qelvor-export: " << arg << " needs a value\n" << kUsage;
+        return 2;
+      }
+      if (arg == "-o") {
+        options.output = argv[i];
+        continue;
+      }
+      const std::optional<double> value = PositiveNumber(argv[i]);
+      if (!value) {
+        err << "qelvor-export: " << arg << " " << argv[i] << ": not a positive number\n";
+        return 1;
+      }
+      (arg == "--flow" ? options.fuel.flow
+                       : arg == "--reserve" ? options.fuel.reserveMinutes : options.fuel.usable) = value;
+    } else if (arg.starts_with("-") && arg != "-") {
+      err << "qelvor-export: unknown option " << arg << "\n" << kUsage;
+      return 2;
+    } else if (options.log.empty()) {
+      options.log = arg;
+    } else {
+      err << "qelvor-export: one flight log at a time\n" << kUsage;
+      return 2;
+    }
+  }
+  if (options.fuel.night && options.fuel.reserveMinutes) {
+    err << "qelvor-export: --reserve and --night: give one of them\n" << kUsage;
+    return 2;
+  }
+  if (options.log.empty()) {
+    err << "qelvor-export: no flight log named\n" << kUsage;
+    return 2;
+  }
+
+  try {
+    DosFiles files = DosFiles::FromEnvironment();
+    const std::string dataPath = DataPathFromConfiguration(files);
+    const ExportRoute route = LoadRoute(files, dataPath, options.log);
+    const RouteTables log = ReadLog(files, options.log);
+    if (!options.fuel.reserveMinutes) options.fuel.planIfr = PlanSaysIfr(files);
+    const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
+    const Navlog navlog = BuildNavlog(log, route, fuel, SavedOn(files, options.log));
+    const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
+    Write(options, NavlogPdf(navlog, boundaries), out);
+  } catch (const ExportError& e) {
+    err << "qelvor-export: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace qelvor::exporting

@@ -1,0 +1,209 @@
+#include "export/navlog_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "export/map_clip.h"
+
+namespace qelvor::exporting {
+namespace {
+
+using paper::Color;
+using paper::Point;
+using paper::TextStyle;
+
+constexpr Color kBoundaryGrey{0.6, 0.6, 0.6};
+constexpr Color kWhite{1, 1, 1};
+constexpr double kBoundaryWidth = 0.4;
+constexpr double kLegWidth = 1.8;
+constexpr double kFrameMargin = 36;  // room for labels, the scale bar and the arrow
+constexpr double kLabelSize = 8;
+// A label's left edge this far right of its point (or its right edge this
+// far left); its baseline kLabelAbove above or kLabelBelow below the point.
+constexpr double kLabelGap = 7;
+constexpr double kLabelAbove = 6;
+constexpr double kLabelBelow = 13;
+
+Point ToPaper(PlanePoint p) { return {p.x, p.y}; }
+
+void DrawClipped(paper::Document& document, const std::vector<PlanePoint>& line,
+                 const PageRect& area, double width, Color color) {
+  for (const auto& part : ClipPolyline(line, area)) {
+    std::vector<Point> points;
+    points.reserve(part.size());
+    for (const PlanePoint& p : part) points.push_back(ToPaper(p));
+    document.Polyline(points, width, color);
+  }
+}
+
+// The boundaries in page points. A line is broken where it crosses the
+// meridian opposite the map's centre, which would otherwise join its two
+// ends across the whole map.
+void DrawBoundaries(paper::Document& document, const MapFrame& frame,
+                    const std::vector<BoundaryLine>& boundaries) {
+  const double lon0 = frame.conic().centralMeridian();
+  for (const BoundaryLine& line : boundaries) {
+    std::vector<PlanePoint> run;
+    double previous = 0;
+    for (const GeoPoint& g : line) {
+      const double relative = WrapLongitude(g.lon - lon0);
+      if (!run.empty() && std::abs(relative - previous) > 180) {
+        DrawClipped(document, run, frame.area(), kBoundaryWidth, kBoundaryGrey);
+        run.clear();
+      }
+      run.push_back(frame.ToPage(g));
+      previous = relative;
+    }
+    DrawClipped(document, run, frame.area(), kBoundaryWidth, kBoundaryGrey);
+  }
+}
+
+std::vector<Point> Hexagon(Point centre, double radius) {
+  std::vector<Point> corners;
+  for (int i = 0; i < 6; ++i) {
+    const double a = 3.14159265358979323846 / 3 * i;
+    corners.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  }
+  return corners;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  bool Overlaps(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+// Identifiers beside their symbols, on a white ground so that a boundary or
+// a leg under one does not hide it. Each takes the first place that
+// overlaps no label and no other symbol: right and above, right and below,
+// left and above, left and below; one that runs off the map is moved in.
+void DrawLabels(paper::Document& document, const MapFrame& frame,
+                const std::vector<NavlogPoint>& points) {
+  const TextStyle style{kLabelSize, true};
+  const paper::VerticalMetrics m = paper::FontMetrics(kLabelSize);
+  const PageRect& a = frame.area();
+  std::vector<Box> taken;
+  std::vector<PlanePoint> at;
+  for (const NavlogPoint& p : points) at.push_back(frame.ToPage(p.position));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string& ident = points[i].ident;
+    // A point flown through twice is labelled once.
+    bool seen = false;
+    for (std::size_t j = 0; j < i; ++j)
+      seen = seen || (points[j].ident == ident && at[j].x == at[i].x && at[j].y == at[i].y);
+    if (seen) continue;
+    const double width = document.TextWidth(ident, style);
+    Box chosen{};
+    bool found = false;
+    for (int place = 0; place < 4 && !found; ++place) {
+      const double x = place < 2 ? at[i].x + kLabelGap : at[i].x - kLabelGap - width;
+      const double baseline = place % 2 == 0 ? at[i].y - kLabelAbove : at[i].y + kLabelBelow;
+      chosen = {x - 1, baseline - m.ascent, x + width + 1, baseline + m.descent};
+      found = chosen.left >= a.left && chosen.right <= a.left + a.width;
+      for (const Box& t : taken) found = found && !t.Overlaps(chosen);
+      for (std::size_t j = 0; j < at.size(); ++j) {
+        const Box symbol{at[j].x - 6, at[j].y - 6, at[j].x + 6, at[j].y + 6};
+        found = found && (j == i || !symbol.Overlaps(chosen));
+      }
+      if (!found && place == 3) {
+        // Nowhere free: right and above, kept on the map.
+        const double x0 = std::min(at[i].x + kLabelGap, a.left + a.width - width - 2);
+        chosen = {x0 - 1, at[i].y - kLabelAbove - m.ascent, x0 + width + 1, at[i].y - kLabelAbove + m.descent};
+      }
+    }
+    taken.push_back(chosen);
+    document.Polygon({{chosen.left, chosen.top}, {chosen.right, chosen.top},
+                      {chosen.right, chosen.bottom}, {chosen.left, chosen.bottom}},
+                     0, kWhite, kWhite);
+    document.Text({chosen.left + 1, chosen.bottom - m.descent}, ident, style);
+  }
+}
+
+void DrawScaleBar(paper::Document& document, const MapFrame& frame) {
+  const PageRect& a = frame.area();
+  const GeoPoint centre = frame.FromPage({a.left + a.width / 2, a.top + a.height / 2});
+  const double perNm = frame.PointsPerNm(centre.lat);
+  const double nm = ScaleBarNm(perNm, a.width / 4);
+  const double length = nm * perNm;
+  const double x = a.left + 12, y = a.top + a.height - 14;
+  document.Polygon({{x - 3, y - 16}, {x + length + 30, y - 16}, {x + length + 30, y + 4}, {x - 3, y + 4}},
+                   0, kWhite, kWhite);
+  document.Line({x, y}, {x + length, y}, 1.2);
+  document.Line({x, y - 4}, {x, y + 3}, 1.0);
+  document.Line({x + length / 2, y - 2.5}, {x + length / 2, y + 2}, 0.7);
+  document.Line({x + length, y - 4}, {x + length, y + 3}, 1.0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%g NM", nm);
+  const TextStyle style{7};
+  document.Text({x - 2, y - 6}, "0", style);
+  document.Text({x + length - document.TextWidth(text, style) / 2, y - 6}, text, style);
+}
+
+// North as the meridian through the arrow points: on a conic the meridians
+// lean towards the apex, so the arrow follows the one it stands on.
+void DrawNorthArrow(paper::Document& document, const MapFrame& frame) {
+  const PageRect& a = frame.area();
+  const Point base{a.left + a.width - 22, a.top + 46};
+  const GeoPoint g = frame.FromPage({base.x, base.y});
+  const PlanePoint ahead = frame.ToPage({std::min(g.lat + 0.1, 89.9), g.lon});
+  double dx = ahead.x - base.x, dy = ahead.y - base.y;
+  const double len = std::hypot(dx, dy);
+  if (len > 0) {
+    dx /= len;
+    dy /= len;
+  } else {
+    dx = 0;
+    dy = -1;
+  }
+  const double length = 28;
+  const Point tip{base.x + dx * length, base.y + dy * length};
+  const Point back{base.x + dx * (length - 10), base.y + dy * (length - 10)};
+  document.Line(base, back, 1.2);
+  document.Polygon({tip, {back.x - dy * 4.5, back.y + dx * 4.5}, {back.x + dy * 4.5, back.y - dx * 4.5}},
+                   0.8, paper::kBlack, paper::kBlack);
+  const TextStyle style{9, true};
+  const double w = document.TextWidth("N", style);
+  document.Text({tip.x + dx * 4 - w / 2, tip.y + dy * 4 + (dy < 0 ? 0 : 8)}, "N", style);
+}
+
+}  // namespace
+
+double ScaleBarNm(double pointsPerNm, double maxPoints) {
+  double best = 1;
+  for (double decade = 1; decade <= 10000; decade *= 10)
+    for (double step : {1.0, 2.0, 5.0})
+      if (step * decade * pointsPerNm <= maxPoints) best = step * decade;
+  return best;
+}
+
+MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area) {
+  std::vector<GeoPoint> route;
+  for (const NavlogPoint& p : points) route.push_back(p.position);
+  return MapFrame(route, area, kFrameMargin);
+}
+
+void DrawRouteMap(paper::Document& document, const Navlog& navlog,
+                  const std::vector<BoundaryLine>& boundaries, const PageRect& area) {
+  const MapFrame frame = FrameFor(navlog.points, area);
+  DrawBoundaries(document, frame, boundaries);
+  for (const auto& leg : frame.legs()) DrawClipped(document, leg, area, kLegWidth, paper::kBlack);
+  for (const NavlogPoint& p : navlog.points) {
+    const Point at = ToPaper(frame.ToPage(p.position));
+    if (p.vor) {
+      document.Polygon(Hexagon(at, 5), 1.1, paper::kBlack, kWhite);
+    } else {
+      document.Circle(at, 4, 1.1, paper::kBlack, kWhite);
+    }
+  }
+  DrawLabels(document, frame, navlog.points);
+  DrawScaleBar(document, frame);
+  DrawNorthArrow(document, frame);
+  document.Polygon({{area.left, area.top}, {area.left + area.width, area.top},
+                    {area.left + area.width, area.top + area.height}, {area.left, area.top + area.height}},
+                   0.8);
+}
+
+}  // namespace qelvor::exporting

@@ -1,0 +1,27 @@
+#pragma once
+// The route on a map: state boundaries as thin grey lines, the legs along
+// their great circles, airports as circles and VORs as hexagons with their
+// identifiers, a scale bar in nautical miles and a north arrow, all inside
+// a framed rectangle of the page.
+
+#include <vector>
+
+#include "export/boundary_lines.h"
+#include "export/navlog_model.h"
+#include "export/projection.h"
+#include "paper/pdf_document.h"
+
+namespace qelvor::exporting {
+
+/// Draws the map of the navlog's points into `area` (page points).
+void DrawRouteMap(paper::Document& document, const Navlog& navlog,
+                  const std::vector<BoundaryLine>& boundaries, const PageRect& area);
+
+/// The longest round length (1, 2 or 5 times a power of ten nautical
+/// miles) whose bar is at most maxPoints long at pointsPerNm.
+double ScaleBarNm(double pointsPerNm, double maxPoints);
+
+/// The frame the map of `points` is drawn with in `area`.
+MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area);
+
+}  // namespace qelvor::exporting

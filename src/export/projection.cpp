@@ -1,0 +1,188 @@
+#include "export/projection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qelvor::exporting {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180.0;
+constexpr double kMaxLat = 89.9;
+
+double ClampLat(double lat) { return std::clamp(lat, -kMaxLat, kMaxLat); }
+
+// tan(pi/4 + phi/2), the isometric latitude's exponential.
+double T(double latRad) { return std::tan(kPi / 4 + latRad / 2); }
+
+struct Vec3 {
+  double x, y, z;
+};
+
+Vec3 ToVector(GeoPoint p) {
+  const double lat = p.lat * kRad, lon = p.lon * kRad;
+  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
+GeoPoint ToGeo(Vec3 v) {
+  return {std::atan2(v.z, std::hypot(v.x, v.y)) / kRad, std::atan2(v.y, v.x) / kRad};
+}
+
+// The angle between two points seen from the earth's centre, in radians;
+// from the cross and dot products, so that it stays exact for short legs.
+double CentralAngle(Vec3 a, Vec3 b) {
+  const Vec3 c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  return std::atan2(std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z),
+                    a.x * b.x + a.y * b.y + a.z * b.z);
+}
+
+}  // namespace
+
+double WrapLongitude(double lon) {
+  double w = std::fmod(lon + 180.0, 360.0);
+  if (w < 0) w += 360.0;
+  return w - 180.0;
+}
+
+LambertConic::LambertConic(double lat1, double lat2, double lat0, double lon0) : lon0_(lon0) {
+  const double p1 = ClampLat(lat1) * kRad, p2 = ClampLat(lat2) * kRad;
+  if (std::abs(p1 - p2) < 1e-9) {
+    n_ = std::sin(p1);
+  } else {
+    n_ = std::log(std::cos(p1) / std::cos(p2)) / std::log(T(p2) / T(p1));
+  }
+  if (std::abs(n_) < 1e-6) {
+    // The cone opens into a cylinder: Mercator, true to scale on lat1.
+    n_ = 0;
+    f_ = std::cos(p1);
+    rho0_ = kEarthRadiusNm * f_ * std::log(T(ClampLat(lat0) * kRad));
+  } else {
+    f_ = std::cos(p1) * std::pow(T(p1), n_) / n_;
+    rho0_ = Rho(ClampLat(lat0) * kRad);
+  }
+}
+
+double LambertConic::Rho(double latRad) const {
+  return kEarthRadiusNm * f_ / std::pow(T(latRad), n_);
+}
+
+PlanePoint LambertConic::Project(GeoPoint p) const {
+  const double lat = ClampLat(p.lat) * kRad;
+  const double dLon = WrapLongitude(p.lon - lon0_) * kRad;
+  if (n_ == 0)
+    return {kEarthRadiusNm * f_ * dLon, kEarthRadiusNm * f_ * std::log(T(lat)) - rho0_};
+  const double rho = Rho(lat), theta = n_ * dLon;
+  return {rho * std::sin(theta), rho0_ - rho * std::cos(theta)};
+}
+
+GeoPoint LambertConic::Unproject(PlanePoint p) const {
+  if (n_ == 0) {
+    const double lon = lon0_ + p.x / (kEarthRadiusNm * f_) / kRad;
+    const double lat = 2 * std::atan(std::exp((p.y + rho0_) / (kEarthRadiusNm * f_))) - kPi / 2;
+    return {lat / kRad, WrapLongitude(lon)};
+  }
+  const double s = n_ > 0 ? 1.0 : -1.0;
+  const double dy = rho0_ - p.y;
+  const double rho = s * std::hypot(p.x, dy);
+  const double theta = std::atan2(s * p.x, s * dy);
+  const double lat = 2 * std::atan(std::pow(kEarthRadiusNm * f_ / rho, 1 / n_)) - kPi / 2;
+  return {lat / kRad, WrapLongitude(lon0_ + theta / n_ / kRad)};
+}
+
+double LambertConic::ScaleFactor(double lat) const {
+  const double phi = ClampLat(lat) * kRad;
+  if (n_ == 0) return f_ / std::cos(phi);
+  return n_ * Rho(phi) / (kEarthRadiusNm * std::cos(phi));
+}
+
+double GreatCircleNm(GeoPoint a, GeoPoint b) {
+  return CentralAngle(ToVector(a), ToVector(b)) * kEarthRadiusNm;
+}
+
+std::vector<GeoPoint> GreatCirclePoints(GeoPoint a, GeoPoint b, double stepNm) {
+  const Vec3 va = ToVector(a), vb = ToVector(b);
+  const double omega = CentralAngle(va, vb);
+  const int steps = std::max(1, static_cast<int>(std::ceil(omega * kEarthRadiusNm / stepNm)));
+  std::vector<GeoPoint> points{a};
+  for (int i = 1; i < steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    double wa = 1 - t, wb = t;
+    if (omega > 1e-9) {
+      wa = std::sin((1 - t) * omega) / std::sin(omega);
+      wb = std::sin(t * omega) / std::sin(omega);
+    }
+    points.push_back(ToGeo({wa * va.x + wb * vb.x, wa * va.y + wb * vb.y, wa * va.z + wb * vb.z}));
+  }
+  points.push_back(b);
+  return points;
+}
+
+LambertConic MapFrame::ConicFor(const std::vector<std::vector<GeoPoint>>& legs,
+                                const std::vector<GeoPoint>& route) {
+  double south = route.front().lat, north = south;
+  // Longitudes unwrapped along the way, so that a route across 180 degrees
+  // has its middle where the route is, not on the far side of the earth.
+  double lon = route.front().lon, west = lon, east = lon;
+  double previous = lon;
+  for (const auto& leg : legs) {
+    for (const GeoPoint& p : leg) {
+      south = std::min(south, p.lat);
+      north = std::max(north, p.lat);
+      lon += WrapLongitude(p.lon - previous);
+      previous = p.lon;
+      west = std::min(west, lon);
+      east = std::max(east, lon);
+    }
+  }
+  return LambertConic(south, north, (south + north) / 2, WrapLongitude((west + east) / 2));
+}
+
+MapFrame::MapFrame(const std::vector<GeoPoint>& route, PageRect area, double margin,
+                   double minSpanNm, double stepNm)
+    : area_(area),
+      geoLegs_([&] {
+        std::vector<std::vector<GeoPoint>> legs;
+        for (std::size_t i = 0; i + 1 < route.size(); ++i)
+          legs.push_back(GreatCirclePoints(route[i], route[i + 1], stepNm));
+        if (legs.empty() && !route.empty()) legs.push_back({route.front()});
+        return legs;
+      }()),
+      conic_(ConicFor(geoLegs_, route)) {
+  double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
+  for (const auto& leg : geoLegs_) {
+    for (const GeoPoint& g : leg) {
+      const PlanePoint p = conic_.Project(g);
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  const double usableW = std::max(1.0, area.width - 2 * margin);
+  const double usableH = std::max(1.0, area.height - 2 * margin);
+  const double spanW = std::max(maxX - minX, 1e-9), spanH = std::max(maxY - minY, 1e-9);
+  scale_ = std::min({usableW / spanW, usableH / spanH, std::min(usableW, usableH) / minSpanNm});
+  centreX_ = (minX + maxX) / 2;
+  centreY_ = (minY + maxY) / 2;
+  for (const auto& leg : geoLegs_) {
+    std::vector<PlanePoint> drawn;
+    for (const GeoPoint& g : leg) drawn.push_back(ToPage(g));
+    legs_.push_back(std::move(drawn));
+  }
+}
+
+PlanePoint MapFrame::ToPage(GeoPoint g) const {
+  const PlanePoint p = conic_.Project(g);
+  return {area_.left + area_.width / 2 + (p.x - centreX_) * scale_,
+          area_.top + area_.height / 2 - (p.y - centreY_) * scale_};
+}
+
+GeoPoint MapFrame::FromPage(PlanePoint page) const {
+  return conic_.Unproject({centreX_ + (page.x - area_.left - area_.width / 2) / scale_,
+                           centreY_ - (page.y - area_.top - area_.height / 2) / scale_});
+}
+
+double MapFrame::PointsPerNm(double lat) const { return scale_ * conic_.ScaleFactor(lat); }
+
+}  // namespace qelvor::exporting

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Checks the map of a navigation log PDF on its rendered pixels.
+
+    check_navlog.py NAV.PDF IDENT...
+
+IDENT are the route's identifiers in flying order. Each waypoint is found
+by its label on the map (pdftotext -bbox) and its symbol beside it on the
+page rendered by pdftoppm; then the pixels along every leg long enough to
+see must be dark, and the corner of the map frame farthest from the route
+must be blank: paper, or at most the thin grey of a boundary. Exits non-zero, saying why, when one is not so.
+"""
+import re
+import subprocess
+import sys
+import tempfile
+
+DPI = 144
+SCALE = DPI / 72.0          # pixels per point
+LABEL_SIZE = 8.0
+DESCENT = 0.236 * LABEL_SIZE  # below the baseline, DejaVu Sans Mono
+GAP, ABOVE, BELOW = 7.0, 6.0, 13.0  # where a label stands from its point
+
+
+def fail(message):
+    print("check_navlog: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def words(pdf):
+    out = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox", pdf, "-"],
+                         check=True, capture_output=True, text=True).stdout
+    pattern = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
+    return [(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in pattern.findall(out)]
+
+
+def render(pdf):
+    with tempfile.TemporaryDirectory() as scratch:
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(DPI), "-gray", pdf,
+                        scratch + "/page"], check=True)
+        import glob
+        data = open(glob.glob(scratch + "/page*.pgm")[0], "rb").read()
+    # P5 width height maxval, then one byte a pixel.
+    fields = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    width, height = int(fields.group(1)), int(fields.group(2))
+    return width, height, data[fields.end():]
+
+
+class Page:
+    def __init__(self, pdf):
+        self.width, self.height, self.pixels = render(pdf)
+
+    def at(self, x, y):
+        """Grey level (0 black, 255 white) at the point x, y of the page."""
+        px, py = int(round(x * SCALE)), int(round(y * SCALE))
+        if not (0 <= px < self.width and 0 <= py < self.height):
+            return 255
+        return self.pixels[py * self.width + px]
+
+    def darkest(self, x, y, reach=0.75):
+        steps = [i * 0.5 for i in range(-int(reach * 2), int(reach * 2) + 1)]
+        return min(self.at(x + dx, y + dy) for dx in steps for dy in steps)
+
+
+def symbol_score(page, x, y):
+    """How much x, y looks like a symbol's centre: paper in the middle,
+    ink four to five and a half points out in all four directions."""
+    if page.darkest(x, y, 1.0) < 200:
+        return 0
+    score = 0
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        ring = min(page.at(x + dx * r / 4, y + dy * r / 4) for r in range(14, 23))
+        score += ring < 110
+    return score
+
+
+def find_symbol(page, label):
+    x_min, _, x_max, y_max, ident = label
+    baseline = y_max - DESCENT
+    best = None
+    for cx in (x_min - GAP, x_max + GAP):
+        for cy in (baseline + ABOVE, baseline - BELOW):
+            for ox in [i * 0.5 for i in range(-6, 7)]:
+                for oy in [i * 0.5 for i in range(-6, 7)]:
+                    s = symbol_score(page, cx + ox, cy + oy)
+                    if s == 4 and (best is None or abs(ox) + abs(oy) < best[0]):
+                        best = (abs(ox) + abs(oy), cx + ox, cy + oy)
+    if best is None:
+        fail("no symbol beside the label " + ident)
+    return best[1], best[2]
+
+
+def main():
+    if len(sys.argv) < 4:
+        fail("usage: check_navlog.py NAV.PDF IDENT IDENT...")
+    pdf, idents = sys.argv[1], sys.argv[2:]
+    all_words = words(pdf)
+    fuel = [w for w in all_words if w[4] == "MINIMUM"]
+    note = [w for w in all_words if w[4] == "Lambert"]
+    if not fuel or not note:
+        fail("the fuel block or the map's note is missing")
+    map_top_words, map_bottom = fuel[0][3], note[0][1]
+    page = Page(pdf)
+
+    centres, boxes = {}, []
+    for ident in idents:
+        if ident in centres:
+            continue
+        labels = [w for w in all_words if w[4] == ident and map_top_words < w[1] < map_bottom]
+        if len(labels) != 1:
+            fail("%d labels %s on the map" % (len(labels), ident))
+        centres[ident] = find_symbol(page, labels[0])
+        boxes.append(labels[0][:4])
+
+    legs_seen = 0
+    for a, b in zip(idents, idents[1:]):
+        (ax, ay), (bx, by) = centres[a], centres[b]
+        length = ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5
+        if length < 20:
+            continue  # a leg hidden under its own symbols
+        legs_seen += 1
+        samples = int(length / 3)
+        for i in range(samples + 1):
+            t = i / samples
+            x, y = ax + (bx - ax) * t, ay + (by - ay) * t
+            if min(((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 for cx, cy in centres.values()) < 8:
+                continue  # under the symbols
+            if any(x0 - 2 < x < x1 + 2 and y0 - 2 < y < y1 + 2 for x0, y0, x1, y1 in boxes):
+                continue  # under a label's white ground
+            if page.darkest(x, y) > 100:
+                fail("the leg %s - %s is not drawn at %.1f, %.1f" % (a, b, x, y))
+    if legs_seen == 0:
+        fail("no leg long enough to see")
+
+    # The frame: its right edge at the page margin, its top found by
+    # looking up along the inside of that edge, its bottom above the note.
+    right, left = 576.0, 36.0
+    bottom = map_bottom - 3
+    while page.at(right - 2, bottom) > 100 and bottom > map_top_words:
+        bottom -= 0.5
+    top = bottom - 1
+    while page.at(right - 2, top) > 100 and top > map_top_words:
+        top -= 0.5
+    if bottom - top < 100:
+        fail("no map frame found")
+    corners = [(left + 3, top + 3), (right - 23, bottom - 23)]  # top left, bottom right
+
+    def distance(corner):
+        cx, cy = corner[0] + 10, corner[1] + 10
+        return min(((cx - x) ** 2 + (cy - y) ** 2) ** 0.5 for x, y in centres.values())
+
+    far = max(corners, key=distance)
+    for i in range(41):
+        for j in range(41):
+            # Paper, or at most the thin grey of a state boundary.
+            if page.at(far[0] + i * 0.5, far[1] + j * 0.5) < 140:
+                fail("the far corner at %.0f, %.0f is not blank" % far)
+    print("navlog map: %d legs dark, far corner blank" % legs_seen)
+
+
+main()
