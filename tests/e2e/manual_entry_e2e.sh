@@ -52,12 +52,16 @@ human_click 18 42
 wait_for "DO YOU WANT TO SAVE THIS WAYPOINT TO THE DATA FILE?"
 record_output
 human_click 10 30
+# The refusal is heard before the next click: a click made while the
+# program is still busy counts where the pointer is parked, not where it
+# was made.
+wait_for_output $'\a'
 human_click 10 58
-wait_for_file "$work/waypoints/FL.FIL" "ZZQ,Testfield,28,30,81,20,4,122.8"
 # The entry goes on with the next waypoint; all written before it is in the
 # recorded output once that is.
 wait_for "WAYPOINT # 2"
 wait_for_output "INDENTIFIER"
+wait_for_file "$work/waypoints/FL.FIL" "ZZQ,Testfield,28,30,81,20,4,122.8"
 beeps=$(tr -cd '\a' < "$work/pane.log" | wc -c)
 if (( beeps != 1 )); then
   echo "the refused click beeped $beeps times" >&2
