@@ -23,5 +23,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${need[@]}"
+# Another package run (an unattended upgrade, a second build) may hold the
+# package lock: wait for it, up to five minutes, instead of failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=300)
+apt-get "${lock_wait[@]}" update
+apt-get "${lock_wait[@]}" install -y --no-install-recommends "${need[@]}"

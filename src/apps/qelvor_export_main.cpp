@@ -2,14 +2,14 @@
 // panel GPS units or as the ICAO flight-plan message, on standard output or
 // into a file.
 
-#include <csignal>
 #include <iostream>
 
 #include "export/export_command.h"
+#include "platform/host_io.h"
 
 int main(int argc, char** argv) {
   // Under a file-size limit a write then fails with EFBIG, which the export
   // reports in its one line, instead of ending the process with no word.
-  std::signal(SIGXFSZ, SIG_IGN);
+  qelvor::LetWritesFailAtFileSizeLimit();
   return qelvor::exporting::RunExportCommand(argc, argv, std::cout, std::cerr);
 }

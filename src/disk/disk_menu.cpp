@@ -69,6 +69,7 @@ DiskStep SortDatabase(DiskSession& s) {
   screen.SetColor(31, shell.config.backgroundColor);
   shell.WriteAt(15, 34, "* Please Wait *");
   shell.TextColors();
+  shell.console().Present();
   SortStateFile(shell.io.files, s.dataPath, state, s.listingCopyOf);
   shell.WriteAt(15, 32, "* Sort Complete *");
   shell.WriteAt(17, 31, "Any key to continue");

@@ -35,6 +35,7 @@ DiskStep SaveFlightLogScreen(DiskSession& s) {
   }
   screen.Clear();
   shell.WriteAt(10, 22, FlightLogFileName(s.route) + " is now being saved to disk");
+  shell.console().Present();
   SaveFlightLog(shell.io.files, s.route);
   return DiskStep::DiskMenu;
 }

@@ -74,6 +74,7 @@ void ScreenListing(DiskSession& s, const std::string& state) {
   shell.HighlightColors();
   shell.WriteAt(12, 33, "LISTING FOR " + state);
   shell.TextColors();
+  shell.console().Present();
   const std::string stateFile = state + ".FIL";
   DosFiles& files = shell.io.files;
   MakeListingCopy(files, s.dataPath, stateFile, s.listingCopyOf);

@@ -75,6 +75,7 @@ FlightPlanStep FlightPlanDefaultsScreen(FlightPlanSession& session) {
   }
   shell.screen().Clear();
   shell.WriteAt(12, 22, "YOUR INFORMATION IS BEING SAVED TO DISK");
+  shell.console().Present();
   SavePlanFile(shell.io.files, session.defaults);
   return FlightPlanStep::MainMenu;
 }

@@ -40,6 +40,11 @@ class Console {
   /// long as it takes, a zero one only looks. No busy loop. Answers the time
   /// that passed. An ending signal ends the program from here.
   virtual std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) = 0;
+  /// Brings the terminal up to date with the screen now, without waiting or
+  /// reading input: what the program shows before a piece of work (a file
+  /// read or written, a table computed) is seen while the work runs. Draws
+  /// only what changed since the terminal was last brought up to date.
+  virtual void Present() = 0;
   /// One key without waiting, or "" when none is there.
   virtual std::string ReadKey() = 0;
 

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -17,13 +18,17 @@ DescriptorWait& Current() {
 
 void SetDescriptorWait(DescriptorWait wait) { Current() = std::move(wait); }
 
-void WaitForDescriptor(int fd, short events) {
-  if (Current()) {
-    Current()(fd, events);
-    return;
-  }
-  pollfd p{fd, events, 0};
-  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+bool WaitForDescriptor(int fd, short events, std::chrono::milliseconds limit) {
+  if (Current()) return Current()(fd, events, limit);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + limit;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd p{fd, events, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count())));
+    if (ready > 0) return true;
+    if (ready == 0) return false;
+    if (errno != EINTR) return true;  // the caller's next call reports the fault
   }
 }
 

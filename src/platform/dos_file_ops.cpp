@@ -1,12 +1,17 @@
 // The file operations of DosFiles; paths, drives and directories are in
 // dos_files.cpp.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 #include "platform/dos_files.h"
 #include "platform/failure.h"
@@ -75,6 +80,14 @@ void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {
   }
   const int error = ReplaceHostFile(target, bytes, write_);
   if (error != 0) ThrowForErrno(error);
+}
+
+void DosFiles::RemoveWriteLeftovers(std::string_view dosDirectory) const {
+  try {
+    RemoveAbandonedTemporaries(ResolveDirectory(dosDirectory).host, "");
+  } catch (const Failure&) {
+    // A directory that cannot be reached holds nothing to tidy.
+  }
 }
 
 void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {

@@ -59,8 +59,14 @@ class DosFiles {
 
   /// Replaces the file (or makes it) with bytes. The bytes go to a temporary
   /// file in the same directory that takes the old file's place only when
-  /// written and synced: a failure leaves the old file as it was.
+  /// written and synced: a failure leaves the old file as it was. What an
+  /// earlier write of the same file left when it was killed goes first.
   void WriteFile(std::string_view dosPath, std::string_view bytes);
+
+  /// Removes the temporary files that killed writes left in the directory
+  /// (only this program's own, by their name, and none a write in progress
+  /// holds). Never throws; a program calls it at start.
+  void RemoveWriteLeftovers(std::string_view dosDirectory) const;
 
   /// Adds bytes at the end of a text file, making it when missing. A Ctrl-Z
   /// (and whatever follows it) is cut first, so the new text is readable; a

@@ -23,4 +23,9 @@ int ReplaceHostFile(const std::string& path, std::string_view bytes,
 int CreateHostFile(const std::string& path, std::string_view bytes,
                    const WriteFunction& write = SystemWrite());
 
+/// Removes what killed writes left in the host `directory`: the temporary
+/// files that were to replace `target`, or all of this program's when it is
+/// empty. Only files of the writer's own name pattern that no writer holds.
+void RemoveAbandonedTemporaries(const std::string& directory, std::string_view target);
+
 }  // namespace qelvor

@@ -1,5 +1,6 @@
 #include "platform/host_io.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -98,6 +99,13 @@ int ReadWhole(int fd, std::string& out) {
     out.append(buffer, static_cast<std::size_t>(n));
     offset += n;
   }
+}
+
+void LetWritesFailAtFileSizeLimit() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace qelvor

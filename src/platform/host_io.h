@@ -40,4 +40,9 @@ int ReadAt(int fd, std::size_t size, off_t offset, std::string& out);
 /// Reads the whole file from offset 0. Returns 0 or the errno.
 int ReadWhole(int fd, std::string& out);
 
+/// Every program that writes files calls this at start: a write past the
+/// file-size limit (ulimit -f) then fails with EFBIG, a full disk to the
+/// user, instead of SIGXFSZ ending the program with the work unsaved.
+void LetWritesFailAtFileSizeLimit();
+
 }  // namespace qelvor

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -24,7 +26,9 @@ namespace qelvor {
 namespace {
 
 int WriteErrorNumber(int errnoValue) {
-  return (errnoValue == ENOSPC || errnoValue == EDQUOT) ? err::kOutOfPaper : err::kPrinterFault;
+  if (errnoValue == ETIMEDOUT) return err::kPrinterTimeout;
+  const bool noRoom = errnoValue == ENOSPC || errnoValue == EDQUOT || errnoValue == EFBIG;
+  return noRoom ? err::kOutOfPaper : err::kPrinterFault;
 }
 
 // Starts /bin/sh -c command with its standard input on a new pipe and its
@@ -41,13 +45,18 @@ int SpawnCommand(const std::string& command, pid_t& child) {
   ::posix_spawnattr_init(&attributes);
   // The command gets the ordinary signal set, whatever this program holds.
   sigset_t none;
-  sigset_t pipeSignal;
+  sigset_t defaults;
   sigemptyset(&none);
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   ::posix_spawnattr_setsigmask(&attributes, &none);
-  ::posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+  // A group of its own, so that a command past its time can be ended with
+  // everything it started.
+  ::posix_spawnattr_setpgroup(&attributes, 0);
+  ::posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   std::string shell = "sh";
   std::string option = "-c";
@@ -61,7 +70,7 @@ int SpawnCommand(const std::string& command, pid_t& child) {
     ::close(fds[1]);
     return -1;
   }
-  // A command slow to read is waited for with the program's signals answered.
+  // A command slow to read is waited for, for no longer than the time-out.
   ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
   return fds[1];
 }
@@ -109,15 +118,16 @@ int ProcessDescriptor(pid_t child) {
 }
 
 // Writes everything with SIGPIPE held, so that a command that stops reading
-// shows as EPIPE instead of ending this program. Returns 0 or the errno.
-int WriteHoldingSigpipe(int fd, std::string_view bytes) {
+// shows as EPIPE instead of ending this program. Returns 0 or the errno;
+// ETIMEDOUT when the destination took nothing for `timeout`.
+int WriteHoldingSigpipe(int fd, std::string_view bytes, std::chrono::milliseconds timeout) {
   SigpipeHeld held;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      WaitForDescriptor(fd, POLLOUT);
+      if (!WaitForDescriptor(fd, POLLOUT, timeout)) return ETIMEDOUT;
       continue;
     }
     if (n <= 0) {
@@ -132,10 +142,12 @@ int WriteHoldingSigpipe(int fd, std::string_view bytes) {
 
 }  // namespace
 
-PrinterPort::PrinterPort(std::string setting) : setting_(std::move(setting)) {}
+PrinterPort::PrinterPort(std::string setting, std::chrono::milliseconds timeout)
+    : setting_(std::move(setting)), timeout_(timeout) {}
 
 PrinterPort::PrinterPort(PrinterPort&& other) noexcept
     : setting_(std::move(other.setting_)),
+      timeout_(other.timeout_),
       fd_(std::exchange(other.fd_, -1)),
       child_(std::exchange(other.child_, -1)) {}
 
@@ -168,16 +180,20 @@ void PrinterPort::Open() {
   if (!setting_.empty() && setting_.front() == '|') {
     fd_ = SpawnCommand(setting_.substr(1), child_);
   } else {
-    fd_ = ::open(setting_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    // Without O_NONBLOCK a FIFO nobody reads would hold the open for ever,
+    // and a busy device every write.
+    fd_ = ::open(setting_.c_str(),
+                 O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   }
   if (fd_ < 0) throw Failure{err::kDeviceUnavailable};
 }
 
 void PrinterPort::Write(std::string_view bytes) {
   Open();
-  const int error = WriteHoldingSigpipe(fd_, bytes);
+  const int error = WriteHoldingSigpipe(fd_, bytes, timeout_);
   if (error != 0) {
-    Finish();
+    // A command that took nothing for the time-out gets no more time.
+    Finish(error == ETIMEDOUT ? std::chrono::milliseconds(0) : timeout_);
     throw Failure{WriteErrorNumber(error)};
   }
 }
@@ -190,35 +206,62 @@ void PrinterPort::Close() {
     Abandon();
     return;
   }
-  const int number = Finish();
+  const int number = Finish(timeout_);
   if (number != 0) throw Failure{number};
 }
 
-int PrinterPort::Finish() {
+int PrinterPort::Finish(std::chrono::milliseconds grace) {
   int number = 0;
   if (::close(fd_) != 0 && errno != EINTR) number = WriteErrorNumber(errno);
   fd_ = -1;
   if (child_ > 0) {
-    const pid_t child = std::exchange(child_, -1);
-    const int ended = ProcessDescriptor(child);
-    int status = 0;
-    pid_t waited;
-    for (;;) {
-      waited = ::waitpid(child, &status, ended >= 0 ? WNOHANG : 0);
-      if (waited < 0 && errno == EINTR) continue;
-      if (waited != 0) break;
-      try {
-        WaitForDescriptor(ended, POLLIN);
-      } catch (...) {
-        ::close(ended);
-        throw;  // the program ends; the command finishes without us
-      }
-    }
-    if (ended >= 0) ::close(ended);
-    const bool ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ok && number == 0) number = err::kPrinterFault;
+    const CommandEnd end = ReapCommand(std::exchange(child_, -1), grace);
+    if (end == CommandEnd::TimedOut)
+      number = err::kPrinterTimeout;
+    else if (end == CommandEnd::Failed && number == 0)
+      number = err::kPrinterFault;
   }
   return number;
+}
+
+PrinterPort::CommandEnd PrinterPort::ReapCommand(pid_t child, std::chrono::milliseconds grace) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + grace;
+  const int ended = ProcessDescriptor(child);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer{ended};
+  int status = 0;
+  bool timedOut = false;
+  for (;;) {
+    const pid_t waited = ::waitpid(child, &status, WNOHANG);
+    if (waited < 0 && errno == EINTR) continue;
+    if (waited < 0) return CommandEnd::Failed;  // its status is lost: no proof it printed
+    if (waited > 0) break;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      timedOut = true;
+      break;
+    }
+    // Without a process descriptor the host is looked at again every 50 ms,
+    // still no longer than the time-out in all. A throw here ends the
+    // program; the command then finishes without us.
+    if (ended >= 0)
+      WaitForDescriptor(ended, POLLIN, left);
+    else
+      WaitForDescriptor(-1, 0, std::min(left, std::chrono::milliseconds(50)));
+  }
+  if (!timedOut)
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CommandEnd::Ok : CommandEnd::Failed;
+  // SIGKILL cannot be caught, so the wait after it is short.
+  ::kill(-child, SIGKILL);
+  ::kill(child, SIGKILL);
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return CommandEnd::TimedOut;
 }
 
 }  // namespace qelvor

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -21,18 +22,25 @@ class DosFiles;
 /// Failures throw Failure with the printer numbers the users see:
 ///   68 device unavailable: the destination cannot be opened or the
 ///      command cannot be started;
-///   27 out of paper: a write fails for lack of space (ENOSPC, EDQUOT);
+///   27 out of paper: a write fails for lack of space (ENOSPC, EDQUOT,
+///      EFBIG);
 ///   25 printer fault: any other write failure, a command that stops
 ///      reading (EPIPE; SIGPIPE is held off around writes) or ends with a
-///      status other than 0 or by a signal.
-/// 24 (time-out) is not produced: a destination that blocks, blocks. A
-/// command is waited for through WaitForDescriptor, so the program's ending
+///      status other than 0 or by a signal;
+///   24 time-out: the destination takes no bytes for the time-out while a
+///      write waits, or a command has not ended within the time-out after
+///      the end of the job. Such a command, and whatever it started, is
+///      ended (it runs in a process group of its own) and reaped.
+/// Every wait goes through WaitForDescriptor, so the program's ending
 /// signals are still answered meanwhile.
 /// After a failure the port is closed; the next Write opens it again.
 class PrinterPort {
  public:
+  /// How long the printer may keep the program waiting.
+  static constexpr std::chrono::milliseconds kTimeout{10000};
+
   /// setting: a path or "|command" as above.
-  explicit PrinterPort(std::string setting);
+  explicit PrinterPort(std::string setting, std::chrono::milliseconds timeout = kTimeout);
   /// Closes without waiting: a command still running finishes on its own.
   ~PrinterPort();
   PrinterPort(const PrinterPort&) = delete;
@@ -59,10 +67,16 @@ class PrinterPort {
   /// Closes without waiting for a command.
   void Abandon();
   /// Closes and reaps without reporting; returns the error number (0 if
-  /// none) that a failure to finish would give.
-  int Finish();
+  /// none) that a failure to finish would give. A command gets `grace` to
+  /// end.
+  int Finish(std::chrono::milliseconds grace);
+  enum class CommandEnd { Ok, Failed, TimedOut };
+  /// Waits at most `grace` for the command to end, else ends it; then reaps
+  /// it. Ok: it ended with status 0.
+  static CommandEnd ReapCommand(pid_t child, std::chrono::milliseconds grace);
 
   std::string setting_;
+  std::chrono::milliseconds timeout_;
   int fd_ = -1;
   pid_t child_ = -1;
 };

@@ -294,7 +294,7 @@ bool ProcessInterpreter::RunChild(const std::string& path, const std::vector<std
   sigset_t defaults, empty;
   sigemptyset(&defaults);
   for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU,
-                  SIGWINCH, SIGCHLD})
+                  SIGWINCH, SIGCHLD, SIGXFSZ})
     sigaddset(&defaults, sig);
   sigemptyset(&empty);
   posix_spawnattr_setsigdefault(&attr, &defaults);

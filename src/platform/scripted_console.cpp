@@ -41,6 +41,13 @@ ScriptedConsole& ScriptedConsole::KeyDuringPause(std::string key) {
   return *this;
 }
 
+void ScriptedConsole::Present() {
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) text += screen().Row(row) + "\n";
+  presented.push_back(std::move(text));
+  if (onPresent) onPresent();
+}
+
 std::chrono::microseconds ScriptedConsole::WaitForInput(std::chrono::microseconds timeout) {
   blocking_ = timeout.count() < 0;
   if (!blocking_) {

@@ -8,6 +8,7 @@
 // run stops with ScriptExhausted and the test looks at the screen.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ class ScriptedConsole : public Console {
   /// A timed wait lets its whole time pass (none when a key typed during a
   /// pause is next in the script).
   std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) override;
+  /// Keeps the screen's text as the terminal would show it now.
+  void Present() override;
   std::string ReadKey() override;
   int MouseReset() override;
   void MouseShow(bool visible) override { pointerShown_ = visible; }
@@ -63,6 +66,11 @@ class ScriptedConsole : public Console {
   std::vector<std::string> sounds;
   int polls = 0;  // waits with a time limit above zero: each a wake-up
   std::chrono::microseconds waited{0};  // the time those waits let pass
+  /// The 25 rows, one line each, at every Present, in order.
+  std::vector<std::string> presented;
+  /// Called at every Present, so that a test sees what the work had done by
+  /// then.
+  std::function<void()> onPresent;
   int suspends = 0;
   int resumes = 0;
   bool PointerShown() const { return pointerShown_; }

@@ -35,6 +35,7 @@ FlightLogStep AirspeedScreen(FlightLogSession& session) {
   screen.Clear();
   screen.SetColor(shell.config.highlightColor + 16, shell.config.backgroundColor);
   shell.WriteAt(10, 36, "COMPUTING");
+  shell.console().Present();
 
   ComputeCoursesAndDistances(route);
   ComputeTimesAndTotals(route);

@@ -7,6 +7,7 @@
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/menu_table.h"
+#include "shell/start_up.h"
 #include "shell/windows.h"
 
 namespace qelvor {
@@ -31,6 +32,7 @@ SetupPlace StartSetup(SetupProgram& program) {
   // Fields a short file does not hold keep their defaults.
   program.state.config = DefaultConfiguration();
   ReadConfigurationFile(program.io.files, program.state.config);
+  RemoveWriteLeftovers(program.io.files, program.state.config);
   return SetupPlace::SetupMenu;
 }
 

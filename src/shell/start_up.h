@@ -12,6 +12,12 @@ namespace qelvor {
 /// is cleared, "You Must Run QELSETUP.EXE before executing " and the program
 /// name stand at row 10, column 17, the cursor goes to row 11, and the
 /// result is false: the caller stops with the message left on the screen.
+/// Before that, what killed writes left in the current directory and, once
+/// the configuration is read, in the data directory is removed.
 bool ReadConfigurationAtStart(Shell& shell, const std::string& programName);
+
+/// Removes what killed writes left in the current directory and in the data
+/// directory of `config`.
+void RemoveWriteLeftovers(DosFiles& files, const Configuration& config);
 
 }  // namespace qelvor

@@ -157,6 +157,7 @@ void AskTrueAirspeed(WindSession& session) {
   screen.Clear();
   screen.SetColor(shell.config.highlightColor + 16, shell.config.backgroundColor);
   shell.WriteAt(10, 36, "COMPUTING");
+  shell.console().Present();
 }
 
 }  // namespace

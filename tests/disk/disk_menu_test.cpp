@@ -103,7 +103,13 @@ TEST(SortScreen, SortsConfirmsAndComesBack) {
   DiskRun d;
   d.program.state.listingCopyOf = "FL.FIL";
   d.run.console.Key("4").Line("fl");
+  std::string fileWhenShown;
+  d.run.console.onPresent = [&] { fileWhenShown = d.run.Read("FL.FIL"); };
   d.RunFrom(Next::DiskMenu);
+  // Both notices were on the terminal before the sort touched the file.
+  EXPECT_TRUE(d.run.Presented("Sorting waypoints in the file fl.FIL"));
+  EXPECT_TRUE(d.run.Presented("* Please Wait *"));
+  EXPECT_EQ(fileWhenShown, DiskFixture("FL.FIL"));
   EXPECT_EQ(d.program.state.sectionKey, SectionKey::SortDbase);
   EXPECT_EQ(d.run.Text(5, 17, 47), "Enter the two letter abbreviation for the State");
   EXPECT_EQ(d.run.Text(6, 20, 41), "File that you wish to alphabetically Sort");

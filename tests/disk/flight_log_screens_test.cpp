@@ -31,7 +31,11 @@ TEST(SaveLogScreen, SavesAndComesBackToTheMenu) {
   DiskRun d;
   ComputedRoute(d.route());
   d.run.console.Key("3");
+  bool savedWhenShown = true;
+  d.run.console.onPresent = [&] { savedWhenShown = d.run.Exists("ORL-TPA"); };
   d.RunFrom(Next::DiskMenu);
+  EXPECT_TRUE(d.run.Presented("ORL-TPA is now being saved to disk"));
+  EXPECT_FALSE(savedWhenShown);
   EXPECT_EQ(d.run.Text(11, 21, 40), "      D I S K  O P E R A T I O N S      ") << d.run.Dump();
   EXPECT_EQ(d.run.Read("ORL-TPA"), FlightLogBytes(d.route()));
 }

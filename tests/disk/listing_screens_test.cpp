@@ -38,8 +38,12 @@ TEST(ListingScreen, QuestionThenTheFirstPage) {
 
   DiskRun s;
   s.run.console.Key("1").Line("fl").Key("x").Key("s");
+  bool copiedWhenShown = true;
+  s.run.console.onPresent = [&] { copiedWhenShown = s.run.Exists("TEMP.FIL"); };
   s.RunFrom(Next::DiskMenu);
   ProgramRun& run = s.run;
+  EXPECT_TRUE(run.Presented("LISTING FOR FL"));
+  EXPECT_FALSE(copiedWhenShown);
   EXPECT_EQ(run.console.beeps, 1);  // "x" at the screen-or-printer question
   EXPECT_EQ(run.Text(1, 5, static_cast<int>(kHeading.size())), kHeading);
   EXPECT_EQ(run.Attr(1, 6), s.HighlightAttr());

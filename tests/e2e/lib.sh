@@ -22,25 +22,34 @@ prepare_workdir() {
 
 # start_program PROGRAM: in a new tmux session of 80 x 25. The printer is
 # the file LPT1.PRN of the working directory, or $printer when the script
-# sets it (no single quotes in it).
+# sets it (no single quotes in it). $launcher, when set, is the command the
+# program is started through (e.g. "prlimit --fsize=0 --").
 start_program() {
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work/run' && stty -g > '$work/stty.before'; \
      QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$work/waypoints' \
-     QELVOR_PRINTER='${printer:-$work/run/LPT1.PRN}' TERM=xterm-256color '$bindir/$1'; \
+     QELVOR_PRINTER='${printer:-$work/run/LPT1.PRN}' TERM=xterm-256color ${launcher:-} '$bindir/$1'; \
      echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
 }
 
-# stop_tmux: ends this test's tmux server and waits until it is gone, so
-# that the next start_program does not meet a server on its way out.
+# stop_tmux: ends this test's tmux server and waits until its process is
+# gone, so that the next start_program does not meet a server on its way
+# out ("server exited unexpectedly"). A loaded machine may take a while.
 stop_tmux() {
-  local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" i
+  local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" pid i
+  pid=$(tmux display-message -p '#{pid}' 2>/dev/null || true)
   tmux kill-server 2>/dev/null || true
-  for ((i = 0; i < 100; i++)); do
-    [ -S "$socket" ] || return 0
-    tmux has-session 2>/dev/null || { rm -f "$socket"; return 0; }
-    sleep 0.02
-  done
+  if [ -n "$pid" ]; then
+    for ((i = 0; i < 500; i++)); do
+      [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
+      sleep 0.02
+    done
+    if [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
+      echo "the tmux server $pid did not end" >&2
+      return 1
+    fi
+  fi
+  rm -f "$socket"
 }
 
 screen() { tmux capture-pane -p -t "$session"; }

@@ -41,7 +41,7 @@ if ! cmp "$work/expected.pro" "$work/run/QELVOR.PRO"; then
   exit 1
 fi
 expect_terminal_restored
-tmux kill-server
+stop_tmux
 rm -rf "$work/run" "$work/stty.before" "$work/stty.after"
 
 # Disk menu item 6 starts the setup program by name.

@@ -85,7 +85,7 @@ wait_for "Exit Qelvor <Y>es or <N>o"
 keys y
 wait_for "[exit 0]"
 expect_terminal_restored
-tmux kill-server
+stop_tmux
 
 # The program alone, without a configuration: the message stays.
 rm -f "$work/stty.after" "$work/run/QELVOR.PRO"

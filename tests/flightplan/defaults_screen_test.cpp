@@ -69,7 +69,11 @@ TEST(DefaultsScreen, WindowLabelsAndTheFirstEntry) {
 TEST(DefaultsScreen, SavedAsOneLineThenTheMainMenu) {
   PlanRun s;
   TypePilot(s).Key("y");
+  bool savedWhenShown = true;
+  s.run.console.onPresent = [&] { savedWhenShown = s.run.Exists("PLAN.DAT"); };
   s.RunFrom(Next::FlightPlanDefaults);
+  EXPECT_TRUE(s.run.Presented("YOUR INFORMATION IS BEING SAVED TO DISK"));
+  EXPECT_FALSE(savedWhenShown);
   EXPECT_EQ(s.run.Read("PLAN.DAT"),
             "VFR,N2345Q,C172/U,WHITE/RED,JANE DOE,407-555-0100,12 Oak St Tampa FL,ORL\r\n");
   EXPECT_TRUE(s.AtMainMenu()) << s.run.Dump();

@@ -1,12 +1,20 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
@@ -191,12 +199,133 @@ TEST_F(DosFilesTest, ReadOnlyFileIsWriteProtectedEvenForRoot) {
 }
 
 TEST_F(DosFilesTest, UnwritableDirectoryIsWriteProtected) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any directory; needs a normal user";
-  ::chmod((tmp / "c/wpt").c_str(), 0555);
+  // Each way a directory can refuse new files, each in a child process:
+  // root writes into any directory by its mode, so as root the directory is
+  // a read-only mount of its own (in a private mount namespace) or the
+  // child gives up root for a user who does not own it.
+  const std::string wpt = tmp / "c/wpt";
+  struct Way {
+    const char* what;
+    bool asRoot;
+    std::function<std::string()> protect;  // "" when done, else why not
+  };
+  const Way ways[] = {
+      {"directory without write bits", false,
+       [&] { return ::chmod(wpt.c_str(), 0555) == 0 ? "" : "chmod failed"; }},
+      {"read-only mount", true,
+       [&]() -> std::string {
+         if (::unshare(CLONE_NEWNS) != 0) return "no mount namespace";
+         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             ::mount(wpt.c_str(), wpt.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+             ::mount(nullptr, wpt.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+           return "no read-only bind mount";
+         return "";
+       }},
+      {"another user", true,
+       [&]() -> std::string {
+         for (const std::string& dir : {tmp.Path(), tmp / "c", wpt}) ::chmod(dir.c_str(), 0755);
+         if (::setgid(65534) != 0 || ::setuid(65534) != 0) return "cannot drop root";
+         return "";
+       }},
+  };
+  const bool root = ::geteuid() == 0;
+  int ran = 0;
+  for (const Way& way : ways) {
+    if (way.asRoot != root) continue;
+    const platform_testing::ChildResult child = platform_testing::RunInChild([&] {
+      const std::string refused = way.protect();
+      if (!refused.empty()) return "skipped: " + refused;
+      DosFiles files = Files();
+      return std::to_string(FailureNumber([&] { files.WriteFile("wpt\\new.fil", "x"); })) + " " +
+             std::to_string(FailureNumber([&] { files.AppendText("wpt\\new.fil", "x"); })) + " " +
+             std::to_string(FailureNumber([&] { files.MakeDirectory("wpt\\sub"); }));
+    });
+    ASSERT_EQ(child.ended, "exit 0") << way.what;
+    if (child.output.rfind("skipped", 0) == 0) continue;
+    ++ran;
+    EXPECT_EQ(child.output, "70 70 70") << way.what;
+    EXPECT_FALSE(tmp.Has("c/wpt/NEW.FIL")) << way.what;
+    EXPECT_FALSE(tmp.Has("c/wpt/SUB")) << way.what;
+  }
+  if (ran == 0) GTEST_SKIP() << "no way to protect a directory here";
+}
+
+TEST_F(DosFilesTest, FileSizeLimitIsAFullDiskAndLeavesTheOldBytes) {
+  // Under ulimit -f every way of writing fails as on a full disk, and the
+  // program lives on to say so; the limit is set in a child process only.
+  const std::string old = "ORL,ORLANDO\r\n";
+  const std::string big(4096, 'x');
+  struct Case {
+    const char* what;
+    std::function<void(DosFiles&)> write;
+  };
+  const Case cases[] = {
+      {"replace", [&](DosFiles& f) { f.WriteFile("wpt\\fl.fil", big); }},
+      {"append", [&](DosFiles& f) { f.AppendText("wpt\\fl.fil", big); }},
+      {"record", [&](DosFiles& f) {
+         RecordFile records(f, "wpt\\fl.fil", 1024);
+         records.Write(3, big);
+       }},
+  };
+  for (const Case& c : cases) {
+    tmp.Put("c/wpt/fl.fil", old);
+    const platform_testing::ChildResult child = platform_testing::RunInChild([&] {
+      LetWritesFailAtFileSizeLimit();
+      const rlimit limit{1024, RLIM_INFINITY};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+      DosFiles files = Files();
+      return std::to_string(FailureNumber([&] { c.write(files); }));
+    });
+    EXPECT_EQ(child.ended, "exit 0") << c.what;
+    EXPECT_EQ(child.output, "61") << c.what;
+    EXPECT_EQ(tmp.Get("c/wpt/fl.fil"), old) << c.what;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp / "c/wpt"))
+      EXPECT_EQ(entry.path().filename(), "fl.fil") << c.what << ": left behind";
+  }
+}
+
+TEST_F(DosFilesTest, WhatKilledWritesLeftIsRemovedByTheNextWriteOrAtStart) {
+  // A write killed part-way: its temporary file stays beside the old one.
+  const platform_testing::ChildResult killed = platform_testing::RunInChild([&] {
+    DosFiles files = Files();
+    files.SetWriteFunction([](int, const void*, std::size_t, off_t) -> ssize_t {
+      ::raise(SIGKILL);
+      return -1;
+    });
+    files.WriteFile("wpt\\fl.fil", "NEW");
+    return std::string("not killed");
+  });
+  ASSERT_EQ(killed.ended, "signal 9");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp / "c/wpt"))
+    if (entry.path().filename() != "fl.fil") left.push_back(entry.path().filename());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind(".QELVOR-", 0), 0u) << left[0];
+
+  // Beside it: leftovers of another file and of an older build, a write in
+  // progress (its writer holds the lock) and names that only look alike.
+  const char* others[] = {".QELVOR-a1B2c3-GA.FIL", ".QELVOR-x9Y8z7", ".QELVOR-Live00-fl.fil",
+                          ".QELVOR-notes", ".QELVOR-abc1234-fl.fil", "QELVOR-a1B2c3-fl.fil"};
+  for (const char* name : others) tmp.Put(std::string("c/wpt/") + name, "old bytes");
+  const int live = ::open((tmp / "c/wpt/.QELVOR-Live00-fl.fil").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
   DosFiles files = Files();
-  EXPECT_EQ(FailureNumber([&] { files.WriteFile("wpt\\new.fil", "x"); }), err::kPermissionDenied);
-  EXPECT_EQ(FailureNumber([&] { files.AppendText("wpt\\new.fil", "x"); }), err::kPermissionDenied);
-  EXPECT_EQ(FailureNumber([&] { files.MakeDirectory("wpt\\sub"); }), err::kPermissionDenied);
+  files.WriteFile("wpt\\fl.fil", "NEW");
+  EXPECT_EQ(tmp.Get("c/wpt/fl.fil"), "NEW");
+  EXPECT_FALSE(tmp.Has("c/wpt/" + left[0]));
+  for (const char* name : others) EXPECT_TRUE(tmp.Has(std::string("c/wpt/") + name)) << name;
+
+  // At start the program takes all of its own that nobody holds.
+  files.RemoveWriteLeftovers("wpt");
+  for (const char* gone : {".QELVOR-a1B2c3-GA.FIL", ".QELVOR-x9Y8z7"})
+    EXPECT_FALSE(tmp.Has(std::string("c/wpt/") + gone)) << gone;
+  for (const char* kept : {".QELVOR-Live00-fl.fil", ".QELVOR-notes", ".QELVOR-abc1234-fl.fil",
+                           "QELVOR-a1B2c3-fl.fil"})
+    EXPECT_TRUE(tmp.Has(std::string("c/wpt/") + kept)) << kept;
+  ::close(live);
+  EXPECT_EQ(tmp.Get("c/wpt/fl.fil"), "NEW");
 }
 
 TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "platform/descriptor_wait.h"
@@ -85,7 +88,7 @@ TEST_F(PrinterTest, ACommandIsWaitedForThroughTheDescriptorWaitOnly) {
   using Clock = std::chrono::steady_clock;
   struct Ended {};
   int waits = 0;
-  SetDescriptorWait([&](int, short) {
+  SetDescriptorWait([&](int, short, std::chrono::milliseconds) -> bool {
     ++waits;
     throw Ended{};
   });
@@ -109,6 +112,62 @@ TEST_F(PrinterTest, ACommandIsWaitedForThroughTheDescriptorWaitOnly) {
   } catch (const Failure&) {
   }
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+}
+
+// Whether the process is gone or only waits to be reaped by its parent.
+bool ProcessEnded(const std::string& pid) {
+  const std::string stat = platform_testing::ScratchDir::ReadText("/proc/" + pid + "/stat");
+  const std::size_t paren = stat.rfind(')');
+  return stat.empty() || (paren != std::string::npos && stat.substr(paren + 2, 1) == "Z");
+}
+
+// A command that does not take the job or does not end: the printer's
+// time-out, the command ended with what it started, and every wait short.
+TEST_F(PrinterTest, ACommandPastTheTimeOutIsEndedAndReported) {
+  using Clock = std::chrono::steady_clock;
+  const std::string pidFile = tmp / "sleeper.pid";
+  const std::string sleeper = "sleep 100 & echo $! > '" + pidFile + "'; wait";
+  struct Case {
+    const char* what;
+    std::string command;
+    std::string bytes;
+    std::chrono::milliseconds timeout;
+    int expected;
+  };
+  const Case cases[] = {
+      {"never ends", sleeper, kHeading, std::chrono::milliseconds(400), err::kPrinterTimeout},
+      {"never reads", sleeper, std::string(1 << 20, 'x'), std::chrono::milliseconds(400),
+       err::kPrinterTimeout},
+      // A time-out a loaded machine cannot miss: the command is on time.
+      {"reads, then ends in time", "cat > /dev/null; sleep 0.1", std::string(1 << 20, 'x'),
+       std::chrono::seconds(5), 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(pidFile);
+    PrinterPort printer("|" + c.command, c.timeout);
+    printer.Open();
+    std::string pid;
+    if (c.command == sleeper) {
+      // The command has started what it waits for before the job goes out.
+      const Clock::time_point started = Clock::now() + std::chrono::seconds(10);
+      while (tmp.Get("sleeper.pid").find('\n') == std::string::npos && Clock::now() < started)
+        ::usleep(10000);
+      const std::string text = tmp.Get("sleeper.pid");
+      ASSERT_NE(text.find('\n'), std::string::npos) << c.what << ": the command did not start";
+      pid = text.substr(0, text.find('\n'));
+    }
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, c.timeout + std::chrono::seconds(5)) << c.what;
+    EXPECT_FALSE(printer.IsOpen()) << c.what;
+    if (pid.empty()) continue;
+    EXPECT_GE(took, c.timeout) << c.what;
+    // SIGKILL has been sent; the process goes as soon as it is scheduled.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (!ProcessEnded(pid) && Clock::now() < deadline) ::usleep(10000);
+    EXPECT_TRUE(ProcessEnded(pid)) << c.what << ": the command's own child still runs";
+  }
 }
 
 TEST_F(PrinterTest, DefaultIsLpt1PrnInTheCurrentDirectory) {

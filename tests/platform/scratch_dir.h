@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -56,6 +58,11 @@ class ScratchDir {
   }
   std::string Get(std::string_view relative) const {
     std::ifstream in(*this / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  /// A host file's bytes, "" when it cannot be read.
+  static std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   bool Has(std::string_view relative) const {
@@ -114,6 +121,48 @@ int FailureNumber(Call&& call) {
     return failure.errorNumber;
   }
   return 0;
+}
+
+/// What a child process said and how it ended.
+struct ChildResult {
+  std::string output;  ///< what the body returned
+  std::string ended;   ///< "exit N" or "signal N"
+};
+
+/// Runs `body` in a child process, for what must not reach the test process
+/// itself (a resource limit, another user, a mount namespace). The text the
+/// body returns comes back through a pipe; a body that throws exits with 99.
+inline ChildResult RunInChild(const std::function<std::string()>& body) {
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::close(fds[0]);
+    int code = 0;
+    try {
+      const std::string text = body();
+      if (::write(fds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) code = 98;
+    } catch (...) {
+      code = 99;
+    }
+    ::_exit(code);
+  }
+  ::close(fds[1]);
+  ChildResult result;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    result.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.ended = "exit " + std::to_string(WEXITSTATUS(status));
+  else if (WIFSIGNALED(status)) result.ended = "signal " + std::to_string(WTERMSIG(status));
+  return result;
 }
 
 // A disk that takes `room` more bytes and then is full.

@@ -32,6 +32,15 @@ TEST_F(MainMenuTest, MissingConfigurationStopsWithTheMessage) {
   EXPECT_EQ(bare.Row(1), std::string(80, ' '));
 }
 
+TEST_F(MainMenuTest, StartRemovesWhatKilledWritesLeft) {
+  run.Write(".QELVOR-k1ll3d-QELVOR.PRO", "half a configuration");
+  run.Write(".QELVOR-k1ll3d", "half a flight log");
+  EXPECT_FALSE(run.RunMain());
+  EXPECT_FALSE(run.Exists(".QELVOR-k1ll3d-QELVOR.PRO"));
+  EXPECT_FALSE(run.Exists(".QELVOR-k1ll3d"));
+  EXPECT_TRUE(run.Exists("QELVOR.PRO"));
+}
+
 TEST_F(MainMenuTest, TitleScreenShowsBlockLettersVersionAndBox) {
   MainProgram program(run.platform);
   ASSERT_TRUE(ReadConfiguration(program));

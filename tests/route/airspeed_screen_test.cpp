@@ -71,7 +71,12 @@ TEST(AirspeedScreen, EntriesAtTheirRowsThenTheComputation) {
   AfterEntry s;
   // The second answer is refused once: "Redo from start", asked again.
   s.run.console.Line("120").Line("8,5").Line("8.5").Line("5");
+  float distanceWhenShown = -1;
+  s.run.console.onPresent = [&] { distanceWhenShown = s.program.state.route.legDistance[1]; };
   EXPECT_EQ(AirspeedScreen(s.program.flightLog), FlightLogStep::FlightLogReport);
+  // The notice reached the terminal before the legs were computed.
+  EXPECT_TRUE(s.run.Presented("COMPUTING"));
+  EXPECT_EQ(distanceWhenShown, 0);
   const RouteTables& r = s.program.state.route;
   EXPECT_EQ(r.waypointCount, 2);
   EXPECT_EQ(r.logTrueAirspeed, 120);

@@ -5,6 +5,7 @@
 // the files and the printer bytes.
 
 #include <string>
+#include <string_view>
 
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
@@ -70,6 +71,13 @@ class ProgramRun {
   std::string Text(int row, int column, int length) const;
   std::uint8_t Attr(int row, int column) const { return console.screen().At(row, column).attr; }
   std::string Dump() const { return console.screen().ToString(); }
+  /// Whether the terminal was brought up to date while the screen showed
+  /// `text`.
+  bool Presented(std::string_view text) const {
+    for (const std::string& shown : console.presented)
+      if (shown.find(text) != std::string::npos) return true;
+    return false;
+  }
 };
 
 /// The shared shell routines on a scripted console, without a program

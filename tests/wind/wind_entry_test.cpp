@@ -138,6 +138,20 @@ TEST(WindEntry, EnterAloneKeepsTheAirspeedAndTheLogIsUntouched) {
   EXPECT_EQ(s.run.Text(10, 1, 80), Padded(kWorkedLeg[0])) << s.run.Dump();
 }
 
+TEST(WindEntry, ComputingIsOnTheTerminalWhileTheTableIsComputed) {
+  Session s(WorkedExample());
+  TypeWinds(s.run.console);
+  s.run.console.Key("Y").Line("");
+  float groundSpeedWhenShown = -1;
+  s.run.console.onPresent = [&] {
+    groundSpeedWhenShown = s.program.state.wind.windGroundSpeed[1][1];
+  };
+  s.RunFrom(Next::WindCorrection);
+  EXPECT_TRUE(s.run.Presented("COMPUTING"));
+  EXPECT_EQ(groundSpeedWhenShown, 0);  // not computed yet
+  EXPECT_EQ(s.program.state.wind.windGroundSpeed[1][1], 102);
+}
+
 TEST(WindEntry, AirspeedTypedReplacesOnlyTheLogsWorkingSpeed) {
   Session s(WorkedExample());
   TypeWinds(s.run.console);

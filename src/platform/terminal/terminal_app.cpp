@@ -9,6 +9,7 @@
 
 #include "platform/command_line.h"
 #include "platform/failure.h"
+#include "platform/host_io.h"
 #include "platform/process_interpreter.h"
 #include "platform/terminal/terminal_console.h"
 
@@ -27,6 +28,7 @@ int RunTerminalProgram(const char* name, int argc, const char* const* argv,
   if (const std::optional<int> answered = AnswerCommandLine(name, argc, argv, std::cout, std::cerr)) {
     return *answered;
   }
+  LetWritesFailAtFileSizeLimit();
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>();

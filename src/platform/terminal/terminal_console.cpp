@@ -92,7 +92,9 @@ TerminalConsole::TerminalConsole() {
   terminal_signals::SetEmergencyReset(std::string(kMouseOff) + "\x1b[0m\x1b[?25h" +
                                       Capability("rmcup"));
   redrawAll_ = true;
-  SetDescriptorWait([this](int fd, short events) { WaitForDescriptorAnsweringSignals(fd, events); });
+  SetDescriptorWait([this](int fd, short events, std::chrono::milliseconds limit) {
+    return WaitForDescriptorAnsweringSignals(fd, events, limit);
+  });
 }
 
 TerminalConsole::~TerminalConsole() { Close(false); }
@@ -189,7 +191,7 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
       WaitUntilLargeEnough();
       continue;
     }
-    Present();
+    Draw();
     // Input already queued ends the wait, yet what the terminal has sent
     // meanwhile (a button's release, say) is read first.
     const bool queued = untilInput && !input_.Empty();
@@ -215,27 +217,37 @@ void TerminalConsole::Pump(std::optional<Clock::time_point> deadline, bool until
   }
 }
 
-void TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events) {
-  // What the program shows while it waits stays on the terminal.
-  if (!suspended_ && !TooSmall()) Present();
+bool TerminalConsole::WaitForDescriptorAnsweringSignals(int fd, short events,
+                                                        std::chrono::milliseconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
   for (;;) {
-    if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+    // What the program shows while it waits stays on the terminal, also
+    // after a resize.
+    Present();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd fds[2] = {{fd, events, 0}, {terminal_signals::WakeDescriptor(), POLLIN, 0}};
-    const int ready = poll(fds, 2, -1);
+    const int ready = poll(fds, 2, static_cast<int>(std::max<long long>(0, left.count())));
     if (ready > 0 && (fds[1].revents & POLLIN)) terminal_signals::DrainWake();
     if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
-    if (ready > 0 && fds[0].revents != 0) return;
+    if (ready > 0 && fds[0].revents != 0) return true;
+    if (ready == 0 || Clock::now() >= deadline) return false;
   }
 }
 
 void TerminalConsole::TakeSignals() {
   if (const int sig = terminal_signals::PendingEnd()) throw TerminalClosed{128 + sig};
+  if (terminal_signals::TakeStopRequest()) StopForShell();
+  if (terminal_signals::TakeContinued()) TakeTerminalBack(mouseReporting_);
   if (terminal_signals::TakeResize()) {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-      resizeterm(size.ws_row, size.ws_col);
+    FollowTerminalSize();
     redrawAll_ = true;
   }
+}
+
+void TerminalConsole::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
 }
 
 bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
@@ -258,6 +270,12 @@ void TerminalConsole::WaitUntilLargeEnough() {
 }
 
 void TerminalConsole::Present() {
+  if (!open_ || suspended_) return;
+  TakeSignals();
+  if (!TooSmall()) Draw();
+}
+
+void TerminalConsole::Draw() {
   const Screen& s = screen();
   const int pointerRow = pointerShown_ ? input_.Row() : 0;
   const int pointerColumn = pointerShown_ ? input_.Column() : 0;
@@ -327,6 +345,35 @@ void TerminalConsole::ReadTerminal() {
   for (const InputEvent& e : events) input_.Push(e);
 }
 
+void TerminalConsole::StopForShell() {
+  // The shell gets its terminal as every other way out leaves it: mouse
+  // reporting off, the normal screen, the modes it had.
+  const bool mouse = mouseReporting_;
+  SetMouseReporting(false);
+  def_prog_mode();
+  endwin();
+  std::fflush(stdout);
+  // The stop itself as the system does it: where no shell could continue
+  // the program (an orphaned process group) the signal is dropped and the
+  // program goes on at once.
+  terminal_signals::StopAsTheSystemWould();
+  terminal_signals::TakeContinued();
+  TakeTerminalBack(mouse);
+}
+
+void TerminalConsole::TakeTerminalBack(bool mouse) {
+  reset_prog_mode();
+  // The size may have changed meanwhile.
+  FollowTerminalSize();
+  // Whatever the shell wrote meanwhile is drawn over, every cell.
+  redrawAll_ = true;
+  clearok(curscr, TRUE);
+  refresh();
+  // Sent again even when it was on: the terminal may have been reset.
+  mouseReporting_ = false;
+  SetMouseReporting(mouse);
+}
+
 void TerminalConsole::Suspend() {
   if (!open_ || suspended_) return;
   mouseWanted_ = mouseReporting_;
@@ -342,17 +389,9 @@ void TerminalConsole::Resume() {
   if (!open_ || !suspended_) return;
   terminal_signals::SetHandedOver(false);
   suspended_ = false;
-  reset_prog_mode();
   decoder_ = KeyDecoder{};
   input_.ReleaseButtons();
-  // The size may have changed while the child ran.
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resizeterm(size.ws_row, size.ws_col);
-  redrawAll_ = true;
-  clearok(curscr, TRUE);
-  refresh();
-  SetMouseReporting(mouseWanted_);
+  TakeTerminalBack(mouseWanted_);
 }
 
 }  // namespace qelvor

@@ -57,6 +57,9 @@ class TerminalConsole : public Console {
 
   std::chrono::microseconds WaitForInput(std::chrono::microseconds timeout) override;
   std::string ReadKey() override { return input_.ReadKey(); }
+  /// Not while a child has the terminal, nor while it is too small (the
+  /// notice to enlarge it stays).
+  void Present() override;
 
   int MouseReset() override;
   void MouseShow(bool visible) override { pointerShown_ = visible; }
@@ -87,13 +90,23 @@ class TerminalConsole : public Console {
   /// input is queued; presents the screen and reads the terminal meanwhile.
   void Pump(std::optional<Clock::time_point> deadline, bool untilInput);
   /// Blocks on a descriptor for the platform's other waits (a printer
-  /// command); an ending signal throws as in the console's own waits.
-  void WaitForDescriptorAnsweringSignals(int fd, short events);
-  /// Takes up signals: a resize is drawn anew, an ending signal throws.
+  /// command) for at most `limit`; true when it is ready. An ending signal
+  /// throws as in the console's own waits.
+  bool WaitForDescriptorAnsweringSignals(int fd, short events, std::chrono::milliseconds limit);
+  /// Takes up signals: a resize is drawn anew, an ending signal throws, a
+  /// stop gives the terminal back until the program is continued.
   void TakeSignals();
+  /// Gives the terminal back to the shell, stops the program, and takes the
+  /// terminal back when it is continued.
+  void StopForShell();
+  /// The program's terminal modes, the screen drawn anew in full, mouse
+  /// reporting on again when `mouse`.
+  void TakeTerminalBack(bool mouse);
+  /// Curses takes the terminal's present size.
+  void FollowTerminalSize();
   bool TooSmall() const;
   void WaitUntilLargeEnough();
-  void Present();
+  void Draw();
   void DrawCell(int row, int column, Cell cell, bool pointer);
   void ReadTerminal();
   void SetMouseReporting(bool on);

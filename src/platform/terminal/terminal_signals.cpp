@@ -18,8 +18,10 @@ namespace {
 // Every signal whose default is to end the program and that may be caught.
 // The ones sent from outside are requests to end; the faults a program
 // raises on itself cannot wait for the console.
+// SIGXFSZ is not among them: it stays ignored, so that a write past the
+// file-size limit fails like one to a full disk.
 constexpr int kRequests[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
-                             SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU, SIGXFSZ,
+                             SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU,
 #ifdef SIGSTKFLT
                              SIGSTKFLT,
 #endif
@@ -32,6 +34,8 @@ constexpr int kMaxSignal = 65;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t pendingEnd = 0;
 volatile sig_atomic_t handedOver = 0;
+volatile sig_atomic_t stopRequested = 0;
+volatile sig_atomic_t continued = 0;
 int wakePipe[2] = {-1, -1};
 struct termios savedMode;
 char resetBytes[kResetCapacity];
@@ -50,10 +54,40 @@ void EmergencyExit(int sig) {
   _exit(128 + sig);
 }
 
+}  // namespace
+
+void StopAsTheSystemWould() {
+  // SIGTSTP's own default action, with this handler out of the way for it.
+  struct sigaction standard {};
+  struct sigaction ours {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(SIGTSTP, &standard, &ours);
+  sigset_t tstp;
+  sigset_t before;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, &before);
+  kill(getpid(), SIGTSTP);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
+namespace {
+
 void OnSignal(int sig) {
   const int savedErrno = errno;
   if (sig == SIGWINCH) {
     resized = 1;
+  } else if (sig == SIGTSTP) {
+    // While a child has the terminal it answers for it; this program only
+    // stops with it, as it would without a handler.
+    if (handedOver)
+      StopAsTheSystemWould();
+    else
+      stopRequested = 1;
+  } else if (sig == SIGCONT) {
+    if (!handedOver) continued = 1;
   } else if (handedOver) {
     if (sig != SIGINT && pendingEnd == 0) pendingEnd = sig;
   } else {
@@ -83,6 +117,8 @@ void OnFault(int sig, siginfo_t* info, void*) {
 std::vector<int> Requests() {
   std::vector<int> list(std::begin(kRequests), std::end(kRequests));
   list.push_back(SIGWINCH);
+  list.push_back(SIGTSTP);
+  list.push_back(SIGCONT);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) list.push_back(sig);
   return list;
 }
@@ -97,6 +133,8 @@ void Install(const struct termios& shellMode) {
   resized = 0;
   pendingEnd = 0;
   handedOver = 0;
+  stopRequested = 0;
+  continued = 0;
   const std::vector<int> requests = Requests();
   struct sigaction action{};
   action.sa_handler = OnSignal;
@@ -144,6 +182,18 @@ bool TakeResize() {
 }
 
 int PendingEnd() { return pendingEnd; }
+
+bool TakeStopRequest() {
+  if (!stopRequested) return false;
+  stopRequested = 0;
+  return true;
+}
+
+bool TakeContinued() {
+  if (!continued) return false;
+  continued = 0;
+  return true;
+}
 
 void SetHandedOver(bool on) { handedOver = on ? 1 : 0; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The signals a full-screen program must answer: window size changes, and
+// The signals a full-screen program must answer: window size changes, a
+// stop from outside (SIGTSTP) and the continue after it (SIGCONT), and
 // every signal that would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
 // SIGUSR1 ...), after which the terminal must be given back in a usable
 // state. A fault of the program's own (SIGSEGV ...) puts the terminal back
@@ -33,9 +34,21 @@ void DrainWake();
 bool TakeResize();
 /// The ending signal that came, 0 if none.
 int PendingEnd();
+/// Whether SIGTSTP came since the last call: the console gives the
+/// terminal back and stops the program.
+bool TakeStopRequest();
+/// Stops the program as SIGTSTP does without a handler; returns when it is
+/// continued, or at once where the system drops the stop. Safe in a
+/// signal handler.
+void StopAsTheSystemWould();
+/// Whether SIGCONT came since the last call (a stop from outside that the
+/// console did not see, SIGSTOP say, ended): the console takes the
+/// terminal back.
+bool TakeContinued();
 
 /// While a child program has the terminal, SIGINT from the keyboard is the
-/// child's, and the other ending signals wait until it has ended.
+/// child's, and the other ending signals wait until it has ended; SIGTSTP
+/// stops this program at once, SIGCONT is the child's.
 void SetHandedOver(bool handedOver);
 
 }  // namespace qelvor::terminal_signals
