@@ -133,14 +133,7 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
   }
 
   try {
-    const std::string document = Document(options);
-    if (options.output.empty()) {
-      out << document;
-      out.flush();
-      if (!out) throw ExportError("standard output could not be written");
-    } else {
-      WriteOutputFile(options.output, document);
-    }
+    WriteDocument(options.output, Document(options), out);
   } catch (const ExportError& e) {
     err << "qelvor-export: " << e.what() << "\n";
     return 1;

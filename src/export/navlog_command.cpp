@@ -86,30 +86,6 @@ bool PlanSaysIfr(DosFiles& files) {
   return rules == "IFR";
 }
 
-RouteTables ReadLog(const DosFiles& files, const std::string& logName) {
-  RouteTables log;
-  try {
-    ReadFlightLog(files.ReadFile(logName), log);
-  } catch (const Failure& failure) {
-    // The lines have been read once already, so what is left is a log no
-    // save could have written.
-    throw ExportError("flight log " + logName + ": " +
-                      (failure.errorNumber == 62 ? "more than nine legs, or a leg that breaks off"
-                                                 : Reason(failure)));
-  }
-  return log;
-}
-
-void Write(const Options& options, const std::string& pdf, std::ostream& out) {
-  if (options.output.empty()) {
-    out << pdf;
-    out.flush();
-    if (!out) throw ExportError("standard output could not be written");
-  } else {
-    WriteOutputFile(options.output, pdf);
-  }
-}
-
 }  // namespace
 
 bool WantsNavlog(int argc, const char* const* argv) {
@@ -168,12 +144,12 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     DosFiles files = DosFiles::FromEnvironment();
     const std::string dataPath = DataPathFromConfiguration(files);
     const ExportRoute route = LoadRoute(files, dataPath, options.log);
-    const RouteTables log = ReadLog(files, options.log);
+    const RouteTables log = ReadSavedLog(files, options.log);
     if (!options.fuel.reserveMinutes) options.fuel.planIfr = PlanSaysIfr(files);
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
     const Navlog navlog = BuildNavlog(log, route, fuel, SavedOn(files, options.log));
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
-    Write(options, NavlogPdf(navlog, boundaries), out);
+    WriteDocument(options.output, NavlogPdf(navlog, boundaries), out);
   } catch (const ExportError& e) {
     err << "qelvor-export: " << e.what() << "\n";
     return 1;

@@ -61,4 +61,14 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
   if (const int error = ReplaceHostFile(path, bytes); error != 0) Fail(path, error);
 }
 
+void WriteDocument(const std::string& path, std::string_view bytes, std::ostream& out) {
+  if (!path.empty()) {
+    WriteOutputFile(path, bytes);
+    return;
+  }
+  out << bytes;
+  out.flush();
+  if (!out) throw ExportError("standard output could not be written");
+}
+
 }  // namespace qelvor::exporting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ namespace qelvor::exporting {
 /// - anything else (a directory, a socket, a link to nothing): refused.
 /// Throws ExportError naming the path and the cause.
 void WriteOutputFile(const std::string& path, std::string_view bytes);
+
+/// The document to standard output when `path` is empty, else through
+/// WriteOutputFile. Throws ExportError when it cannot be written.
+void WriteDocument(const std::string& path, std::string_view bytes, std::ostream& out);
 
 }  // namespace qelvor::exporting

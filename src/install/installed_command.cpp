@@ -44,6 +44,16 @@ bool OnlyAsks(const InstalledCommand& command, int argc, char** argv) {
   return false;
 }
 
+// The navigation log draws the state boundaries shipped beside the
+// database; a program built elsewhere knows only its build tree's copy.
+int PointAtInstalledMap(const std::string& dataFolder) {
+  const char* set = std::getenv("QELVOR_MAP");
+  if (set != nullptr && *set != '\0') return 0;
+  const std::string map = dataFolder + "/map/STATES.TXT";
+  if (::access(map.c_str(), R_OK) != 0) return 0;
+  return ::setenv("QELVOR_MAP", map.c_str(), 1);
+}
+
 std::string WorkingDirectory() {
   char path[PATH_MAX];
   return ::getcwd(path, sizeof path) != nullptr ? std::string(path) : std::string("/");
@@ -72,6 +82,9 @@ int RunInstalledCommand(const InstalledCommand& command, int argc, char** argv) 
     if (command.terminalProgram && ::chdir(folder.c_str()) != 0) {
       return Fail(command, folder + ": " + std::strerror(errno));
     }
+  }
+  if (PointAtInstalledMap(prefix + "/" + command.dataDir) != 0) {
+    return Fail(command, std::strerror(errno));
   }
   ::execv(program.c_str(), argv);
   return Fail(command, program + ": " + std::strerror(errno));

@@ -108,23 +108,35 @@ void DosFiles::AppendText(std::string_view dosPath, std::string_view bytes) {
     ThrowForErrno(error);
   }
 
-  // Readers stop at the first Ctrl-Z: the new text goes in its place, and
-  // what followed it (unreadable to them) is dropped. It is cut before the
-  // text goes in, so that no moment leaves old bytes behind a new record
-  // (they would be read as a record of their own once the Ctrl-Z is gone).
+  // Readers stop at the first Ctrl-Z, so the new text goes in front of it;
+  // the Ctrl-Z and whatever follows it (bytes an editor left there) move
+  // back unchanged, since no byte of a waypoint file is ours to drop. The
+  // writes are ordered so that a kill at any point leaves a file that reads
+  // as the old one or the new one: the tail first goes to its new place
+  // while the old Ctrl-Z still ends the text, then the new text but its
+  // first byte, and last that one byte over the old Ctrl-Z.
   const std::string_view readable = TextBeforeEof(old);
+  const std::string_view tail = std::string_view(old).substr(readable.size());
   const off_t cut = static_cast<off_t>(readable.size());
   std::string added;
   if (!readable.empty() && readable.back() != '\n' && readable.back() != '\r') added = "\r\n";
   added += bytes;
 
-  if (old.size() > readable.size() && ::ftruncate(fd, cut) != 0) error = errno;
-  if (error == 0) error = WriteAllAt(write_, fd, added, cut);
+  if (!added.empty()) {
+    const off_t moved = cut + static_cast<off_t>(added.size());
+    if (tail.empty()) {
+      error = WriteAllAt(write_, fd, added, cut);
+    } else {
+      error = WriteAllAt(write_, fd, tail, moved);
+      if (error == 0) error = WriteAllAt(write_, fd, std::string_view(added).substr(1), cut + 1);
+      if (error == 0 && ::fsync(fd) != 0) error = errno;
+      if (error == 0) error = WriteAllAt(write_, fd, std::string_view(added).substr(0, 1), cut);
+    }
+  }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
-    // Back to the old bytes: the tail fits the blocks it had, and the
-    // records in front of it were never touched.
-    const std::string_view tail = std::string_view(old).substr(readable.size());
+    // Back to the old bytes: the tail goes into blocks the file already
+    // has, and the records in front of it were never touched.
     if (WriteAllAt(SystemWrite(), fd, tail, cut) == 0 &&
         ::ftruncate(fd, static_cast<off_t>(old.size())) == 0) {
       ::fsync(fd);

@@ -50,6 +50,17 @@ grep -q '<desc>TAMPA INTL</desc>' ORL-TPA.gpx
 # Its own QELVOR.PRO does not make the pilot's folder a plain directory.
 (cd "$data" && "${pilot_env[@]}" qelvor-export ORL-TPA) | cmp - ORL-TPA.gpx
 
+# The navigation log draws the boundaries installed beside the database,
+# also where the build tree's copy cannot be seen (hidden in a mount
+# namespace of its own where this test may make one).
+navlog=("${pilot_env[@]}" qelvor-export --navlog -o ORL-TPA.pdf ORL-TPA)
+if unshare -m true 2> /dev/null; then
+  unshare -m bash -c 'mount -t tmpfs none "$1" && shift && "$@"' _ "$repo/data/map" "${navlog[@]}"
+else
+  "${navlog[@]}"
+fi
+pdftotext -layout ORL-TPA.pdf - | grep -q "ORL - TPA"
+
 # Without XDG_DATA_HOME the folder is under HOME; asking for help makes none.
 home_env=(env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin")
 "${home_env[@]}" qelvor-export --help > /dev/null

@@ -338,11 +338,12 @@ TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {
       {"missing file", nullptr, "ATL,ATLANTA\r\n"},
       {"empty file", "", "ATL,ATLANTA\r\n"},
       {"ends in CR LF", "ORL\r\n", "ORL\r\nATL,ATLANTA\r\n"},
-      {"Ctrl-Z after CR LF", "ORL\r\n\x1a", "ORL\r\nATL,ATLANTA\r\n"},
-      {"Ctrl-Z without line end", "ORL\x1a", "ORL\r\nATL,ATLANTA\r\n"},
+      {"Ctrl-Z after CR LF", "ORL\r\n\x1a", "ORL\r\nATL,ATLANTA\r\n\x1a"},
+      {"Ctrl-Z without line end", "ORL\x1a", "ORL\r\nATL,ATLANTA\r\n\x1a"},
       {"no final line end", "ORL", "ORL\r\nATL,ATLANTA\r\n"},
-      {"bytes hidden after Ctrl-Z", "ORL\r\n\x1a\r\nJUNK", "ORL\r\nATL,ATLANTA\r\n"},
-      {"Ctrl-Z alone", "\x1a", "ATL,ATLANTA\r\n"},
+      // The bytes behind a Ctrl-Z were lost to every append once.
+      {"bytes hidden after Ctrl-Z", "ORL\r\n\x1a\r\nJUNK", "ORL\r\nATL,ATLANTA\r\n\x1a\r\nJUNK"},
+      {"Ctrl-Z alone", "\x1a", "ATL,ATLANTA\r\n\x1a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -354,9 +355,9 @@ TEST_F(DosFilesTest, AppendKeepsTheNewLineReadable) {
   }
 }
 
-TEST_F(DosFilesTest, AppendAfterACtrlZNeverLeavesTheOldTailBehindTheNewRecord) {
+TEST_F(DosFilesTest, AppendBeforeACtrlZReadsAsTheOldFileOrTheNewOneAtEveryWrite) {
   // The file as a kill at any point of the append would leave it: seen
-  // before and after every write of the append.
+  // before and after every write of the append, read as readers read it.
   const std::string old = "ORL\r\n\x1a\r\nOLD BYTES LEFT BY AN EDITOR\r\n";
   tmp.Put("c/GA.FIL", old);
   DosFiles files = Files();
@@ -370,9 +371,11 @@ TEST_F(DosFilesTest, AppendAfterACtrlZNeverLeavesTheOldTailBehindTheNewRecord) {
   });
   files.AppendText("ga.fil", "ATL,ATLANTA\r\n");
   ASSERT_FALSE(seen.empty());
-  for (const std::string& state : seen)
-    EXPECT_TRUE(state == "ORL\r\n" || state == "ORL\r\nATL,ATLANTA\r\n") << state;
-  EXPECT_EQ(tmp.Get("c/GA.FIL"), "ORL\r\nATL,ATLANTA\r\n");
+  for (const std::string& state : seen) {
+    const std::string_view text = TextBeforeEof(state);
+    EXPECT_TRUE(text == "ORL\r\n" || text == "ORL\r\nATL,ATLANTA\r\n") << state;
+  }
+  EXPECT_EQ(tmp.Get("c/GA.FIL"), "ORL\r\nATL,ATLANTA\r\n" + old.substr(5));
 }
 
 TEST_F(DosFilesTest, FullDiskLeavesAppendedFileAsItWas) {

@@ -181,7 +181,7 @@ TEST_F(WaypointFilesTest, AppendWritesTheTextsAsTypedAndReadsBack) {
   };
   const Case kCases[] = {
       {"after the records", std::string(kFlorida), std::string(kFlorida) + kNewLine},
-      {"over a trailing Ctrl-Z", std::string(kFlorida) + "\x1a", std::string(kFlorida) + kNewLine},
+      {"before a trailing Ctrl-Z", std::string(kFlorida) + "\x1a", std::string(kFlorida) + kNewLine + "\x1a"},
       {"after a last line without its end", "A,One,1,2,3,4,5,x",
        std::string("A,One,1,2,3,4,5,x\r\n") + kNewLine},
       {"into a new file", std::nullopt, kNewLine},
