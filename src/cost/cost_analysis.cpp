@@ -1,6 +1,5 @@
 #include "cost/cost_analysis.h"
 
-#include <optional>
 #include <string>
 
 #include "cost/cost_computation.h"
@@ -33,21 +32,13 @@ Analysis ChooseAnalysis(Shell& shell) {
   shell.WriteAt(14, 20, "Enter Selection  |");
   static constexpr MenuItem<Analysis> kTable[] = {
       {"R", 10, Analysis::Renter}, {"O", 11, Analysis::Owner}, {"Q\x1b", 12, Analysis::Quit}};
-  for (;;) {
-    WaitKey(shell);
-    if (auto choice = MatchMenu<Analysis>(kTable, shell.input)) return *choice;
-    shell.console().Beep();
-  }
+  return WaitForChoice<Analysis>(shell, kTable);
 }
 
 // "Y" accepts; "N" or Esc asks for the figures again.
 bool Confirmed(Shell& shell) {
   static constexpr MenuItem<bool> kTable[] = {{"Y", 0, true}, {"N\x1b", 0, false}};
-  for (;;) {
-    WaitKey(shell);
-    if (auto answer = MatchMenu<bool>(kTable, shell.input)) return *answer;
-    shell.console().Beep();
-  }
+  return WaitForChoice<bool>(shell, kTable);
 }
 
 // Text entry at (row, 50): an empty answer keeps the value, anything else

@@ -7,7 +7,9 @@
 #include "shell/fields.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
+#include "shell/pager.h"
 
 namespace qelvor {
 namespace {
@@ -57,18 +59,13 @@ DiskStep WaypointListing(DiskSession& s) {
   if (state == "Q") return DiskStep::LogEntryPrompt;
   shell.screen().Clear();
   shell.WriteAt(5, 20, " Print listing to <S>creen or <P>rinter");
-  for (;;) {
-    WaitKey(shell);
-    if (shell.input.key == "S") {
-      ScreenListing(s, state);
-      return DiskStep::LogEntryPrompt;
-    }
-    if (shell.input.key == "P") {
-      PrintedListing(s, state);
-      return DiskStep::LogEntryPrompt;
-    }
-    shell.console().Beep();
-  }
+  enum class Where { Screen, Printer };
+  static constexpr MenuItem<Where> kWhere[] = {{"S", 0, Where::Screen}, {"P", 0, Where::Printer}};
+  if (WaitForChoice<Where>(shell, kWhere) == Where::Screen)
+    ScreenListing(s, state);
+  else
+    PrintedListing(s, state);
+  return DiskStep::LogEntryPrompt;
 }
 
 void ScreenListing(DiskSession& s, const std::string& state) {
@@ -85,26 +82,10 @@ void ScreenListing(DiskSession& s, const std::string& state) {
   ListingPager pager;
   pager.recordCount = static_cast<float>(copy.RecordCount());
   s.listingCopyOf = stateFile;
-  for (;;) {
-    DrawPage(s, copy, pager);
-    for (;;) {
-      WaitKey(shell);
-      const std::string& key = shell.input.key;
-      if (key == keys::kPageUp) {
-        PageBack(pager);
-        break;
-      }
-      if (key == keys::kPageDown || IsEnter(key)) {
-        PageForward(pager);
-        break;
-      }
-      if (IsEsc(key) || key == "Q") {
-        copy.Close();
-        return;
-      }
-      shell.console().Beep();
-    }
-  }
+  RunPager(
+      shell, [&] { DrawPage(s, copy, pager); },
+      [&](PageTurn turn) { turn == PageTurn::Back ? PageBack(pager) : PageForward(pager); });
+  copy.Close();
 }
 
 void WritePrintedRecord(ReportChannel& out, const WaypointRecord& r) {

@@ -5,6 +5,7 @@
 #include "flightplan/flight_plan_form.h"
 #include "flightplan/plan_file.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/windows.h"
 
 namespace qelvor {
@@ -64,13 +65,13 @@ FlightPlanStep FlightPlanDefaultsScreen(FlightPlanSession& session) {
   EnterDefaults(shell, session.defaults);
   // Over the window's bottom line, in the entries' colours.
   shell.WriteAt(22, 21, "IS THIS INFORMATION CORRECT Y/N OR <Q>UIT");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "N") return FlightPlanStep::FlightPlanDefaults;
-    if (key == "Q" || IsEsc(key)) return FlightPlanStep::MainMenu;
-    if (key == "Y") break;
-    shell.console().Beep();
+  enum class Answer { Save, Again, Quit };
+  static constexpr MenuItem<Answer> kTable[] = {
+      {"N", 0, Answer::Again}, {"Q\x1b", 0, Answer::Quit}, {"Y", 0, Answer::Save}};
+  switch (WaitForChoice<Answer>(shell, kTable)) {
+    case Answer::Again: return FlightPlanStep::FlightPlanDefaults;
+    case Answer::Quit: return FlightPlanStep::MainMenu;
+    case Answer::Save: break;
   }
   shell.screen().Clear();
   shell.WriteAt(12, 22, "YOUR INFORMATION IS BEING SAVED TO DISK");

@@ -4,6 +4,7 @@
 #include "flightplan/flight_plan_report.h"
 #include "flightplan/plan_file.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/report_channel.h"
 
 namespace qelvor {
@@ -15,14 +16,9 @@ Answer DefaultsQuestion(Shell& shell) {
   shell.WriteAt(12, 20, "Use Flight Plan Defaults: Y/N or <Q>uit");
   shell.WriteAt(14, 13, "If <Y> the file `PLAN.DAT' must be on your Data Disk");
   shell.WriteAt(15, 15, "and can be created from the Disk Operations Menu");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "Y") return Answer::Load;
-    if (key == "N") return Answer::Keep;
-    if (key == "Q" || IsEsc(key)) return Answer::Quit;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<Answer> kTable[] = {
+      {"Y", 0, Answer::Load}, {"N", 0, Answer::Keep}, {"Q\x1b", 0, Answer::Quit}};
+  return WaitForChoice<Answer>(shell, kTable);
 }
 
 }  // namespace
@@ -61,24 +57,12 @@ FlightPlanStep FlightPlanConfirmation(FlightPlanSession& session) {
   Shell& shell = session.shell;
   shell.HighlightColors();
   shell.WriteAt(23, 28, "   IS THIS CORRECT Y/N     ");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "N") return FlightPlanStep::FlightPlan;
-    if (key == "Y" || IsEnter(key)) break;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<bool> kCorrect[] = {{"N", 0, false}, {"Y\r", 0, true}};
+  if (!WaitForChoice<bool>(shell, kCorrect)) return FlightPlanStep::FlightPlan;
   shell.WriteAt(23, 16, "[ Press <ENTER> for Main Menu or <P> for hardcopy ]");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "P") {
-      PrintFlightPlanReport(session);
-      return FlightPlanStep::MainMenu;
-    }
-    if (IsEnter(key) || IsEsc(key)) return FlightPlanStep::MainMenu;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<bool> kPrint[] = {{"P", 0, true}, {"\r\x1b", 0, false}};
+  if (WaitForChoice<bool>(shell, kPrint)) PrintFlightPlanReport(session);
+  return FlightPlanStep::MainMenu;
 }
 
 void PrintFlightPlanReport(FlightPlanSession& session) {

@@ -2,6 +2,7 @@
 
 #include "shell/drive_services.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "qelvor/main_menu.h"
 #include "shell/windows.h"
 
@@ -11,10 +12,9 @@ Next ExitQuestion(MainProgram& program) {
   Shell& shell = program.shell;
   shell.HighlightOnBlack();
   shell.WriteAt(23, 21, "Exit Qelvor <Y>es or <N>o");
-  WaitKey(shell);
-  const InputState& in = shell.input;
-  const bool yes = in.key == "Y" || (in.pointerRow == 23 && in.pointerColumn < 40);
-  if (!yes) return Next::MainMenuWindow;
+  // Left of column 40 on the question's row is yes, clicked or not.
+  static constexpr MenuItem<bool> kYes[] = {{"Y", {23, 1, 39}, true}};
+  if (!WaitForAnswer<bool>(shell, kYes, false)) return Next::MainMenuWindow;
   Screen& screen = shell.screen();
   screen.SetColor(15, 0);
   screen.Clear();

@@ -8,6 +8,7 @@
 #include "route/waypoint_files.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 
 namespace qelvor {
@@ -58,35 +59,26 @@ bool FillForm(Shell& shell, const Form& form) {
 
 enum class Answer { Correct, Again, Abandon };
 
-// Keys are tested before the pointer row of each answer, and "N" first, so
+// Each answer's key is tested before its pointer row, and "N" first, so
 // "Y" with the pointer resting on row 19 reads as "N".
 Answer AskCorrect(Shell& shell) {
   shell.WriteAt(18, 15, "    Is this correct? TYPE <Y>es");
   shell.WriteAt(19, 15, "                          <N>o");
   shell.WriteAt(20, 15, "                          <A>bandon");
-  for (;;) {
-    WaitKey(shell);
-    const InputState& in = shell.input;
-    if (in.key == "N" || in.pointerRow == 19) return Answer::Again;
-    if (in.key == "Y" || in.pointerRow == 18) return Answer::Correct;
-    if (in.key == "A" || in.pointerRow == 20) return Answer::Abandon;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<Answer> kTable[] = {
+      {"N", 19, Answer::Again}, {"Y", 18, Answer::Correct}, {"A", 20, Answer::Abandon}};
+  return WaitForChoice<Answer>(shell, kTable);
 }
 
-// Columns 58 and 67 are the "Y" and the "N" of the question.
+// Columns 58 and 67 are the "Y" and the "N" of the question, on any row.
 void AskToSave(FlightLogSession& session, int n) {
   Shell& shell = session.shell;
   RouteTables& route = session.route;
   shell.screen().Clear();
   shell.WriteAt(10, 4, "DO YOU WANT TO SAVE THIS WAYPOINT TO THE DATA FILE?  <Y>es or <N>o:");
-  for (;;) {
-    WaitKey(shell);
-    const InputState& in = shell.input;
-    if (in.key == "N" || in.pointerColumn == 67) return;
-    if (in.key == "Y" || in.pointerColumn == 58) break;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<bool> kTable[] = {{"N", {kAnyRow, 67, 67}, false},
+                                              {"Y", {kAnyRow, 58, 58}, true}};
+  if (!WaitForChoice<bool>(shell, kTable)) return;
   shell.screen().Clear();
   shell.WriteAt(10, 31, "SAVING " + route.waypointIdent[n] + " TO FILE");
   const WaypointTexts texts{route.waypointIdent[n], route.waypointName,    route.latDegText,

@@ -50,11 +50,7 @@ SetupPlace SetupMenu(SetupProgram& program) {
   shell.WriteAt(15, 30, "<D>efault Drive/Dir");
   shell.WriteAt(16, 30, "<S>ave and Exit");
   shell.WriteAt(17, 30, "<E>xit - No Save ");
-  for (;;) {
-    WaitKey(shell);
-    if (auto next = MatchMenu<SetupPlace>(kSetupMenu, shell.input)) return *next;
-    shell.console().Beep();
-  }
+  return WaitForChoice<SetupPlace>(shell, kSetupMenu);
 }
 
 SetupPlace MouseQuestion(SetupProgram& program) {
@@ -80,11 +76,10 @@ SetupPlace ExitQuestion(SetupProgram& program) {
   Shell& shell = program.shell;
   shell.HighlightColors();
   shell.WriteAt(23, 23, "Exit Qelvor Install <Y>es or <N>o");
-  WaitKey(shell);
-  const InputState& in = shell.input;
-  const bool yes =
-      in.key == "Y" || (in.leftButton != 0 && in.pointerRow == 23 && in.pointerColumn < 50);
-  return yes ? SetupPlace::Stop : SetupPlace::SetupMenu;
+  // A click left of column 50 on the question's row is yes; a pointer only
+  // resting there is not.
+  static constexpr MenuItem<SetupPlace> kYes[] = {{"Y", {23, 1, 49, true}, SetupPlace::Stop}};
+  return WaitForAnswer<SetupPlace>(shell, kYes, SetupPlace::SetupMenu);
 }
 
 }  // namespace qelvor

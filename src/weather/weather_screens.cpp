@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "shell/help_viewer.h"
@@ -77,15 +76,11 @@ After Closing(Shell& shell) {
   shell.TextColors();
   BlankRow(shell, 23);
   shell.WriteAt(23, 14, "Enter <ENTER> for Weather Menu or <ESC> for Main Menu ");
-  for (;;) {
-    WaitKey(shell);
-    if (IsEnter(shell.input.key)) {
-      shell.screen().Clear();
-      return After::WeatherMenu;
-    }
-    if (IsEsc(shell.input.key)) return After::MainMenu;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<After> kTable[] = {{"\r", 0, After::WeatherMenu},
+                                               {"\x1b", 0, After::MainMenu}};
+  const After after = WaitForChoice<After>(shell, kTable);
+  if (after == After::WeatherMenu) shell.screen().Clear();
+  return after;
 }
 
 After Conversion(Shell& shell) {
@@ -99,13 +94,7 @@ After Conversion(Shell& shell) {
                                              {"C", 10, Way::ToFahrenheit},
                                              {"Q", 11, Way::Quit},
                                              {"\x1b", 0, Way::MainMenu}};
-  std::optional<Way> way;
-  for (;;) {
-    WaitKey(shell);
-    if ((way = MatchMenu<Way>(kTable, shell.input))) break;
-    shell.console().Beep();
-  }
-  switch (*way) {
+  switch (WaitForChoice<Way>(shell, kTable)) {
     case Way::MainMenu: return After::MainMenu;
     case Way::Quit: break;
     case Way::ToCelsius: {

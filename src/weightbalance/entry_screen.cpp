@@ -4,6 +4,7 @@
 
 #include "shell/input.h"
 #include "shell/line_entry.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 
 namespace qelvor {
@@ -94,27 +95,18 @@ Confirmation Confirm(Shell& shell) {
   BlankRow(shell, 21);
   shell.HighlightColors();
   shell.WriteAt(21, 23, "Is This Correct <Y>es, <N>o or <Q>uit");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "Y") return Confirmation::Yes;
-    if (key == "N") return Confirmation::Again;
-    if (key == "Q" || IsEsc(key)) return Confirmation::Quit;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<Confirmation> kTable[] = {{"Y", 0, Confirmation::Yes},
+                                                      {"N", 0, Confirmation::Again},
+                                                      {"Q\x1b", 0, Confirmation::Quit}};
+  return WaitForChoice<Confirmation>(shell, kTable);
 }
 
 WbPlace SaveOrContinue(Shell& shell) {
   shell.WriteAt(21, 22, "   <S>ave this information to disk    ");
   shell.WriteAt(23, 22, "     <C>ontinue for weight totals     ");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "C" || IsEnter(key)) return WbPlace::Report;
-    if (key == "S") return WbPlace::Save;
-    if (IsEsc(key)) return WbPlace::Menu;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<WbPlace> kTable[] = {
+      {"C\r", 0, WbPlace::Report}, {"S", 0, WbPlace::Save}, {"\x1b", 0, WbPlace::Menu}};
+  return WaitForChoice<WbPlace>(shell, kTable);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "shell/input.h"
 #include "shell/line_entry.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 #include "weightbalance/aircraft_file.h"
 
@@ -86,12 +87,10 @@ WbPlace DeleteAllAircraft(WeightBalanceProgram& program) {
   shell.WriteAt(14, 7, "Use this choice if you wish to start a new aircraft data file.  All of ");
   shell.WriteAt(15, 7, "of the aircraft data in the file AC.DAT will be deleted.");
   shell.WriteAt(17, 22, "Do you wish to continue <Y>es or <N>o?");
-  for (;;) {
-    shell.console().Beep();
-    WaitKey(shell);
-    if (shell.input.key == "N") return WbPlace::Menu;
-    if (shell.input.key == "Y") break;
-  }
+  // The warning beeps before the first wait as well as on a refused key.
+  shell.console().Beep();
+  static constexpr MenuItem<bool> kTable[] = {{"N", 0, false}, {"Y", 0, true}};
+  if (!WaitForChoice<bool>(shell, kTable)) return WbPlace::Menu;
   ResetAircraftFile(shell.io.files);
   return WbPlace::Menu;
 }
