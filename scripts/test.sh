@@ -1,20 +1,69 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and the address and undefined-
 # behaviour sanitizers, then runs every test (unit, screen and end-to-end).
+# A green run says which suites ran, what was skipped and why, and the
+# totals; each step's whole output goes to build-test/logs/, and a step that
+# fails prints all of it.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-bash "$repo/scripts/install-deps.sh"
 build="$repo/build-test"
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQELVOR_SANITIZE=ON -DQELVOR_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+logs="$build/logs"
+mkdir -p "$logs"
+
+# step NAME COMMAND...: runs COMMAND with its output in logs/NAME.log; on
+# failure prints that log whole and stops with COMMAND's status.
+step() {
+  local name=$1 status=0
+  shift
+  "$@" >"$logs/$name.log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$logs/$name.log"
+    echo "FAILED: $name (status $status; the output above is in $logs/$name.log)"
+    exit "$status"
+  fi
+}
+
+# ctest_summary NAME: the totals of a ctest step and, for each test it
+# skipped, the test's name and the last line it printed, its reason.
+ctest_summary() {
+  local log="$logs/$1.log" skipped
+  grep -E '^[0-9]+% tests passed' "$log" | sed "s/^/$1: /"
+  skipped=$(sed -n 's/.*Test #[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log")
+  for test in $skipped; do
+    awk -v name="$test" '
+      $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" { inside = 1 }
+      inside && /^<end of output>/ { print "  skipped " name ": " last; exit }
+      inside && NF { last = $0 }
+    ' "$build/Testing/Temporary/LastTest.log"
+  done
+}
+
+step packages bash "$repo/scripts/install-deps.sh"
+echo "packages: all installed"
+step configure cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQELVOR_SANITIZE=ON \
+  -DQELVOR_WERROR=ON
+step build cmake --build "$build" -j"$(nproc)"
+echo "build: $build (Debug, sanitizers, warnings as errors)"
 cd "$build"
+
 # The unit and screen tests in one process: a process for each test, as ctest
 # would start them, spends most of its time starting the sanitizers.
-QELVOR_SOURCE_DIR="$repo" ./qelvor_tests --gtest_brief=1
+step unit env QELVOR_SOURCE_DIR="$repo" ./qelvor_tests --gtest_brief=1 \
+  --gtest_output="xml:$logs/unit.xml"
+grep -E '^\[(==========|  PASSED  |  SKIPPED )\]' "$logs/unit.log" | sed 's/^/unit: /'
+python3 - "$logs/unit.xml" <<'EOF'
+import sys, xml.etree.ElementTree as tree
+for case in tree.parse(sys.argv[1]).iter("testcase"):
+    for skip in case.iter("skipped"):
+        reason = (skip.get("message") or "").strip().splitlines()
+        print(f"  skipped {case.get('classname')}.{case.get('name')}: {reason[-1] if reason else ''}")
+EOF
+
 # Every fuzz target for a few seconds (skipped without clang's libFuzzer),
 # before the end-to-end tests, whose waits it would otherwise slow down.
-ctest --output-on-failure -R '^fuzz\.'
+step fuzz ctest --output-on-failure -R '^fuzz\.'
+ctest_summary fuzz
 # The end-to-end tests mostly wait for screens: twice as many side by side
 # as there are cores.
-ctest --output-on-failure -j"$(( $(nproc) * 2 ))" -R '^e2e\.'
-
+step e2e ctest --output-on-failure -j"$(( $(nproc) * 2 ))" -R '^e2e\.'
+ctest_summary e2e

@@ -5,6 +5,7 @@
 #include "shell/input.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
+#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {
@@ -79,14 +80,9 @@ void WriteCostBody(Shell& shell, ReportChannel& out, const RouteTables& route,
 void CostReport(CostSession& session) {
   Shell& shell = session.shell;
   WriteScreenCopy(session);
-  for (;;) {
-    WaitKey(shell);
-    if (IsEnter(shell.input.key) || IsEsc(shell.input.key)) return;
-    if (shell.input.key == "P")
-      WritePrintedCopy(session);
-    else
-      shell.console().Beep();
-  }
+  // true: a printed copy, after which the same keys are asked again.
+  static constexpr MenuItem<bool> kTable[] = {{"\r\x1b", 0, false}, {"P", 0, true}};
+  while (WaitForChoice<bool>(shell, kTable)) WritePrintedCopy(session);
 }
 
 }  // namespace qelvor

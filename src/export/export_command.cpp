@@ -8,6 +8,7 @@
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
+#include "platform/tool_arguments.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -25,11 +26,6 @@ constexpr const char* kUsage =
     "  message with the defaults of PLAN.DAT (--icao), to standard output or\n"
     "  to FILE. Positions come from the waypoint database named by\n"
     "  QELVOR.PRO in the current directory.\n";
-
-#ifndef QELVOR_VERSION
-#define QELVOR_VERSION "unknown"
-#endif
-constexpr const char* kVersion = "qelvor-export " QELVOR_VERSION "\n";
 
 enum class Format { Gpx, Fpl, Icao };
 
@@ -94,43 +90,25 @@ std::string Document(const Options& options) {
 int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (WantsNavlog(argc, argv)) return RunNavlogCommand(argc, argv, out, err);
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return 0;
-    }
-    if (arg == "--version") {
-      out << kVersion;
-      return 0;
-    }
-    if (const FormatOption* format = Find(kFormats, arg)) {
+  ToolArguments args("qelvor-export", kUsage, argc, argv, out, err);
+  while (const auto arg = args.Next()) {
+    if (const FormatOption* format = Find(kFormats, *arg)) {
       options.format = format->format;
-    } else if (const ValueOption* value = Find(kValues, arg)) {
-      if (++i == argc) {
-        err << "qelvor-export: " << arg << " needs a value\n" << kUsage;
-        return 2;
-      }
-      value->value(options) = argv[i];
+    } else if (const ValueOption* value = Find(kValues, *arg)) {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      value->value(options) = *given;
       if (value->icaoOnly && options.icaoOption.empty()) options.icaoOption = value->name;
-    } else if (arg.starts_with("-") && arg != "-") {
-      err << "qelvor-export: unknown option " << arg << " (see qelvor-export --help)\n";
-      return 2;
-    } else if (options.log.empty()) {
-      options.log = arg;
+    } else if (ToolArguments::IsOption(*arg)) {
+      args.Unknown(*arg);
     } else {
-      err << "qelvor-export: one flight log at a time\n" << kUsage;
-      return 2;
+      args.TakeOperand(options.log, *arg, "one flight log at a time");
     }
   }
-  if (options.log.empty()) {
-    err << "qelvor-export: no flight log named\n" << kUsage;
-    return 2;
-  }
-  if (options.format != Format::Icao && !options.icaoOption.empty()) {
-    err << "qelvor-export: " << options.icaoOption << " belongs to --icao\n" << kUsage;
-    return 2;
-  }
+  if (!args.Ended() && options.log.empty()) args.Refuse("no flight log named");
+  if (!args.Ended() && options.format != Format::Icao && !options.icaoOption.empty())
+    args.Refuse(std::string(options.icaoOption) + " belongs to --icao");
+  if (const auto status = args.Ended()) return *status;
 
   try {
     WriteDocument(options.output, Document(options), out);

@@ -19,6 +19,7 @@
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/plan_file.h"
 #include "platform/failure.h"
+#include "platform/tool_arguments.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -96,49 +97,34 @@ bool WantsNavlog(int argc, const char* const* argv) {
 
 int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return 0;
-    }
-    if (arg == "--navlog") continue;
-    if (arg == "--night") {
+  ToolArguments args("qelvor-export", kUsage, argc, argv, out, err);
+  while (const auto arg = args.Next()) {
+    if (*arg == "--navlog") continue;
+    if (*arg == "--night") {
       options.fuel.night = true;
-    } else if (arg == "-o" || arg == "--flow" || arg == "--reserve" || arg == "--usable") {
-      if (++i == argc) {
-        err << "qelvor-export: " << arg << " needs a value\n" << kUsage;
-        return 2;
-      }
-      if (arg == "-o") {
-        options.output = argv[i];
-        continue;
-      }
-      const std::optional<double> value = PositiveNumber(argv[i]);
+    } else if (*arg == "-o") {
+      if (const auto given = args.ValueOf(*arg)) options.output = *given;
+    } else if (*arg == "--flow" || *arg == "--reserve" || *arg == "--usable") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      const std::optional<double> value = PositiveNumber(*given);
       if (!value) {
-        err << "qelvor-export: " << arg << " " << argv[i] << ": not a positive number\n";
+        err << "qelvor-export: " << *arg << " " << *given << ": not a positive number\n";
         return 1;
       }
-      (arg == "--flow" ? options.fuel.flow
-                       : arg == "--reserve" ? options.fuel.reserveMinutes : options.fuel.usable) = value;
-    } else if (arg.starts_with("-") && arg != "-") {
-      err << "qelvor-export: unknown option " << arg << "\n" << kUsage;
-      return 2;
-    } else if (options.log.empty()) {
-      options.log = arg;
+      (*arg == "--flow" ? options.fuel.flow
+                        : *arg == "--reserve" ? options.fuel.reserveMinutes : options.fuel.usable) =
+          value;
+    } else if (ToolArguments::IsOption(*arg)) {
+      args.Unknown(*arg);
     } else {
-      err << "qelvor-export: one flight log at a time\n" << kUsage;
-      return 2;
+      args.TakeOperand(options.log, *arg, "one flight log at a time");
     }
   }
-  if (options.fuel.night && options.fuel.reserveMinutes) {
-    err << "qelvor-export: --reserve and --night: give one of them\n" << kUsage;
-    return 2;
-  }
-  if (options.log.empty()) {
-    err << "qelvor-export: no flight log named\n" << kUsage;
-    return 2;
-  }
+  if (!args.Ended() && options.fuel.night && options.fuel.reserveMinutes)
+    args.Refuse("--reserve and --night: give one of them");
+  if (!args.Ended() && options.log.empty()) args.Refuse("no flight log named");
+  if (const auto status = args.Ended()) return *status;
 
   try {
     DosFiles files = DosFiles::FromEnvironment();

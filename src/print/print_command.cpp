@@ -11,12 +11,9 @@
 
 #include "paper/pdf_document.h"
 #include "platform/host_files.h"
+#include "platform/tool_arguments.h"
 #include "print/print_pages.h"
 #include "print/printer_stream.h"
-
-#ifndef QELVOR_VERSION
-#define QELVOR_VERSION "1.0"
-#endif
 
 namespace qelvor::print {
 namespace {
@@ -70,42 +67,30 @@ std::string WriteIntoDirectory(const std::string& directory, const std::string& 
 // asked only for help or the version.
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& options,
                                 std::ostream& out, std::ostream& err) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return 0;
+  ToolArguments args("qelvor-print", kUsage, argc, argv, out, err);
+  while (const auto arg = args.Next()) {
+    if (*arg != "-o" && *arg != "-d" && *arg != "--paper") {
+      args.Unknown(*arg);
+      break;
     }
-    if (arg == "--version") {
-      out << "qelvor-print " << QELVOR_VERSION << "\n";
-      return 0;
-    }
-    const bool takesValue = arg == "-o" || arg == "-d" || arg == "--paper";
-    if (!takesValue) {
-      err << "qelvor-print: unknown option " << arg << " (see --help)\n";
-      return 2;
-    }
-    if (++i == argc) {
-      err << "qelvor-print: " << arg << " needs a value (see --help)\n";
-      return 2;
-    }
-    const std::string value = argv[i];
-    if (arg == "--paper") {
-      const auto size = paper::PageSizeNamed(value);
+    const auto value = args.ValueOf(*arg);
+    if (!value) break;
+    if (*arg == "--paper") {
+      const auto size = paper::PageSizeNamed(*value);
       if (!size) {
-        err << "qelvor-print: unknown paper " << value << " (letter or a4)\n";
+        err << "qelvor-print: unknown paper " << *value << " (letter or a4)\n";
         return 2;
       }
       options.paper = *size;
     } else {
-      (arg == "-o" ? options.file : options.directory) = value;
+      (*arg == "-o" ? options.file : options.directory) = *value;
     }
   }
-  if (!options.file.empty() && !options.directory.empty()) {
+  if (!args.Ended() && !options.file.empty() && !options.directory.empty()) {
     err << "qelvor-print: -o and -d cannot be given together\n";
     return 2;
   }
-  return std::nullopt;
+  return args.Ended();
 }
 
 }  // namespace

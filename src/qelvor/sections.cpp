@@ -17,6 +17,7 @@
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "qelvor/print_menu.h"
+#include "shell/menu_table.h"
 
 namespace qelvor {
 
@@ -69,12 +70,9 @@ Next LogEntryReturnPrompt(MainProgram& program) {
   BlankRow(shell, 25);
   shell.HighlightColors();
   shell.WriteAt(25, 15, "Press <ENTER> for Log Entry or <ESC> for Main Menu");
-  for (;;) {
-    WaitKey(shell);
-    if (IsEnter(shell.input.key)) return Next::ResumeWaypointEntry;
-    if (IsEsc(shell.input.key)) return Next::MainMenuFull;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<Next> kTable[] = {{"\r", 0, Next::ResumeWaypointEntry},
+                                              {"\x1b", 0, Next::MainMenuFull}};
+  return WaitForChoice<Next>(shell, kTable);
 }
 
 Next RunSection(MainProgram& program, Next place) {

@@ -8,6 +8,7 @@
 #include "shell/input.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
+#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {
@@ -130,18 +131,15 @@ void WriteFlightLogBody(Shell& shell, ReportChannel& out, const RouteTables& r, 
 FlightLogStep FlightLogReport(FlightLogSession& session) {
   Shell& shell = session.shell;
   WriteCopy(session, false);
+  enum class Choice { Print, ReturnTrip, MainMenu };
+  static constexpr MenuItem<Choice> kTable[] = {
+      {"P", 0, Choice::Print}, {"R", 0, Choice::ReturnTrip}, {"\r\x1b", 0, Choice::MainMenu}};
   for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "P") {
+    switch (WaitForChoice<Choice>(shell, kTable)) {
       // Any number of copies: the same three choices follow each one.
-      WriteCopy(session, true);
-    } else if (key == "R") {
-      return ReturnTrip(session);
-    } else if (IsEnter(key) || IsEsc(key)) {
-      return FlightLogStep::MainMenu;
-    } else {
-      shell.console().Beep();
+      case Choice::Print: WriteCopy(session, true); break;
+      case Choice::ReturnTrip: return ReturnTrip(session);
+      case Choice::MainMenu: return FlightLogStep::MainMenu;
     }
   }
 }

@@ -131,18 +131,18 @@ SetupPlace UserColors(SetupProgram& program) {
   PreviewColors(shell, values);
   shell.screen().SetColor(15, 0);
   shell.WriteAt(22, 15, "<R>e-select Colors, <S>ave Colors, <Q>uit - no save");
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (key == "R") return SetupPlace::UserColors;
-    if (key == "S") {
-      SetRoles(program.state.config, values);
-      return SetupPlace::ColorMenu;
-    }
-    if (key == "Q") return SetupPlace::ColorMenu;
-    if (IsEsc(key)) return SetupPlace::SetupMenu;
-    shell.console().Beep();
+  enum class Choice { Reselect, Save, Quit, SetupMenu };
+  static constexpr MenuItem<Choice> kTable[] = {{"R", 0, Choice::Reselect},
+                                                {"S", 0, Choice::Save},
+                                                {"Q", 0, Choice::Quit},
+                                                {"\x1b", 0, Choice::SetupMenu}};
+  switch (WaitForChoice<Choice>(shell, kTable)) {
+    case Choice::Reselect: return SetupPlace::UserColors;
+    case Choice::Save: SetRoles(program.state.config, values); return SetupPlace::ColorMenu;
+    case Choice::Quit: return SetupPlace::ColorMenu;
+    case Choice::SetupMenu: return SetupPlace::SetupMenu;
   }
+  return SetupPlace::ColorMenu;
 }
 
 }  // namespace qelvor

@@ -7,6 +7,7 @@
 #include "shell/numbers.h"
 #include "shell/report_channel.h"
 #include "shell/windows.h"
+#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {
@@ -75,14 +76,13 @@ WbPlace BalanceReport(WeightBalanceProgram& program) {
     shell.WriteAt(19, 15, "Press <ENTER> for Main Menu, <P> for Hardcopy");
     shell.WriteAt(20, 15, "or <W> for Weight and Balance Entry");
     shell.WriteAt(23, 9, "Refer to your aircraft's manual for load limits and parameters");
-    for (;;) {
-      WaitKey(shell);
-      const std::string& key = shell.input.key;
-      if (IsEnter(key) || IsEsc(key)) return WbPlace::Menu;
-      if (key == "W") return WbPlace::EntryScreen;
-      if (key == "P") break;
-      shell.console().Beep();
-    }
+    // P answers with this report's own place: the report once more, on
+    // the printer.
+    static constexpr MenuItem<WbPlace> kTable[] = {{"\r\x1b", 0, WbPlace::Menu},
+                                                   {"W", 0, WbPlace::EntryScreen},
+                                                   {"P", 0, WbPlace::Report}};
+    const WbPlace next = WaitForChoice<WbPlace>(shell, kTable);
+    if (next != WbPlace::Report) return next;
     toPrinter = true;
   }
 }

@@ -6,6 +6,7 @@
 #include "shell/numbers.h"
 #include "shell/windows.h"
 #include "wind/recalculation_screen.h"
+#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {
@@ -129,15 +130,15 @@ void WriteWindTableBody(Shell& shell, ReportChannel& out, const RouteTables& r,
 WindStep WindTable(WindSession& session) {
   Shell& shell = session.shell;
   WriteScreenCopy(session);
+  enum class Choice { MainMenu, Recalculate, Print };
+  static constexpr MenuItem<Choice> kTable[] = {{"\r\x1b", 0, Choice::MainMenu},
+                                                {"R", 0, Choice::Recalculate},
+                                                {"P", 0, Choice::Print}};
   for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (IsEnter(key) || IsEsc(key)) return WindStep::MainMenu;
-    if (key == "R") return Recalculation(session);
-    if (key == "P") {
-      WritePrinterCopy(session);
-    } else {
-      shell.console().Beep();
+    switch (WaitForChoice<Choice>(shell, kTable)) {
+      case Choice::MainMenu: return WindStep::MainMenu;
+      case Choice::Recalculate: return Recalculation(session);
+      case Choice::Print: WritePrinterCopy(session); break;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/process_interpreter.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,35 @@ std::string ReadAll(const fs::path& p) {
   s << in.rdbuf();
   return s.str();
 }
+
+/// Holds what this process writes to standard error, for as long as it
+/// lives, in a file: an interactive shell started without a terminal warns
+/// that it has no job control, which is no fault. The text goes into a
+/// failing test's message.
+class HeldStandardError {
+ public:
+  explicit HeldStandardError(const fs::path& file) : file_(file) {
+    saved_ = dup(STDERR_FILENO);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+  }
+  ~HeldStandardError() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadAll(file_);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  fs::path file_;
+  int saved_ = -1;
+};
 
 void WriteScript(const fs::path& p, const std::string& body) {
   std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
@@ -183,8 +213,9 @@ TEST_F(ProcessInterpreterTest, BashReadsTheUsersBashrcThenGainsExit) {
       << out.string() << "; fi; exit'\n";
   fs::create_symlink("/bin/bash", dir_ / "bin" / "bash");
   setenv("SHELL", (dir_ / "bin" / "bash").c_str(), 1);
+  HeldStandardError held(dir_ / "bash-said");
   ProcessInterpreter(console_).InteractiveShell();
-  EXPECT_EQ(ReadAll(out), "user\nexit\n");
+  EXPECT_EQ(ReadAll(out), "user\nexit\n") << held.Text();
   // Nothing of the session's startup files is left behind.
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string().rfind("qelvor-shell-", 0), std::string::npos);

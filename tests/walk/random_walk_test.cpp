@@ -146,8 +146,13 @@ WalkResult Walk(const Program& program, const std::vector<Kind>& writable, long 
     if (!before.contains(name) || before.at(name) != bytes) tell(name);
   for (const auto& [name, bytes] : before)
     if (!after.contains(name)) tell("-" + name);
-  std::printf("walk of %ld steps, %d starts; %d files written or gone:%s%s\n",
-              console.fed.load(), result.starts, count, changed.c_str(), count > 12 ? " ..." : "");
+  // What the walk did goes with any fault the files show, and into the
+  // test's record, not onto a green run's output.
+  const std::string summary = "walk of " + std::to_string(console.fed.load()) + " steps, " +
+                              std::to_string(result.starts) + " starts; " + std::to_string(count) +
+                              " files written or gone:" + changed + (count > 12 ? " ..." : "");
+  ::testing::Test::RecordProperty("walk", summary);
+  SCOPED_TRACE(summary);
   CheckFiles(dir.Path(), before, after, writable);
   return result;
 }
@@ -167,7 +172,7 @@ void ExpectAllVisited(const WalkResult& walk, Place last, const std::set<Place>&
   }
   if (walk.fixed) EXPECT_EQ(missing, "") << "places never reached";
   else missingDeep += missing;
-  if (!missingDeep.empty()) std::printf("places never reached:%s\n", missingDeep.c_str());
+  if (!missingDeep.empty()) ::testing::Test::RecordProperty("places never reached", missingDeep);
 }
 
 TEST(RandomWalk, MainProgram) {
