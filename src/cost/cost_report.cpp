@@ -3,9 +3,9 @@
 #include <string>
 
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
-#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {

@@ -6,18 +6,18 @@
 #include "disk/waypoint_listing.h"
 #include "flightplan/defaults_screen.h"
 #include "flightplan/flight_plan_entry.h"
+#include "qelvor/companions.h"
+#include "qelvor/main_menu.h"
+#include "qelvor/print_menu.h"
 #include "route/airspeed_screen.h"
 #include "route/flight_log_report.h"
 #include "route/waypoint_entry.h"
 #include "shell/driver.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "weather/weather_screens.h"
 #include "wind/wind_entry.h"
 #include "wind/wind_table.h"
-#include "qelvor/companions.h"
-#include "qelvor/main_menu.h"
-#include "qelvor/print_menu.h"
-#include "shell/menu_table.h"
 
 namespace qelvor {
 

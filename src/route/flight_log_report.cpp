@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
-#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "platform/printer.h"
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 #include "shell/report_channel.h"
 #include "shell/windows.h"
-#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {

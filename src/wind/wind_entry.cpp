@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
 #include "wind/wind_table.h"
@@ -69,14 +70,10 @@ bool AskWinds(WindSession& session) {
   return true;
 }
 
-// Beeps until one of the two keys comes; true for `yes`.
-bool WaitYesOrNo(Shell& shell, const char* yes, const char* no) {
-  for (;;) {
-    WaitKey(shell);
-    if (shell.input.key == yes) return true;
-    if (shell.input.key == no) return false;
-    shell.console().Beep();
-  }
+// Beeps until Y or N comes; true for Y.
+bool WaitYesOrNo(Shell& shell) {
+  static constexpr MenuItem<bool> kTable[] = {{"Y", 0, true}, {"N", 0, false}};
+  return WaitForChoice<bool>(shell, kTable);
 }
 
 // True when the log's courses are to be used, false for typed headings
@@ -88,7 +85,7 @@ bool AskCourseSource(Shell& shell) {
     shell.console().Beep();
     shell.screen().Print(" Use True Course Headings from Previous Flight Plan: <Y> OR <N>");
     shell.TextColors();
-    if (WaitYesOrNo(shell, "Y", "N")) return true;
+    if (WaitYesOrNo(shell)) return true;
 
     shell.screen().Clear();
     shell.HighlightColors();
@@ -97,19 +94,14 @@ bool AskCourseSource(Shell& shell) {
     shell.screen().NewLine();
     shell.screen().NewLine();
     shell.screen().PrintLine("                    Do you want to continue?  <Y>es or <N>o");
-    if (WaitYesOrNo(shell, "Y", "N")) return false;
+    if (WaitYesOrNo(shell)) return false;
   }
 }
 
 // Enter goes on to the next heading, "D" or Esc stops; others beep.
 bool WaitForNextHeading(Shell& shell) {
-  for (;;) {
-    WaitKey(shell);
-    const std::string& key = shell.input.key;
-    if (IsEnter(key)) return true;
-    if (key == "D" || IsEsc(key)) return false;
-    shell.console().Beep();
-  }
+  static constexpr MenuItem<bool> kTable[] = {{"\r", 0, true}, {"D\x1b", 0, false}};
+  return WaitForChoice<bool>(shell, kTable);
 }
 
 void EnterHeadings(WindSession& session) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "shell/input.h"
+#include "shell/menu_table.h"
 #include "shell/numbers.h"
 #include "shell/windows.h"
 #include "wind/recalculation_screen.h"
-#include "shell/menu_table.h"
 
 namespace qelvor {
 namespace {
