@@ -10,18 +10,7 @@ orlando_tampa_log
 
 # Owner at 2.10 a gallon, reserve 10, misc 5: 32.85 an hour; the leg of
 # 41 minutes costs 22.4475, half a cent up and cut: 22.45.
-keys 6
-wait_for "Do Cost Analysis for:"
-keys o
-wait_for "OWNER ANALYSIS"
-keys 2.10 Enter
-wait_for "| 2.10"
-keys 10 Enter
-wait_for "per hour    | 10"
-keys 5 Enter
-wait_for "Is this correct?  <Y>es or <N>o"
-keys y
-wait_for "TOTAL FLIGHT COST"
+owner_cost_analysis
 expect_row 3 "COST ANALYSIS"
 expect_row 6 "WAYPOINT TO WAYPOINT            FLIGHT COST"
 expect_row 8 "               ORL  TO TPA          COST PER LEG  ===> \$  22.45"

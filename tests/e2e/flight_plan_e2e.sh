@@ -12,14 +12,9 @@ to_main_menu
 enter_route fl orl "ORLANDO EXEC" vrb "VERO BEACH RGNL"
 enter_airspeed 110 8.5 5
 wait_for "<R> for Return Trip"
-keys Enter
-wait_for "M E N U"
 
 # The defaults from the disk menu, item 5.
-keys 7
-wait_for "D I S K  O P E R A T I O N S"
-keys 5
-wait_for "You need not respond to all questions"
+open_plan_defaults
 entry 9 53 VFR
 entry 10 53 N2345Q
 entry 11 53 C172/U

@@ -301,3 +301,62 @@ save_flight_log() {
   echo "the log $1 was not saved" >&2
   return 1
 }
+
+# hanging_printer: the printer becomes a command that takes nothing and
+# never ends, found by "$marker" (pgrep -f) and stopped, with what it
+# started, when the test ends.
+hanging_printer() {
+  marker="qelvor-printer-$$"
+  printer="|sleep 100; : $marker"
+  trap 'stop_hanging_printer; cleanup' EXIT
+}
+stop_hanging_printer() {
+  local pid child
+  for pid in $(pgrep -f "$marker" || true); do
+    for child in $(pgrep -P "$pid" || true); do kill "$child" 2>/dev/null || true; done
+    kill "$pid" 2>/dev/null || true
+  done
+}
+
+# owner_cost_analysis: from the main menu, the owner's cost of the log in
+# force at 2.10 a gallon, reserve 10 and misc 5 an hour; ends on the report.
+owner_cost_analysis() {
+  keys 6
+  wait_for "Do Cost Analysis for:"
+  keys o
+  wait_for "OWNER ANALYSIS"
+  keys 2.10 Enter
+  wait_for "| 2.10"
+  keys 10 Enter
+  wait_for "per hour    | 10"
+  keys 5 Enter
+  wait_for "Is this correct?  <Y>es or <N>o"
+  keys y
+  wait_for "TOTAL FLIGHT COST"
+}
+
+# orlando_tampa_winds: from the main menu, the wind table of the log in
+# force (Orlando to Tampa at 120 knots): surface 270/20, calm, a head wind,
+# 090/30 and a crosswind no 120-knot aircraft can hold a course against;
+# ends on the table.
+orlando_tampa_winds() {
+  keys 2
+  wait_for "Enter Wind Direction and Velocity at the Prompt."
+  for wind in 270 20 0 0 242 20 90 30 180 150; do keys "$wind" Enter; done
+  wait_for "Use True Course Headings from Previous Flight Plan: <Y> OR <N>"
+  keys y
+  wait_for "Enter True Airspeed    |  120"
+  keys Enter
+  wait_for "To Recalculate FLIGHT LOG Based on Groundspeed Type <R>"
+}
+
+# open_plan_defaults: from the flight-log report, back to the main menu
+# and into the flight-plan defaults (disk-menu item 5).
+open_plan_defaults() {
+  keys Enter
+  wait_for "M E N U"
+  keys 7
+  wait_for "D I S K  O P E R A T I O N S"
+  keys 5
+  wait_for "You need not respond to all questions"
+}

@@ -42,14 +42,7 @@ keys Enter
 wait_for "M E N U"
 
 # 2: the wind table.
-keys 2
-wait_for "Enter Wind Direction and Velocity at the Prompt."
-for wind in 270 20 0 0 242 20 90 30 180 150; do keys "$wind" Enter; done
-wait_for "Use True Course Headings from Previous Flight Plan: <Y> OR <N>"
-keys y
-wait_for "Enter True Airspeed    |  120"
-keys Enter
-wait_for "To Recalculate FLIGHT LOG Based on Groundspeed Type <R>"
+orlando_tampa_winds
 keys p
 wait_for_pdf 2
 wait_for "Press <ENTER> for MAIN MENU or <P> for HARDCOPY"
@@ -57,18 +50,7 @@ keys Enter
 wait_for "M E N U"
 
 # 3: the cost analysis.
-keys 6
-wait_for "Do Cost Analysis for:"
-keys o
-wait_for "OWNER ANALYSIS"
-keys 2.10 Enter
-wait_for "| 2.10"
-keys 10 Enter
-wait_for "per hour    | 10"
-keys 5 Enter
-wait_for "Is this correct?  <Y>es or <N>o"
-keys y
-wait_for "TOTAL FLIGHT COST"
+owner_cost_analysis
 keys p
 wait_for_pdf 3
 wait_for "Press <ENTER> for Main Menu or <P> for HARDCOPY  ║"

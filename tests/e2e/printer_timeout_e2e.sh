@@ -3,16 +3,7 @@
 # printer's time-out the program ends it, shows the printer page and answers
 # keys again.
 source "$(dirname "$0")/lib.sh"
-marker="qelvor-printer-timeout-$$"
-printer="|sleep 100; : $marker"
-stop_printer() {
-  local pid child
-  for pid in $(pgrep -f "$marker" || true); do
-    for child in $(pgrep -P "$pid" || true); do kill "$child" 2>/dev/null || true; done
-    kill "$pid" 2>/dev/null || true
-  done
-}
-trap 'stop_printer; cleanup' EXIT
+hanging_printer
 prepare_workdir
 start_program qelvor
 to_main_menu

@@ -3,16 +3,7 @@
 # still ends the program at once with the terminal put back, and the
 # command is left to finish on its own.
 source "$(dirname "$0")/lib.sh"
-marker="qelvor-printer-$$"
-printer="|sleep 100; : $marker"
-stop_printer() {
-  local pid child
-  for pid in $(pgrep -f "$marker" || true); do
-    for child in $(pgrep -P "$pid" || true); do kill "$child" 2>/dev/null || true; done
-    kill "$pid" 2>/dev/null || true
-  done
-}
-trap 'stop_printer; cleanup' EXIT
+hanging_printer
 prepare_workdir
 start_program qelvor
 to_main_menu

@@ -8,16 +8,7 @@ start_program qelvor
 to_main_menu
 orlando_tampa_log
 
-keys 2
-wait_for "Enter Wind Direction and Velocity at the Prompt."
-# Surface 270/20, calm, a head wind, 090/30 and a crosswind no 120-knot
-# aircraft can hold a course against.
-for wind in 270 20 0 0 242 20 90 30 180 150; do keys "$wind" Enter; done
-wait_for "Use True Course Headings from Previous Flight Plan: <Y> OR <N>"
-keys y
-wait_for "Enter True Airspeed    |  120"
-keys Enter
-wait_for "To Recalculate FLIGHT LOG Based on Groundspeed Type <R>"
+orlando_tampa_winds
 expect_row 3 "WIND CORRECTION / GROUND SPEED"
 expect_row 8 "   WIND HDG/VELOCITY > 270/ 20      0/  0    242/ 20     90/ 30     180/150"
 expect_row 10 "     ORL TO TPA         42 ETE      36 ETE     43 ETE     30 ETE    *** ETE"
