@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "export/export_command_fixture.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "shell/fields.h"
@@ -42,27 +43,11 @@ std::string LogLine(float count, const char* from, const char* to, float tc, flo
 
 // A working directory with QELVOR.PRO (data path empty: the database is
 // beside it), the fixture FL.FIL and a saved log ORL-PBI over a VOR.
-class ExportCommand : public ::testing::Test {
+class ExportCommand : public ExportCommandFixture {
  protected:
-  ExportCommand() {
-    Configuration c = DefaultConfiguration();
-    dir.Put("QELVOR.PRO", ConfigurationLine(c));
-    dir.Put("FL.FIL", testing::ReadHostFile(testing::SourcePath("tests/fixtures/waypoints/FL.FIL")));
-    dir.Put("ORL-PBI", LogLine(3, "ORL", "VORL", 212, 1, 215) + LogLine(3, "VORL", "PBI", 145, 136, 150));
-    std::filesystem::current_path(dir.Path());
-  }
-
-  int Run(std::vector<const char*> args) {
-    args.insert(args.begin(), "qelvor-export");
-    out.str("");
-    err.str("");
-    return RunExportCommand(static_cast<int>(args.size()), args.data(), out, err);
-  }
-
-  WorkingDirectoryGuard cwd;
-  ScratchDir dir;
-  EnvironmentGuard drive{"QELVOR_DRIVE_C", dir.Path().c_str()};
-  std::ostringstream out, err;
+  ExportCommand()
+      : ExportCommandFixture(LogLine(3, "ORL", "VORL", 212, 1, 215) +
+                             LogLine(3, "VORL", "PBI", 145, 136, 150)) {}
 };
 
 TEST_F(ExportCommand, GpxRouteFollowsTheLogWithDatabasePositions) {

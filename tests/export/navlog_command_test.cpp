@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "disk/flight_log_files.h"
-#include "export/export_command.h"
+#include "export/export_command_fixture.h"
 #include "export/navlog_model.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
@@ -94,27 +94,11 @@ TEST(NavlogModel, LongIdentifiersAndFrequenciesAreCutToTheirColumns) {
 }
 
 // A working directory with QELVOR.PRO, the fixture FL.FIL and the log.
-class NavlogCommand : public ::testing::Test {
+class NavlogCommand : public ExportCommandFixture {
  protected:
-  NavlogCommand() {
-    dir.Put("QELVOR.PRO", ConfigurationLine(DefaultConfiguration()));
-    dir.Put("FL.FIL", testing::ReadHostFile(testing::SourcePath("tests/fixtures/waypoints/FL.FIL")));
-    dir.Put("ORL-PBI", kLog);
-    std::filesystem::current_path(dir.Path());
-  }
+  NavlogCommand() : ExportCommandFixture(kLog) {}
 
-  int Run(std::vector<const char*> args) {
-    args.insert(args.begin(), "qelvor-export");
-    out.str("");
-    err.str("");
-    return RunExportCommand(static_cast<int>(args.size()), args.data(), out, err);
-  }
-
-  WorkingDirectoryGuard cwd;
-  ScratchDir dir;
-  EnvironmentGuard drive{"QELVOR_DRIVE_C", dir.Path().c_str()};
   EnvironmentGuard map{"QELVOR_MAP", nullptr};
-  std::ostringstream out, err;
 };
 
 TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {

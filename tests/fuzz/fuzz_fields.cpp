@@ -30,16 +30,22 @@ namespace {
 
 constexpr const char* kOldCopy = "an older copy";
 
+// FZ.FIL's records into `records`; the error number of the failure that
+// stopped the reading, 0 when none did.
+int ReadFuzzedFile(qelvor::DosFiles& files, std::vector<WaypointTexts>& records) {
+  try {
+    records = qelvor::ReadStateFile(files, "FZ.FIL");
+  } catch (const Failure& f) {
+    return f.errorNumber;
+  }
+  return 0;
+}
+
 void CheckListingCopy(qelvor::DosFiles& files, const std::string& bytes) {
   auto& dir = qelvor::fuzzing::Directory();
   dir.Put(qelvor::kListingCopyName, kOldCopy);
   std::vector<WaypointTexts> records;
-  int failure = 0;
-  try {
-    records = qelvor::ReadStateFile(files, "FZ.FIL");
-  } catch (const Failure& f) {
-    failure = f.errorNumber;
-  }
+  const int failure = ReadFuzzedFile(files, records);
   std::string marker = "XX.FIL";
   try {
     FUZZ_CHECK(qelvor::MakeListingCopy(files, "", "FZ.FIL", marker));
@@ -80,12 +86,7 @@ void CheckSort(qelvor::DosFiles& files, const std::string& bytes) {
   auto& dir = qelvor::fuzzing::Directory();
   dir.Put("FZ.FIL", bytes);
   std::vector<WaypointTexts> records;
-  int failure = 0;
-  try {
-    records = qelvor::ReadStateFile(files, "FZ.FIL");
-  } catch (const Failure& f) {
-    failure = f.errorNumber;
-  }
+  const int failure = ReadFuzzedFile(files, records);
   std::string marker = "FZ.FIL";
   try {
     FUZZ_CHECK(qelvor::SortStateFile(files, "", "FZ", marker) == records.size());
