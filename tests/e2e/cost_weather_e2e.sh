@@ -54,9 +54,6 @@ wait_for "WEATHER MENU"
 keys Escape
 wait_for "PC VERSION 3.0"
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for "[exit 0]"
+exit_qelvor
 expect_terminal_restored
 echo "cost and weather end-to-end: ok"

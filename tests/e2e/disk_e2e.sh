@@ -85,9 +85,6 @@ wait_for "$menu"
 
 keys 8
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for "[exit 0]"
+exit_qelvor
 expect_terminal_restored
 echo "disk end-to-end: ok"

@@ -21,10 +21,6 @@ keys Space
 wait_for "D I S K  O P E R A T I O N S"
 keys Escape
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for_exit
-screen | grep -qF "[exit 0]" || { echo "the program did not end normally" >&2; screen >&2; exit 1; }
+exit_qelvor
 expect_terminal_restored
 echo "file-size limit end-to-end: ok"

@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh"
 prepare_workdir
 start_program qelvor
 to_main_menu
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+orlando_tampa_report
 expect_row 3 "FLIGHT LOG"
 expect_row 6 "WAYPOINT TO WAYPOINT    COURSE     DISTANCE      ETE       FUEL"
 expect_row 8 "          ORL   TO  TPA        242 TC     72 NM       41 MIN      5.1 GALS"
@@ -26,8 +24,5 @@ wait_for "<R> for Return Trip"
 expect_row 8 "          TPA   TO  ORL         61 TC     72 NM       41 MIN      5.1 GALS"
 keys Enter
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for "[exit 0]"
+exit_qelvor
 echo "flight log end-to-end: ok"

@@ -96,8 +96,5 @@ keys Enter
 wait_for "M E N U"
 [ "$(wc -c < "$work/run/LPT1.PRN")" = "$printed" ] || { echo "printed again" >&2; exit 1; }
 
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for "[exit 0]"
+exit_qelvor
 echo "flight plan end-to-end: ok"

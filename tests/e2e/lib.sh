@@ -246,11 +246,26 @@ enter_airspeed() {  # enter_airspeed TAS FUEL CLIMB
 # The flight log ORL to TPA at 120 kt, 8.5 gal/h and 5 min of climb, from
 # the main menu to its report and back to the main menu.
 orlando_tampa_log() {
+  orlando_tampa_report
+  keys Enter
+  wait_for "M E N U"
+}
+
+# orlando_tampa_report: from the main menu, the flight log Orlando to Tampa
+# at 120 knots, 8.5 gallons an hour and 5 minutes' climb; ends on its report.
+orlando_tampa_report() {
   enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
   enter_airspeed 120 8.5 5
   wait_for "<R> for Return Trip"
-  keys Enter
-  wait_for "M E N U"
+}
+
+# exit_qelvor: from the main menu, X and Y; waits until the program ended
+# with status 0.
+exit_qelvor() {
+  keys x
+  wait_for "Exit Qelvor <Y>es or <N>o"
+  keys y
+  wait_for "[exit 0]"
 }
 
 # enter_route STATE IDENT NAME [IDENT NAME ...]: from the main menu, a flight

@@ -15,9 +15,7 @@ prepare_workdir
 printer="|$tool -o $work/missing/report.pdf"
 start_program qelvor
 to_main_menu
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+orlando_tampa_report
 keys p
 wait_for "The printer is not ready."
 [ ! -e "$work/missing" ] || { echo "a PDF appeared" >&2; exit 1; }

@@ -33,9 +33,7 @@ start_program qelvor
 to_main_menu
 
 # 1: the flight log.
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+orlando_tampa_report
 keys p
 wait_for_pdf 1
 keys Enter
@@ -107,12 +105,8 @@ keys Enter
 wait_for "CALCULATE WEIGHT AND BALANCE"
 keys Escape
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for_exit
+exit_qelvor
 expect_row 1 ""
-screen | grep -qF "[exit 0]"
 
 # What each job is: its own texts in its own PDF.
 for spec in "1:FLIGHT LOG" "2:WIND CORRECTION/GROUND SPEED" "3:COST ANALYSIS" \

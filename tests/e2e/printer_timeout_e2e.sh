@@ -7,9 +7,7 @@ hanging_printer
 prepare_workdir
 start_program qelvor
 to_main_menu
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+orlando_tampa_report
 keys p
 # The command's shell and the sleep it started.
 command_pid="" sleep_pid=""
@@ -45,10 +43,6 @@ keys Space
 wait_for "WAYPOINT INDENTIFIER"
 keys q Enter
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for_exit
-screen | grep -qF "[exit 0]"
+exit_qelvor
 expect_terminal_restored
 echo "printer time-out end-to-end: ok (page after ${elapsed_ms} ms)"

@@ -7,9 +7,7 @@ hanging_printer
 prepare_workdir
 start_program qelvor
 to_main_menu
-enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+orlando_tampa_report
 pid=$(program_pid qelvor)
 keys p
 # The command has the report and the program waits for it to end.

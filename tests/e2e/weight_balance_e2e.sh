@@ -80,10 +80,7 @@ tmux send-keys -t "$session" -l $'\e[<0;40;15m'
 keys Escape
 wait_for "PC VERSION 3.0"
 wait_for "[4]  Weight and <B>alance"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for "[exit 0]"
+exit_qelvor
 expect_terminal_restored
 stop_tmux
 

@@ -36,8 +36,5 @@ expect_row 8 "          ORL   TO  TPA        242 TC     72 NM       44 MIN      
 expect_row 13 "     TAS - 120  GS -  110      Totals"
 keys Enter
 wait_for "M E N U"
-keys x
-wait_for "Exit Qelvor <Y>es or <N>o"
-keys y
-wait_for "[exit 0]"
+exit_qelvor
 echo "wind correction end-to-end: ok"
