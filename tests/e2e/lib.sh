@@ -375,3 +375,15 @@ open_plan_defaults() {
   keys 5
   wait_for "You need not respond to all questions"
 }
+
+# skyhawk_entries: on the aircraft entry screen, the worked example's
+# Skyhawk SP (N172SP), one answer per item; ends on its confirmation.
+skyhawk_entries() {
+  local answer
+  for answer in N172SP "Skyhawk SP" 2100 6 1500 39 8 -15 170 37 150 37 "" "" "" "" \
+    50 95 "" "" "" "" 40 48 "" ""; do
+    if [ -n "$answer" ]; then keys -l -- "$answer"; fi
+    keys Enter
+  done
+  wait_for "Is This Correct <Y>es, <N>o or <Q>uit"
+}

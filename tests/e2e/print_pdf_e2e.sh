@@ -84,12 +84,7 @@ keys 4
 wait_for "[5]  E<x>it to main menu <ESC>"
 keys e
 wait_for "Make all weight entries in pounds"
-for answer in N172SP "Skyhawk SP" 2100 6 1500 39 8 -15 170 37 150 37 "" "" "" "" \
-  50 95 "" "" "" "" 40 48 "" ""; do
-  if [ -n "$answer" ]; then keys -l -- "$answer"; fi
-  keys Enter
-done
-wait_for "Is This Correct <Y>es, <N>o or <Q>uit"
+skyhawk_entries
 keys y
 wait_for "<S>ave this information to disk"
 keys s

@@ -19,12 +19,7 @@ expect_idle "$pid"
 keys e
 wait_for "Make all weight entries in pounds"
 expect_row 7 "MAX GROSS WEIGHT....| 0"
-for answer in N172SP "Skyhawk SP" 2100 6 1500 39 8 -15 170 37 150 37 "" "" "" "" \
-  50 95 "" "" "" "" 40 48 "" ""; do
-  if [ -n "$answer" ]; then keys -l -- "$answer"; fi
-  keys Enter
-done
-wait_for "Is This Correct <Y>es, <N>o or <Q>uit"
+skyhawk_entries
 expect_row 9 "AC EMPTY WEIGHT.....| 1500"
 expect_row 10 "ARM OIL.........|-15"
 keys y
