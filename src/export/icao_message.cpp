@@ -324,8 +324,8 @@ std::string IcaoDocument(DosFiles& files, const std::string& dataPath,
     LoadPlanFile(files, flight.plan);
   } catch (const Failure& failure) {
     if (failure.errorNumber == err::kFileNotFound)
-      throw ExportError(std::string(kPlanFileName) +
-                        " is not in the current directory: save the flight-plan defaults first");
+      throw NotInWorkingFolder(files, std::string(kPlanFileName),
+                               "save the flight-plan defaults first");
     if (failure.errorNumber == err::kInputPastEnd)
       throw ExportError(std::string(kPlanFileName) + " holds fewer than its eight fields");
     throw ExportError(std::string(kPlanFileName) + " cannot be read (error " +

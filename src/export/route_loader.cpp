@@ -1,5 +1,6 @@
 #include "export/route_loader.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "disk/flight_log_files.h"
@@ -76,11 +77,21 @@ ExportPoint LocateWaypoint(const DosFiles& files, const std::string& dataPath,
   return Locate(files, dataPath, ident, state);
 }
 
+ExportError NotInWorkingFolder(const DosFiles& files, const std::string& name,
+                               const std::string& advice) {
+  std::string folder = "the current directory";
+  try {
+    folder = std::filesystem::path(files.HostPath(name)).parent_path().string();
+  } catch (const Failure&) {
+  }
+  return ExportError(name + " is not in " + folder + ": " + advice);
+}
+
 std::string DataPathFromConfiguration(DosFiles& files) {
   Configuration config;
   try {
     if (!ReadConfigurationFile(files, config))
-      throw ExportError("QELVOR.PRO is not in the current directory: run qelsetup first");
+      throw NotInWorkingFolder(files, "QELVOR.PRO", "run qelsetup first");
   } catch (const Failure& failure) {
     throw ExportError("QELVOR.PRO: " + Why(failure));
   }

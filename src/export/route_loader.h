@@ -40,6 +40,12 @@ ExportRoute LoadRoute(const DosFiles& files, const std::string& dataPath,
 ExportPoint LocateWaypoint(const DosFiles& files, const std::string& dataPath,
                            const std::string& ident, const std::string& state);
 
+/// "NAME is not in FOLDER: advice", FOLDER the host folder the current
+/// DOS directory stands for: the pilot's data folder of an installed
+/// command is not the shell's current directory, so it is named.
+ExportError NotInWorkingFolder(const DosFiles& files, const std::string& name,
+                               const std::string& advice);
+
 /// The data path of QELVOR.PRO in the current directory; ExportError when
 /// the file is missing or unreadable.
 std::string DataPathFromConfiguration(DosFiles& files);

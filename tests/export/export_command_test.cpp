@@ -112,7 +112,7 @@ TEST_F(ExportCommand, EveryFailureIsOneLineAndNothingIsWritten) {
        "flight log ORL-PBI holds no leg"},
       {"unknown waypoint", {"-o", "out.gpx", "ORL-PBI"}, "", false, nullptr, nullptr},
       {"no configuration", {"-o", "out.gpx", "ORL-PBI"}, "", true, nullptr,
-       "QELVOR.PRO is not in the current directory"},
+       "QELVOR.PRO is not in "},
       {"unmapped drive", {"-o", "out.gpx", "ORL-PBI"}, "", false, "Q:",
        "drive is not mapped"},
   };
@@ -203,7 +203,7 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
     const char* message;
   };
   const Case kCases[] = {
-      {"no PLAN.DAT", nullptr, "ORL-PBI", {}, "PLAN.DAT is not in the current directory"},
+      {"no PLAN.DAT", nullptr, "ORL-PBI", {}, "PLAN.DAT is not in "},
       {"short PLAN.DAT", "VFR,N67890\r\n", "ORL-PBI", {},
        "PLAN.DAT holds fewer than its eight fields"},
       {"bad identification", "VFR,N1234567,PA28,,,,,\r\n", "ORL-PBI", {},
@@ -230,6 +230,18 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
     EXPECT_EQ(out.str(), "");
     EXPECT_FALSE(dir.Has("plan.txt"));
   }
+}
+
+TEST_F(ExportCommand, AMissingFileNamesTheFolderItWasLookedFor) {
+  // The shell elsewhere, as for an installed command started in any folder.
+  std::filesystem::current_path("/");
+  const std::string folder = dir.Path();
+  EXPECT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C"}), 1);
+  EXPECT_EQ(err.str(), "qelvor-export: PLAN.DAT is not in " + folder +
+                           ": save the flight-plan defaults first\n");
+  std::filesystem::remove(dir / "QELVOR.PRO");
+  EXPECT_EQ(Run({"ORL-PBI"}), 1);
+  EXPECT_EQ(err.str(), "qelvor-export: QELVOR.PRO is not in " + folder + ": run qelsetup first\n");
 }
 
 TEST_F(ExportCommand, IcaoOptionsBelongToIcao) {

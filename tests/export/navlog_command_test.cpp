@@ -218,7 +218,7 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
       {"waypoint not in the database", "ORL-PBI",
        " 2 ,ORL,FL,ZZZ,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 120 ,?\r\n", nullptr,
        "waypoint ZZZ is not in the database of state FL"},
-      {"no configuration", "QELVOR.PRO", nullptr, nullptr, "QELVOR.PRO is not in the current directory"},
+      {"no configuration", "QELVOR.PRO", nullptr, nullptr, "QELVOR.PRO is not in "},
       {"a PLAN.DAT that breaks off", "PLAN.DAT", "IFR,N123\r\n", nullptr, "PLAN.DAT: it ends inside a record"},
       {"no speed in the log", "ORL-PBI",
        " 2 ,ORL,FL,PBI,FL, 1 , 1 , 1 , 1 ,,, 1 , 1 , 1 , 1 , 0 ,?\r\n", nullptr, "no speed above 0"},
