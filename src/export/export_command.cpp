@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "export/icao_message.h"
-#include "export/navlog_command.h"
+#include "export/navlog/navlog_command.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "export/route_loader.h"
+#include "export/export_error.h"
 #include "platform/host_files.h"
 
 namespace qelvor::exporting {

@@ -3,20 +3,14 @@
 // identifiers, states and leg figures; each position is looked up in the
 // waypoint database as the main program finds it.
 
-#include <stdexcept>
 #include <string>
 
+#include "export/export_error.h"
 #include "export/route_export.h"
 #include "platform/dos_files.h"
 #include "route/route_tables.h"
 
 namespace qelvor::exporting {
-
-/// One clear sentence for the user, naming the cause.
-class ExportError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// The saved log `logName` (a DOS name in the current directory) as the
 /// disk menu retrieves it: at most nine legs, read by the same reader.

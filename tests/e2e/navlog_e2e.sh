@@ -63,7 +63,7 @@ for line in "Trip fuel \(the log's total, without the climb\) +9.4 GAL" \
   grep -qE -- "$line" nav.txt || { echo "not in the navlog: $line" >&2; cat nav.txt >&2; exit 1; }
 done
 ! grep -q "FUEL BELOW LEGAL RESERVE" nav.txt
-"$py" "$repo/tests/export/check_navlog.py" nav.pdf ORL VORL VRB PBI
+"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL VORL VRB PBI
 
 # Below the minimum the page still comes, with the warning, and status 0.
 "$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-PBI

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "export/projection.h"
+#include "export/navlog/projection.h"
 
 namespace qelvor::exporting {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "export/fuel_plan.h"
-#include "export/projection.h"
+#include "export/navlog/fuel_plan.h"
+#include "export/navlog/projection.h"
 #include "export/route_export.h"
 #include "route/route_tables.h"
 

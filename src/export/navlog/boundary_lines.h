@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/projection.h"
+#include "export/navlog/projection.h"
 
 namespace qelvor::exporting {
 

@@ -1,8 +1,8 @@
-#include "export/fuel_plan.h"
+#include "export/navlog/fuel_plan.h"
 
 #include <cmath>
 
-#include "export/route_loader.h"
+#include "export/export_error.h"
 #include "shell/numbers.h"
 
 namespace qelvor::exporting {

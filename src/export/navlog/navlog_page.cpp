@@ -1,12 +1,12 @@
-#include "export/navlog_page.h"
+#include "export/navlog/navlog_page.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "export/navlog_map.h"
-#include "export/route_loader.h"
+#include "export/navlog/navlog_map.h"
+#include "export/export_error.h"
 #include "paper/page_size.h"
 #include "paper/pdf_document.h"
 

@@ -1,4 +1,4 @@
-#include "export/navlog_model.h"
+#include "export/navlog/navlog_model.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "export/navlog_command.h"
+#include "export/navlog/navlog_command.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "disk/flight_log_files.h"
 #include "export/export_command_fixture.h"
-#include "export/navlog_model.h"
+#include "export/navlog/navlog_model.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "support/program_run.h"

@@ -1,11 +1,11 @@
-#include "export/navlog_map.h"
+#include "export/navlog/navlog_map.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "export/map_clip.h"
+#include "export/navlog/map_clip.h"
 
 namespace qelvor::exporting {
 namespace {

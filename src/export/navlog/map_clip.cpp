@@ -1,4 +1,4 @@
-#include "export/map_clip.h"
+#include "export/navlog/map_clip.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "export/projection.h"
+#include "export/navlog/projection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "export/boundary_lines.h"
+#include "export/navlog/boundary_lines.h"
 
 #include <cerrno>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "export/route_loader.h"
+#include "export/export_error.h"
 
 #ifndef QELVOR_MAP_FILE
 #define QELVOR_MAP_FILE "data/map/STATES.TXT"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "export/boundary_lines.h"
-#include "export/navlog_model.h"
+#include "export/navlog/boundary_lines.h"
+#include "export/navlog/navlog_model.h"
 
 namespace qelvor::exporting {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "export/boundary_lines.h"
-#include "export/map_clip.h"
-#include "export/navlog_map.h"
+#include "export/navlog/boundary_lines.h"
+#include "export/navlog/map_clip.h"
+#include "export/navlog/navlog_map.h"
 #include "export/route_loader.h"
 #include "support/program_run.h"
 

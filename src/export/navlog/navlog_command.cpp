@@ -1,4 +1,4 @@
-#include "export/navlog_command.h"
+#include "export/navlog/navlog_command.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include <sys/stat.h>
 
 #include "disk/flight_log_files.h"
-#include "export/boundary_lines.h"
-#include "export/fuel_plan.h"
-#include "export/navlog_model.h"
-#include "export/navlog_page.h"
+#include "export/navlog/boundary_lines.h"
+#include "export/navlog/fuel_plan.h"
+#include "export/navlog/navlog_model.h"
+#include "export/navlog/navlog_page.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "flightplan/flight_plan_record.h"

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "export/boundary_lines.h"
-#include "export/navlog_model.h"
-#include "export/projection.h"
+#include "export/navlog/boundary_lines.h"
+#include "export/navlog/navlog_model.h"
+#include "export/navlog/projection.h"
 #include "paper/pdf_document.h"
 
 namespace qelvor::exporting {

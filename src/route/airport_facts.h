@@ -1,0 +1,81 @@
+#pragma once
+// The facts a pilot looks up about an airport of the waypoint database, kept
+// beside the state files in FACTS.TXT: its ICAO identifier, elevation,
+// pattern altitude, longest runway, use, tower and the frequencies it is
+// called on, with the NASR cycle they come from.
+//
+// The file is text, lines ended by CR LF, fields separated by one TAB:
+//
+//   CYCLE<TAB>2026-09-03
+//   FAA<TAB>ICAO<TAB>STATE<TAB>ELEV<TAB>TPA<TAB>USE<TAB>TOWER<TAB>RWYLEN<TAB>RWYWID<TAB>RWYSURF<TAB>CTAF<TAB>UNICOM<TAB>TWR<TAB>GND<TAB>ATIS
+//   ORL<TAB>KORL<TAB>FL<TAB>113<TAB>1113<TAB>PU<TAB>Y<TAB>6004<TAB>150<TAB>ASPH<TAB>118.7<TAB>122.95<TAB>118.7<TAB>121.4<TAB>127.25
+//
+// then one line per airport, ordered by state then FAA identifier. STATE is
+// the state file that holds the airport. ELEV and TPA are whole feet MSL;
+// USE is PU (public) or PR (private); TOWER is Y or N; the runway is the
+// longest, length and width in whole feet, its surface as the FAA codes it
+// (ASPH, CONC, TURF ...). A frequency field holds MHz texts ("122.8"),
+// several of one use separated by single blanks. An empty field is a fact
+// the FAA does not give.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_files.h"
+
+namespace qelvor {
+
+struct AirportFacts {
+  std::string faaId;   // the identifier of the state file's record ("FAI")
+  std::string icaoId;  // "PAFA"; empty for a field without one
+  std::string state;   // the state file that holds it ("AK")
+  std::optional<int> elevationFt;
+  std::optional<int> patternAltitudeFt;  // MSL
+  bool publicUse = true;
+  bool towered = false;
+  std::optional<int> runwayLengthFt;
+  std::optional<int> runwayWidthFt;
+  std::string runwaySurface;
+  std::string ctaf;
+  std::string unicom;
+  std::string tower;
+  std::string ground;
+  std::string atis;  // ATIS, D-ATIS, AWOS or ASOS, in that order of use
+};
+
+struct AirportFactsTable {
+  std::string cycle;  // "2026-09-03"
+  std::vector<AirportFacts> airports;
+};
+
+/// The DOS name of the facts file under a data path: data path + "FACTS.TXT".
+std::string AirportFactsFileName(const std::string& dataPath);
+
+/// The table of a facts file's bytes. Throws std::runtime_error naming the
+/// line for a file that is not one (no CYCLE line, a wrong header, a line
+/// with another number of fields, a number that is none).
+AirportFactsTable ParseAirportFacts(std::string_view bytes);
+
+/// The facts file's bytes for a table, in the layout above, airports in the
+/// table's order. ParseAirportFacts of them gives the table back.
+std::string AirportFactsBytes(const AirportFactsTable& table);
+
+/// The facts file under the data path; nullopt when there is none (a
+/// database without facts, as a pilot's own may be). Read failures other
+/// than a missing file throw as the DOS layer reports them; a damaged file
+/// throws std::runtime_error as ParseAirportFacts.
+std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files,
+                                                  const std::string& dataPath);
+
+/// The airport of the state whose FAA identifier is faaId, or nullptr.
+/// State letters in either case.
+const AirportFacts* FindByFaaId(const AirportFactsTable& table, std::string_view faaId,
+                                std::string_view state);
+
+/// The airport of the state whose ICAO identifier is icaoId, or nullptr.
+const AirportFacts* FindByIcaoId(const AirportFactsTable& table, std::string_view icaoId,
+                                 std::string_view state);
+
+}  // namespace qelvor

@@ -1,0 +1,65 @@
+// The airport facts file: its layout read back and its refusals.
+
+#include "route/airport_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace qelvor::testing {
+namespace {
+
+AirportFactsTable Sample() {
+  AirportFactsTable table;
+  table.cycle = "2026-09-03";
+  AirportFacts fai;
+  fai.faaId = "FAI";
+  fai.icaoId = "PAFA";
+  fai.state = "AK";
+  fai.elevationFt = 439;
+  fai.patternAltitudeFt = 1439;
+  fai.towered = true;
+  fai.runwayLengthFt = 11800;
+  fai.runwayWidthFt = 150;
+  fai.runwaySurface = "ASPH";
+  fai.tower = "118.3";
+  fai.ground = "121.9";
+  fai.atis = "124.4";
+  AirportFacts strip;
+  strip.faaId = "2NJ5";
+  strip.state = "NJ";
+  strip.publicUse = false;
+  strip.ctaf = "122.9";
+  table.airports = {fai, strip};
+  return table;
+}
+
+TEST(AirportFacts, BytesReadBackAsTheTable) {
+  const std::string bytes = AirportFactsBytes(Sample());
+  EXPECT_EQ(bytes.substr(0, 18), "CYCLE\t2026-09-03\r\n");
+  EXPECT_NE(bytes.find("2NJ5\t\tNJ\t\t\tPR\tN\t\t\t\t122.9\t\t\t\t\r\n"), std::string::npos);
+  const AirportFactsTable back = ParseAirportFacts(bytes);
+  EXPECT_EQ(back.cycle, "2026-09-03");
+  ASSERT_EQ(back.airports.size(), 2u);
+  EXPECT_EQ(AirportFactsBytes(back), bytes);
+  const AirportFacts* fai = FindByIcaoId(back, "PAFA", "ak");
+  ASSERT_NE(fai, nullptr);
+  EXPECT_EQ(fai->faaId, "FAI");
+  EXPECT_EQ(fai->elevationFt, 439);
+  EXPECT_EQ(FindByIcaoId(back, "PAFA", "HI"), nullptr);
+  EXPECT_EQ(FindByIcaoId(back, "", "NJ"), nullptr);  // no ICAO id is no match
+  EXPECT_FALSE(FindByFaaId(back, "2NJ5", "NJ")->publicUse);
+}
+
+TEST(AirportFacts, DamagedFilesAreRefusedByLine) {
+  const std::string good = AirportFactsBytes(Sample());
+  const std::string header = good.substr(0, good.find("FAI\t"));
+  for (const std::string& bytes : {std::string("FAI\tPAFA\r\n"), header + "FAI\tPAFA\tAK\r\n",
+                                   header + "FAI\tPAFA\tAK\t4x9\t\tPU\tY\t\t\t\t\t\t\t\t\r\n",
+                                   std::string("CYCLE\t2026-09-03\r\n")}) {
+    EXPECT_THROW(ParseAirportFacts(bytes), std::runtime_error) << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace qelvor::testing
