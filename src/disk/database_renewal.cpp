@@ -41,7 +41,11 @@ bool SortedByName(const std::vector<WaypointTexts>& records) {
 
 RenewedStateFile RenewStateFile(const std::vector<WaypointTexts>& shippedBefore,
                                 std::string_view copyBytes, std::string_view shippedNowBytes) {
-  const std::set<WaypointTexts, SameTexts> shipped(shippedBefore.begin(), shippedBefore.end());
+  std::set<WaypointTexts, SameTexts> shipped(shippedBefore.begin(), shippedBefore.end());
+  std::vector<WaypointTexts> now = RecordsOf(shippedNowBytes);
+  // A record the new cycle holds as it is is no pilot's either: a renewal
+  // cut short and run again keeps no second copy of the new records.
+  shipped.insert(now.begin(), now.end());
   const std::vector<WaypointTexts> copy = RecordsOf(copyBytes);
   RenewedStateFile result;
   std::set<std::string> pilotIdents;
@@ -51,7 +55,7 @@ RenewedStateFile RenewStateFile(const std::vector<WaypointTexts>& shippedBefore,
     pilotIdents.insert(record.ident);
   }
   std::vector<WaypointTexts> records;
-  for (WaypointTexts& record : RecordsOf(shippedNowBytes)) {
+  for (WaypointTexts& record : now) {
     if (pilotIdents.count(record.ident) != 0) continue;
     records.push_back(std::move(record));
   }

@@ -18,7 +18,8 @@ struct RenewedStateFile {
 
 /// The state file a copy becomes when the shipped database moves to a new
 /// cycle. A record of the copy is the pilot's when none of `shippedBefore`
-/// (the shipped records the copy was made from) has the same eight texts;
+/// (the shipped records the copy was made from) nor the new cycle has the
+/// same eight texts, so a renewal run twice gives the same file;
 /// the pilot's records follow the new cycle's records in the order the copy
 /// had them, and a new record whose identifier a pilot's record also has
 /// gives way to the pilot's. A copy sorted by name (every name's sort key

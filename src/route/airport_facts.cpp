@@ -65,8 +65,10 @@ AirportFactsTable ParseAirportFacts(std::string_view bytes) {
     ++lineNumber;
     const std::vector<std::string_view> f = SplitTabs(line);
     if (lineNumber == 1) {
-      if (f.size() != 2 || f[0] != kCycleTag || f[1].empty()) Damaged(1, "no CYCLE line");
+      if (f.size() < 2 || f.size() > 3 || f[0] != kCycleTag || f[1].empty())
+        Damaged(1, "no CYCLE line");
       table.cycle = std::string(f[1]);
+      table.navaidCycle = f.size() == 3 && !f[2].empty() ? std::string(f[2]) : table.cycle;
       continue;
     }
     if (lineNumber == 2) {
@@ -102,7 +104,9 @@ AirportFactsTable ParseAirportFacts(std::string_view bytes) {
 }
 
 std::string AirportFactsBytes(const AirportFactsTable& table) {
-  std::string out = std::string(kCycleTag) + "\t" + table.cycle + "\r\n";
+  std::string out = std::string(kCycleTag) + "\t" + table.cycle;
+  if (!table.navaidCycle.empty() && table.navaidCycle != table.cycle) out += "\t" + table.navaidCycle;
+  out += "\r\n";
   for (std::size_t i = 0; i < kHeader.size(); ++i) {
     if (i > 0) out += '\t';
     out += kHeader[i];

@@ -6,11 +6,12 @@
 //
 // The file is text, lines ended by CR LF, fields separated by one TAB:
 //
-//   CYCLE<TAB>2026-09-03
+//   CYCLE<TAB>2026-09-03<TAB>2026-04-16
 //   FAA<TAB>ICAO<TAB>STATE<TAB>ELEV<TAB>TPA<TAB>USE<TAB>TOWER<TAB>RWYLEN<TAB>RWYWID<TAB>RWYSURF<TAB>CTAF<TAB>UNICOM<TAB>TWR<TAB>GND<TAB>ATIS
 //   ORL<TAB>KORL<TAB>FL<TAB>113<TAB>1113<TAB>PU<TAB>Y<TAB>6004<TAB>150<TAB>ASPH<TAB>118.7<TAB>122.95<TAB>118.7<TAB>121.4<TAB>127.25
 //
-// then one line per airport, ordered by state then FAA identifier. STATE is
+// (the airports' NASR cycle, then the navaids' when the VORs of the state
+// files come from another cycle), then one line per airport, ordered by state then FAA identifier. STATE is
 // the state file that holds the airport. ELEV and TPA are whole feet MSL;
 // USE is PU (public) or PR (private); TOWER is Y or N; the runway is the
 // longest, length and width in whole feet, its surface as the FAA codes it
@@ -46,7 +47,8 @@ struct AirportFacts {
 };
 
 struct AirportFactsTable {
-  std::string cycle;  // "2026-09-03"
+  std::string cycle;        // the airports' NASR cycle, "2026-09-03"
+  std::string navaidCycle;  // the VORs' cycle; the same as cycle unless given apart
   std::vector<AirportFacts> airports;
 };
 

@@ -51,6 +51,14 @@ TEST(DatabaseRenewal, ASortedCopyStaysSortedAndWhatFollowsCtrlZStays) {
   EXPECT_EQ(renewed.bytes.substr(renewed.bytes.size() - 6), "\x1anotes");
 }
 
+TEST(DatabaseRenewal, ARenewalRunTwiceGivesTheSameFile) {
+  const std::vector<WaypointTexts> before = StateFileRecords(kOldShipped);
+  const std::string copy = std::string(kOldShipped) + "QQ1,FARM STRIP,28,1,81,2,6,\r\n";
+  const std::string once = RenewStateFile(before, copy, kNewShipped).bytes;
+  // Cut short before the record of what was shipped moved on.
+  EXPECT_EQ(RenewStateFile(before, once, kNewShipped).bytes, once);
+}
+
 TEST(DatabaseRenewal, EmptyFilesHaveNoRecords) {
   EXPECT_EQ(RenewStateFile({}, "", kNewShipped).bytes, kNewShipped);
   EXPECT_EQ(RenewStateFile({}, "QQ1,FARM,1,2,3,4,5,\r\n", "").kept.size(), 1u);

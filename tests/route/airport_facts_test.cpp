@@ -12,6 +12,7 @@ namespace {
 AirportFactsTable Sample() {
   AirportFactsTable table;
   table.cycle = "2026-09-03";
+  table.navaidCycle = "2026-04-16";
   AirportFacts fai;
   fai.faaId = "FAI";
   fai.icaoId = "PAFA";
@@ -36,10 +37,14 @@ AirportFactsTable Sample() {
 
 TEST(AirportFacts, BytesReadBackAsTheTable) {
   const std::string bytes = AirportFactsBytes(Sample());
-  EXPECT_EQ(bytes.substr(0, 18), "CYCLE\t2026-09-03\r\n");
+  EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), "CYCLE\t2026-09-03\t2026-04-16\r\n");
   EXPECT_NE(bytes.find("2NJ5\t\tNJ\t\t\tPR\tN\t\t\t\t122.9\t\t\t\t\r\n"), std::string::npos);
   const AirportFactsTable back = ParseAirportFacts(bytes);
   EXPECT_EQ(back.cycle, "2026-09-03");
+  EXPECT_EQ(back.navaidCycle, "2026-04-16");
+  EXPECT_EQ(ParseAirportFacts("CYCLE\t2026-09-03\r\n" + bytes.substr(bytes.find('\n') + 1))
+                .navaidCycle,
+            "2026-09-03");
   ASSERT_EQ(back.airports.size(), 2u);
   EXPECT_EQ(AirportFactsBytes(back), bytes);
   const AirportFacts* fai = FindByIcaoId(back, "PAFA", "ak");
