@@ -1,6 +1,7 @@
 #pragma once
 // The alphabetical order of a state file: an exchange sort on the waypoint
-// name, whose order for equal names is what the listing has always shown.
+// name. Records with equal names come out in the exchange sort's own order,
+// not the file's: a sorted file and its listing show them that way.
 
 #include <array>
 #include <string>

@@ -10,8 +10,10 @@
 //   V        logTrueAirspeed, kt (the ground speed during a recalculation)
 //   D, T     unrounded distance (nm) and true course (degrees) of a leg
 //
-// Both throw Failure{err::kDivisionByZero} where the log has always failed
-// with a division by zero, before the pass goes on.
+// Both throw Failure{err::kDivisionByZero} where a figure would divide by
+// zero (a leg without one great circle, a speed of 0), before the pass goes
+// on, so the pilot gets "You must supply data for calculations" and no
+// figure of the log is inf or NaN.
 
 #include <string_view>
 

@@ -13,8 +13,9 @@
 //   nm, kt    nautical miles, knots; times in minutes, fuel in gallons
 //   cumTime   hours + minutes / 100 (1 h 35 min is 1.35)
 //
-// Every number is a float, as the log has always held them: the figures of
-// the log depend on single-precision rounding. Slot 0 of the cumulative
+// Every number is a float: the log's printed figures are those of
+// single-precision arithmetic step by step, and a wider type changes some of
+// them by one unit where a value lies near a half. Slot 0 of the cumulative
 // tables is the starting value 0 of the running sums; slot 0 of the others
 // is unused. Slots past the route in use keep what an earlier route left:
 // readers stop at LegCount(). `tables = RouteTables{}` empties everything.

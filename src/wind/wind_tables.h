@@ -12,7 +12,8 @@
 //   th, mh    true and magnetic heading to fly, whole degrees 0..360
 //   gs        ground speed, whole knots; time in whole minutes
 //
-// Every number is a float, as the table has always held them. Slot 0 and
+// Every number is a float: the headings and ground speeds shown are those of
+// single-precision arithmetic step by step. Slot 0 and
 // the slots past the route are unused; `tables = WindTables{}` empties
 // everything, which only the Flight Log reset does.
 
