@@ -30,9 +30,9 @@ constexpr const char* kUsage =
     "  standard output), to a new file QELVOR-YYYYMMDD-HHMMSS[-REPORT].pdf in\n"
     "  DIR (made when missing; its name is shown on standard error), or to\n"
     "  standard output. Pages are 80 columns by 66 lines on US Letter, or on\n"
-    "  A4 with --paper a4. REPORT is QELVOR_REPORT, which the programs set to\n"
-    "  the report they print (FLIGHT-LOG ...). A job is at most 1000 pages\n"
-    "  and 8 MiB; a longer one is refused and nothing is written.\n"
+    "  A4 with --paper a4. REPORT is QELVOR_REPORT, the name of the report\n"
+    "  (FLIGHT-LOG ...). A job is at most 1000 pages and 8 MiB; a longer one\n"
+    "  is refused and nothing is written.\n"
     "  Options also take the form --paper=a4.\n"
     "  For the programs: QELVOR_PRINTER='|qelvor-print -d DIR'.\n";
 
