@@ -8,6 +8,7 @@
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
+#include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 
 namespace qelvor::exporting {
@@ -95,7 +96,7 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
     if (const FormatOption* format = Find(kFormats, *arg)) {
       options.format = format->format;
     } else if (const ValueOption* value = Find(kValues, *arg)) {
-      const auto given = args.ValueOf(*arg);
+      const auto given = value->name == "-o" ? args.PathOf(*arg) : args.ValueOf(*arg);
       if (!given) break;
       value->value(options) = *given;
       if (value->icaoOnly && options.icaoOption.empty()) options.icaoOption = value->name;
@@ -113,7 +114,7 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
   try {
     WriteDocument(options.output, Document(options), out);
   } catch (const ExportError& e) {
-    err << "qelvor-export: " << e.what() << "\n";
+    err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;
   }
   return 0;

@@ -10,6 +10,7 @@
 #include "disk/flight_log_files.h"
 #include "export/route_loader.h"
 #include "flightplan/plan_file.h"
+#include "platform/shown_text.h"
 #include "platform/failure.h"
 
 namespace qelvor::exporting {
@@ -45,7 +46,7 @@ bool AllDigits(std::string_view text, std::size_t length) {
 
 int Number(std::string_view digits) { return std::stoi(std::string(digits)); }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
 
 std::string Without(std::string text, std::string_view drop) {
   std::erase_if(text, [&](char c) { return drop.find(c) != std::string_view::npos; });

@@ -227,6 +227,9 @@ std::string Document::Finish() {
   if (cairo_->surface == nullptr) throw PaperError("the PDF document was finished already");
   // Layout and context hold the surface; all go before the surface is
   // finished, so that every byte has been written when it returns.
+  // The last page is shown here, so that it is in the file even when
+  // nothing was drawn on it: a blank page the job asked for.
+  cairo_show_page(cairo_->cr);
   const cairo_status_t drawn = cairo_status(cairo_->cr);
   g_object_unref(cairo_->layout);
   cairo_->layout = nullptr;

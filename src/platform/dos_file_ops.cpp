@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/bounded_file.h"
 #include "platform/dos_files.h"
 #include "platform/failure.h"
 #include "platform/host_files.h"
@@ -56,17 +57,11 @@ std::string DosFiles::ReadFile(std::string_view dosPath) const {
 std::string DosFiles::ReadFileStart(std::string_view dosPath, std::size_t maxBytes) const {
   const Resolved resolved = ResolveName(dosPath);
   if (!resolved.exists) throw Failure{err::kFileNotFound};
-  const int fd = ::open(resolved.Path().c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowForErrno(errno);
-  struct stat st {};
-  int error = ::fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
-  std::string bytes;
-  if (error == 0) {
-    error = maxBytes == std::string::npos ? ReadWhole(fd, bytes) : ReadAt(fd, maxBytes, 0, bytes);
-  }
-  ::close(fd);
-  if (error != 0) ThrowForErrno(error);
-  return bytes;
+  BoundedRead read = ReadRegularHostFile(resolved.Path(), maxBytes);
+  if (read.error != 0) ThrowForErrno(read.error);
+  // A directory, device or FIFO in a file's place cannot be read as one.
+  if (read.notRegular) ThrowForErrno(EISDIR);
+  return std::move(read.bytes);
 }
 
 void DosFiles::WriteFile(std::string_view dosPath, std::string_view bytes) {

@@ -50,7 +50,9 @@ class DosFiles {
   /// Never throws.
   bool FileExists(std::string_view dosPath) const;
 
-  /// All bytes of the file, Ctrl-Z and all.
+  /// All bytes of the file, Ctrl-Z and all. Only a regular file is read: a
+  /// directory, device or FIFO in its place is error 75, and is never
+  /// waited on.
   std::string ReadFile(std::string_view dosPath) const;
 
   /// The first maxBytes bytes of the file (all of a shorter one), for a

@@ -1,6 +1,7 @@
 #include "platform/tool_arguments.h"
 
 #include "platform/command_line.h"
+#include "platform/shown_text.h"
 
 namespace qelvor {
 
@@ -9,8 +10,21 @@ ToolArguments::ToolArguments(std::string_view tool, std::string_view usage, int 
     : tool_(tool), usage_(usage), argc_(argc), argv_(argv), out_(out), err_(err) {}
 
 std::optional<std::string_view> ToolArguments::Next() {
+  if (attached_ && !status_) {
+    err_ << tool_ << ": " << ShownText(attachedTo_) << " takes no value (see " << tool_
+         << " --help)\n";
+    status_ = 2;
+  }
+  attached_.reset();
   if (status_ || next_ >= argc_) return std::nullopt;
-  const std::string_view word = argv_[next_++];
+  std::string_view word = argv_[next_++];
+  // --option=value is the option and its value in one word.
+  if (const std::size_t equals = word.find('=');
+      word.starts_with("--") && equals != std::string_view::npos) {
+    attached_ = word.substr(equals + 1);
+    word = word.substr(0, equals);
+    attachedTo_ = word;
+  }
   if (word == "--help" || word == "-h") {
     out_ << usage_;
     status_ = 0;
@@ -26,19 +40,33 @@ std::optional<std::string_view> ToolArguments::Next() {
 
 std::optional<std::string_view> ToolArguments::ValueOf(std::string_view option) {
   if (status_) return std::nullopt;
+  if (attached_) {
+    const std::string_view value = *attached_;
+    attached_.reset();
+    return value;
+  }
   if (next_ < argc_) return std::string_view(argv_[next_++]);
-  err_ << tool_ << ": " << option << " needs a value (see " << tool_ << " --help)\n";
+  err_ << tool_ << ": " << ShownText(option) << " needs a value (see " << tool_ << " --help)\n";
+  status_ = 2;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> ToolArguments::PathOf(std::string_view option) {
+  const auto value = ValueOf(option);
+  if (!value || !value->empty()) return value;
+  err_ << tool_ << ": " << ShownText(option) << " needs a file name; an empty one names none\n";
   status_ = 2;
   return std::nullopt;
 }
 
 void ToolArguments::Unknown(std::string_view word) {
-  err_ << tool_ << ": unknown option " << word << " (see " << tool_ << " --help)\n";
+  attached_.reset();
+  err_ << tool_ << ": unknown option " << ShownText(word) << " (see " << tool_ << " --help)\n";
   status_ = 2;
 }
 
 void ToolArguments::Refuse(std::string_view message) {
-  err_ << tool_ << ": " << message << "\n" << usage_;
+  err_ << tool_ << ": " << ShownText(message) << "\n" << usage_;
   status_ = 2;
 }
 

@@ -18,13 +18,18 @@ class ToolArguments {
                 std::ostream& out, std::ostream& err);
 
   /// The next word; nothing at the end and nothing once the reading has
-  /// ended. --help or -h (the usage on `out`) and --version (the tool and
+  /// ended. "--name=value" is the word "--name" with its value attached,
+  /// which ValueOf then gives; an option that takes none refuses it
+  /// ("<tool>: --name takes no value", status 2). --help or -h (the usage on `out`) and --version (the tool and
   /// its version) end it with status 0.
   std::optional<std::string_view> Next();
 
   /// The word after `option`, its value. Without one the reading ends
   /// with status 2: "<tool>: <option> needs a value (see <tool> --help)".
   std::optional<std::string_view> ValueOf(std::string_view option);
+
+  /// ValueOf for a file name: an empty word is refused as well, status 2.
+  std::optional<std::string_view> PathOf(std::string_view option);
 
   /// A word that starts with "-" and is not one of the tool's options:
   /// "<tool>: unknown option <word> (see <tool> --help)", status 2.
@@ -54,6 +59,8 @@ class ToolArguments {
   std::ostream& out_;
   std::ostream& err_;
   std::optional<int> status_;
+  std::optional<std::string_view> attached_;  // the value after "=", not yet taken
+  std::string_view attachedTo_;
 };
 
 }  // namespace qelvor

@@ -1,7 +1,9 @@
 #include "print/printer_stream.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -48,79 +50,89 @@ PrintedLine RunsOf(const CellLine& cells) {
   return line;
 }
 
-// The length of an escape sequence whose first bytes (ESC included) are at
-// `at`, as far as the stream holds it. Commands with data carry its length
-// in their parameters; tab and channel lists end with NUL; a command not in
-// the table is taken as ESC and one byte, which is all that can be known.
-std::size_t EscapeLength(std::string_view bytes, std::size_t at) {
-  const std::size_t left = bytes.size() - at;
-  if (left < 2) return left;
+// The length of the escape sequence whose first byte (ESC) is at `at`.
+// Commands with data carry its length in their parameters; tab and channel
+// lists end with NUL; a command not in the table is taken as ESC and one
+// byte, which is all that can be known. Nothing when the bytes so far end
+// inside the sequence (or before its length is known).
+std::optional<std::size_t> EscapeLength(std::string_view bytes, std::size_t at) {
+  bool cut = false;
   auto byte = [&](std::size_t i) -> std::size_t {
-    return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0;
+    if (at + i < bytes.size()) return static_cast<unsigned char>(bytes[at + i]);
+    cut = true;
+    return 0;
   };
-  auto upTo = [&](std::size_t n) { return n < left ? n : left; };
-  const char command = bytes[at + 1];
+  auto whole = [&](std::size_t n) -> std::optional<std::size_t> {
+    if (cut || at + n > bytes.size()) return std::nullopt;
+    return n;
+  };
+  const char command = static_cast<char>(byte(1));
+  if (cut) return std::nullopt;
   switch (command) {
     // Bit images: nL nH columns of data, 1, 3 or 6 bytes a column.
     case 'K': case 'L': case 'Y': case 'Z':
-      return upTo(4 + byte(2) + 256 * byte(3));
+      return whole(4 + byte(2) + 256 * byte(3));
     case '*': {
       const std::size_t mode = byte(2);
       const std::size_t perColumn = mode >= 64 ? 6 : (mode >= 32 ? 3 : 1);
-      return upTo(5 + perColumn * (byte(3) + 256 * byte(4)));
+      return whole(5 + perColumn * (byte(3) + 256 * byte(4)));
     }
-    case '^': return upTo(5 + 2 * (byte(3) + 256 * byte(4)));
+    case '^': return whole(5 + 2 * (byte(3) + 256 * byte(4)));
     // Extended commands: ESC ( c nL nH and nL + 256 nH bytes.
-    case '(': return upTo(5 + byte(3) + 256 * byte(4));
+    case '(': return whole(5 + byte(3) + 256 * byte(4));
     // Tab stops and channels: up to the NUL that ends the list.
     case 'B': case 'D': case 'b': {
       std::size_t i = command == 'b' ? 3 : 2;
       while (at + i < bytes.size() && bytes[at + i] != '\0') ++i;
-      return upTo(i + 1);
+      return whole(i + 1);
     }
     case '&': {  // user characters: ESC & 0 n m, then each a0 a1 a2 and data
       std::size_t i = 5;
-      for (std::size_t c = byte(3); c <= byte(4) && at + i < bytes.size(); ++c) {
-        i += 3 + 3 * byte(i + 1);
-      }
-      return upTo(i);
+      const std::size_t first = byte(3);
+      const std::size_t last = byte(4);
+      for (std::size_t c = first; c <= last && !cut; ++c) i += 3 + 3 * byte(i + 1);
+      return whole(i);
     }
-    case ':': return upTo(5);
-    case '$': case '\\': case 'c': case 'f': case 'V': return upTo(4);
+    case ':': return whole(5);
+    case '$': case '\\': case 'c': case 'f': case 'V': return whole(4);
     case '!': case '-': case '/': case '3': case 'A': case 'C': case 'J': case 'N': case 'Q':
     case 'R': case 'S': case 'U': case 'W': case 'a': case 'e': case 'j': case 'k': case 'l':
     case 'p': case 'q': case 'r': case 's': case 't': case 'w': case 'x': case 'I': case 'i':
     case 'm': case '%': case '+': case 'X':
       // ESC C 0 n gives the page length in inches: one more byte.
-      if (command == 'C' && byte(2) == 0) return upTo(4);
-      return upTo(3);
+      if (command == 'C' && byte(2) == 0) return whole(4);
+      return whole(3);
     default: return 2;
   }
 }
 
-class Printer {
+}  // namespace
+
+class PrinterStream::Printer {
  public:
-  void Feed(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-      OpenPage();
-      const char byte = bytes[i];
-      if (byte == kEsc) {
-        const std::size_t length = EscapeLength(bytes, i);
-        if (length >= 3 && bytes[i + 1] == 'x') {
-          const char mode = bytes[i + 2];
-          if (mode == '1' || mode == '\x01') nearLetterQuality_ = true;
-          if (mode == '0' || mode == '\0') nearLetterQuality_ = false;
-        }
-        i += length;
-        continue;
-      }
-      Control(static_cast<unsigned char>(byte));
-      ++i;
+  explicit Printer(PageSink sink) : sink_(std::move(sink)) {}
+
+  // Interprets bytes[from, to); an escape sequence is whole in it.
+  void Escape(std::string_view sequence) {
+    if (sequence.size() >= 3 && sequence[1] == 'x') {
+      const char mode = sequence[2];
+      if (mode == '1' || mode == '\x01') nearLetterQuality_ = true;
+      if (mode == '0' || mode == '\0') nearLetterQuality_ = false;
     }
+  }
+
+  void Byte(unsigned char byte) {
+    OpenPage();
+    Control(byte);
+  }
+
+  void StartPage() { OpenPage(); }
+
+  void End() {
     if (open_) EndPage();
   }
 
-  std::vector<PrintedPage> Pages() && { return std::move(pages_); }
+  bool AnyPrinted() const { return anyPrinted_; }
 
  private:
   void Control(unsigned char byte) {
@@ -202,9 +214,10 @@ class Printer {
     for (const CellLine& cells : page_) lines.push_back(RunsOf(cells));
     while (used > 0 && lines[used - 1].empty()) --used;
     lines.resize(used);
+    if (used > 0) anyPrinted_ = true;
     page.lines = std::move(lines);
-    pages_.push_back(std::move(page));
     open_ = false;
+    sink_(std::move(page));
   }
 
   std::array<CellLine, kLinesPerPage> page_{};
@@ -213,15 +226,55 @@ class Printer {
   int column_ = 0;
   bool doubleWidth_ = false;
   bool nearLetterQuality_ = false;
-  std::vector<PrintedPage> pages_;
+  PageSink sink_;
+  bool anyPrinted_ = false;
 };
 
-}  // namespace
+PrinterStream::PrinterStream(PageSink sink) : printer_(std::make_unique<Printer>(std::move(sink))) {}
+
+PrinterStream::~PrinterStream() = default;
+
+void PrinterStream::Feed(std::string_view bytes) {
+  // An escape sequence cut by the end of the last piece goes on in this
+  // one; only such a piece is held, never the job.
+  std::string joined;
+  if (!held_.empty()) {
+    joined = std::move(held_) + std::string(bytes);
+    held_.clear();
+    bytes = joined;
+  }
+  for (std::size_t i = 0; i < bytes.size();) {
+    const char byte = bytes[i];
+    if (byte != kEsc) {
+      printer_->Byte(static_cast<unsigned char>(byte));
+      ++i;
+      continue;
+    }
+    printer_->StartPage();
+    const std::optional<std::size_t> length = EscapeLength(bytes, i);
+    if (!length) {
+      held_.assign(bytes.substr(i));
+      return;
+    }
+    printer_->Escape(bytes.substr(i, *length));
+    i += *length;
+  }
+}
+
+void PrinterStream::End() {
+  // A sequence the job breaks off in is dropped with the rest of it.
+  held_.clear();
+  printer_->End();
+}
+
+bool PrinterStream::AnyPrinted() const { return printer_->AnyPrinted(); }
 
 std::vector<PrintedPage> InterpretPrinterStream(std::string_view bytes) {
-  Printer printer;
-  printer.Feed(bytes);
-  return std::move(printer).Pages();
+  std::vector<PrintedPage> pages;
+  PrinterStream stream([&](PrintedPage&& page) { pages.push_back(std::move(page)); });
+  stream.Feed(bytes);
+  stream.End();
+  return pages;
 }
 
 std::string PlainText(const PrintedLine& line) {

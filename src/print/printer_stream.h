@@ -17,6 +17,8 @@
 // character that would pass the 80th column goes to the start of the next
 // line, as the printer's full line buffer does.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,33 @@ struct PrintedPage {
   /// Lines from the top of the page, at most kLinesPerPage; blank lines at
   /// the foot of the page are left off.
   std::vector<PrintedLine> lines;
+};
+
+/// The stream read piece by piece, each page handed on as soon as it ends,
+/// so that a job of any length is never held whole. The pieces may break
+/// anywhere, inside an escape sequence too.
+class PrinterStream {
+ public:
+  using PageSink = std::function<void(PrintedPage&&)>;
+  /// `sink` gets each page once it is complete; what it throws goes on
+  /// out of Feed or End.
+  explicit PrinterStream(PageSink sink);
+  ~PrinterStream();
+  PrinterStream(const PrinterStream&) = delete;
+  PrinterStream& operator=(const PrinterStream&) = delete;
+
+  /// The next piece of the stream.
+  void Feed(std::string_view bytes);
+  /// The end of the stream: the page still open goes to the sink.
+  void End();
+  /// Whether any page so far has printed anything (a job of control bytes
+  /// only prints nothing, however many pages it feeds).
+  bool AnyPrinted() const;
+
+ private:
+  class Printer;
+  std::unique_ptr<Printer> printer_;
+  std::string held_;  // an escape sequence the last piece ended inside
 };
 
 /// The pages the stream prints. A page is started by the first byte of the

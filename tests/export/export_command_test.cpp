@@ -145,6 +145,8 @@ TEST_F(ExportCommand, UsageErrors) {
   EXPECT_NE(err.str().find("usage: qelvor-export"), std::string::npos);
   EXPECT_EQ(Run({"--kml", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"-o"}), 2);
+  EXPECT_EQ(Run({"-o", "", "ORL-PBI"}), 2);
+  EXPECT_NE(err.str().find("-o needs a file name"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out.str().find("usage: qelvor-export"), std::string::npos);
   EXPECT_EQ(Run({"--version"}), 0);
@@ -214,6 +216,10 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
       {"alternate not in the database", kPlan, "ORL-PBI", {"--alternate", "ZZ9"},
        "--alternate ZZ9: waypoint ZZ9 is not in the database of state FL"},
       {"no such log", kPlan, "NOPE", {}, "flight log NOPE: not found"},
+      // What was given is shown on one line, escaped.
+      {"a line feed in the remarks", kPlan, "ORL-PBI", {"--remarks", "a\nb"}, "--remarks: \"\\n\""},
+      {"a control byte in the time", kPlan, "ORL-PBI", {"--time=1\x1b"}, "--time \"1\\x1B\""},
+      {"a byte that is no UTF-8", kPlan, "ORL-PBI", {"--wake", "\xc3"}, "--wake \"\\xC3\""},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/scratch_dir.h"
+#include "support/program_run.h"
+
 namespace qelvor::exporting {
 namespace {
 
@@ -90,6 +93,27 @@ TEST(RouteExport, GpxEscapesNamesAndKeepsTheRouteOrder) {
   pt = pt->NextSiblingElement("rtept")->NextSiblingElement("rtept");
   EXPECT_STREQ(pt->FirstChildElement("name")->GetText(), "PBI");
   EXPECT_EQ(pt->FirstChildElement("cmt"), nullptr);  // the destination starts no leg
+}
+
+TEST(RouteExport, CodePage437TextsComeOutAsWellFormedUtf8) {
+  // A hand-entered "CAFÉ" is byte 0x90 in the state file; a control byte
+  // in a name has no place in XML.
+  ExportRoute route = SmallRoute();
+  route.points[0].name = "CAF\x90 \x01" "BAR\x1b";
+  route.points[0].ident = "C\x07" "AF";
+  const std::string documents[] = {GpxDocument(route), FplDocument(route)};
+  platform_testing::ScratchDir dir;
+  for (const std::string& document : documents) {
+    testing::WriteHostFile(dir / "route.xml", document);
+    // A strict parser: it refuses bytes that are no UTF-8 and control bytes.
+    EXPECT_EQ(testing::CommandOutput("python3 -c 'import sys, xml.dom.minidom as m; "
+                                     "m.parse(sys.argv[1]); print(\"ok\")' '" +
+                                     (dir / "route.xml") + "' 2>&1"),
+              "ok\n")
+        << document;
+  }
+  EXPECT_NE(documents[0].find("<desc>CAF\xc3\x89 BAR</desc>"), std::string::npos) << documents[0];
+  EXPECT_NE(documents[0].find("<name>CAF</name>"), std::string::npos) << documents[0];
 }
 
 TEST(RouteExport, FlightPlanRoutePointsReferToTheTable) {

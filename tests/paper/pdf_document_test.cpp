@@ -15,17 +15,7 @@ namespace {
 
 using platform_testing::ScratchDir;
 
-// What a command prints on standard output.
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
+using testing::CommandOutput;
 
 std::string SavedPdf(const ScratchDir& dir, const std::string& bytes) {
   const std::string path = dir / "page.pdf";

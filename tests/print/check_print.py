@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks a PDF of qelvor-print against the print job it was made from:
-pdftotext -layout, told the pitch of 10 characters per inch, gives back every line of the job as sent, columns in
+pdftotext -layout, told the pitch of the page's grid, gives back every line of the job as sent, columns in
 place, pages split every 66 lines and at form feeds; a double-width line
 has the same words, starting at twice its column. pdfinfo gives the paper
 and the number of pages.
 
 usage: check_print.py JOB PDF letter|a4
 """
+import html
 import re
 import subprocess
 import sys
@@ -53,6 +54,17 @@ def indent(text):
     return len(text) - len(text.lstrip(" "))
 
 
+def pitch(pdf):
+    """The column width of the page's grid, from the narrowest characters
+    the reader finds (double-width words are twice as wide)."""
+    boxes = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"],
+                           capture_output=True, text=True, check=True).stdout
+    widths = [(float(x1) - float(x0)) / len(html.unescape(w)) for x0, x1, w in re.findall(
+        r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]{3,})</word>',
+        boxes)]
+    return f"{min(widths):.4f}"
+
+
 def main():
     job_path, pdf, paper = sys.argv[1:4]
     with open(job_path, "rb") as f:
@@ -61,8 +73,8 @@ def main():
     assert f"Page size:       {PAPER[paper]}" in info, info
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
     assert pages == len(expected_pages), f"{pages} pages, the job has {len(expected_pages)}"
-    text = subprocess.run(["pdftotext", "-layout", "-fixed", "7.2", pdf, "-"], capture_output=True,
-                          text=True, check=True).stdout
+    text = subprocess.run(["pdftotext", "-layout", "-fixed", pitch(pdf), pdf, "-"],
+                          capture_output=True, text=True, check=True).stdout
     got_pages = text.split("\f")[:pages]
     for number, (expected, got) in enumerate(zip(expected_pages, got_pages), 1):
         expected = trimmed(expected)

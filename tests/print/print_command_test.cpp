@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/scratch_dir.h"
+#include "print/print_pages.h"
 #include "support/program_run.h"
 
 namespace qelvor::print {
 namespace {
 
 using platform_testing::ScratchDir;
+using testing::CommandOutput;
 
 struct Result {
   int status = 0;
@@ -49,12 +51,16 @@ TEST(PrintCommandTest, CommandLine) {
     const char* err;  // what the one error line holds
   };
   const Case cases[] = {
-      {{"--help"}, 0, "usage: qelvor-print [-o FILE | -d DIR] [--paper letter|a4]\n", ""},
+      {{"--help"}, 0, "usage: qelvor-print [-o FILE | -d DIR] [--paper letter|a4] [JOB]\n", ""},
       {{"--version"}, 0, "qelvor-print ", ""},
       {{}, 0, "%PDF-", ""},
       {{"--paper", "A4"}, 0, "%PDF-", ""},
       {{"-x"}, 2, "", "unknown option -x"},
-      {{"report.prn"}, 2, "", "unknown option report.prn"},
+      {{"--paper=a4"}, 0, "%PDF-", ""},
+      {{"-o", "-"}, 0, "%PDF-", ""},
+      {{"-o", ""}, 2, "", "-o needs a file name"},
+      {{"--paper=legal"}, 2, "", "unknown paper legal"},
+      {{"a.prn", "b.prn"}, 2, "", "one print job at a time"},
       {{"-o"}, 2, "", "-o needs a value"},
       {{"--paper", "legal"}, 2, "", "unknown paper legal"},
       {{"-o", "a.pdf", "-d", "."}, 2, "", "-o and -d cannot be given together"},
@@ -68,7 +74,7 @@ TEST(PrintCommandTest, CommandLine) {
       EXPECT_EQ(r.err, "");
     } else {
       EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-      EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_EQ(Lines(r.err.substr(0, r.err.find("usage:"))), 1) << r.err;
     }
   }
 }
@@ -84,9 +90,117 @@ TEST(PrintCommandTest, FailuresAreOneLineAndStatusOne) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "qelvor-print: " + (dir / "no/such/out.pdf") +
                              ": No such file or directory\n");
-  const Result noDirectory = RunPrint({"-d", dir / "none"});
-  EXPECT_EQ(noDirectory.status, 1);
-  EXPECT_EQ(Lines(noDirectory.err), 1);
+  // A job that cannot be read, as a file or as standard input.
+  const Result noJob = RunPrint({dir / "none.prn"});
+  EXPECT_EQ(noJob.status, 1);
+  EXPECT_EQ(noJob.err, "qelvor-print: " + (dir / "none.prn") + ": No such file or directory\n");
+  const Result folderJob = RunPrint({"-o", dir / "out.pdf", dir.Path()});
+  EXPECT_EQ(folderJob.status, 1);
+  EXPECT_EQ(folderJob.err, "qelvor-print: the print job could not be read\n");
+  EXPECT_FALSE(dir.Has("out.pdf"));
+}
+
+// Standard input whose reading fails the way a closed descriptor or a
+// directory does in the C++ library: by throwing.
+class UnreadableInput : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("error reading the file"); }
+};
+
+TEST(PrintCommandTest, UnreadableStandardInputIsOneLine) {
+  UnreadableInput buffer;
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  const char* argv[] = {"qelvor-print"};
+  EXPECT_EQ(RunPrintCommand(1, argv, in, out, err, kClock), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str().substr(0, 42), "qelvor-print: the print job could not be r");
+  EXPECT_EQ(Lines(err.str()), 1);
+}
+
+int PdfPages(const std::string& path) {
+  const std::string info = CommandOutput("pdfinfo '" + path + "'");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+TEST(PrintCommandTest, PagesAndWhatCountsAsAnEmptyJob) {
+  struct Case {
+    const char* what;
+    std::string job;
+    int pages;  // 0: refused as an empty job
+  };
+  const Case cases[] = {
+      {"a form feed after a form feed is a blank page", "X\f\f", 2},
+      {"a form feed at the end ends the page", "X\f", 1},
+      {"a page printed then a blank one", "\fX", 2},
+      {"control bytes only", "\x01\x02\r\n\x1bx1", 0},
+      {"line and form feeds only", "\n\n\f\f", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const Result r = RunPrint({"-o", dir / "out.pdf"}, c.job);
+    if (c.pages == 0) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, "qelvor-print: the print job is empty\n");
+      EXPECT_FALSE(dir.Has("out.pdf"));
+    } else {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(PdfPages(dir / "out.pdf"), c.pages);
+    }
+  }
+}
+
+TEST(PrintCommandTest, ARunawayJobIsRefusedAndNothingWritten) {
+  struct Case {
+    const char* what;
+    std::string job;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"more pages than any report", "X" + std::string(100000, '\f'),
+       "qelvor-print: the print job has more than 1000 pages; nothing was written\n"},
+      {"more bytes than any report", std::string(9u << 20, '\0'),
+       "qelvor-print: the print job is longer than 8 MiB; nothing was written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const Result r = RunPrint({"-o", dir / "out.pdf"}, c.job);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(dir.Has("out.pdf"));
+  }
+  // At the limit is still a job.
+  ScratchDir dir;
+  EXPECT_EQ(RunPrint({"-o", dir / "out.pdf"}, std::string(999, '\f') + "X").status, 0);
+  EXPECT_EQ(PdfPages(dir / "out.pdf"), 1000);
+}
+
+TEST(PrintCommandTest, AFolderIsMadeAndTheFileNamed) {
+  ScratchDir dir;
+  const Result r = RunPrint({"-d", dir / "prints/2026"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "qelvor-print: wrote " + (dir / "prints/2026/QELVOR-20261224-090507.pdf") + "\n");
+  EXPECT_EQ(dir.Get("prints/2026/QELVOR-20261224-090507.pdf").substr(0, 5), "%PDF-");
+  // The reason of a failure is shown.
+  dir.Put("plain", "a file");
+  const Result blocked = RunPrint({"-d", dir / "plain/prints"});
+  EXPECT_EQ(blocked.status, 1);
+  EXPECT_EQ(blocked.err, "qelvor-print: " + (dir / "plain/prints") + ": Not a directory\n");
+}
+
+TEST(PrintCommandTest, TheReportNamesTheFileAndTheTitle) {
+  ScratchDir dir;
+  ::setenv("QELVOR_REPORT", "flight log/../\x1b", 1);
+  const Result r = RunPrint({"-d", dir.Path()});
+  ::unsetenv("QELVOR_REPORT");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string path = dir / "QELVOR-20261224-090507-FLIGHT-LOG.pdf";
+  ASSERT_TRUE(dir.Has("QELVOR-20261224-090507-FLIGHT-LOG.pdf")) << r.err;
+  EXPECT_NE(CommandOutput("pdfinfo '" + path + "'").find("Title:           Qelvor FLIGHT LOG\n"),
+            std::string::npos);
 }
 
 TEST(PrintCommandTest, FileReplacedWhole) {

@@ -84,6 +84,8 @@ TEST(PrinterStreamTest, PagesAsPrinted) {
       {"escapes with data or lists dropped whole",
        "A\x1b*\x21\x02\x00" "abcdefB\x1b(c\x04\x00" "abcdC\x1b" "B\x08\x10\x00" "D\x1b" "C\x00\x0b" "E"s,
        {{"ABCDE"}}},
+      {"ESC C NUL n takes four bytes, a printable n too", "A\x1b" "C\x00" "2B"s, {{"AB"}}},
+      {"the bytes after ESC C NUL n are text", "A\x1b" "C\x00\x0bXY"s, {{"AXY"}}},
       {"stray control bytes dropped", "A\x07" "B\x00" "C\x7f" "D\x1b"s, {{"ABCD"}}},
       {"past column 80 on the next line",
        std::string(80, 'x') + "yz", {{std::string(80, 'x'), "yz"}}},
@@ -104,6 +106,24 @@ TEST(PrinterStreamTest, SixtySixLinesAPage) {
   EXPECT_EQ(MarkedPages(Lines(1, 66)), LinesPage(1, 66));
   // Form feeds and full pages together: the feed after 66 lines is a page of its own.
   EXPECT_EQ(MarkedPages(Lines(1, 66) + "\fnext").size(), 3u);
+}
+
+TEST(PrinterStreamTest, PiecesBrokenAnywhereReadAsTheWhole) {
+  // Escape sequences with data, a list and a mode, and two pages.
+  const std::string job = "A\x1b*\x21\x02\x00" "abcdefB\x1b" "B\x08\x10\x00" "C\x1bx1D\r\n\fE"s;
+  const Pages whole = MarkedPages(job);
+  ASSERT_EQ(whole, (Pages{{"ABC[D]"}, {"[E]"}}));
+  for (std::size_t cut = 0; cut <= job.size(); ++cut) {
+    Pages pieces;
+    PrinterStream stream([&](PrintedPage&& page) {
+      pieces.emplace_back();
+      for (const PrintedLine& line : page.lines) pieces.back().push_back(Marked(line));
+    });
+    stream.Feed(std::string_view(job).substr(0, cut));
+    stream.Feed(std::string_view(job).substr(cut));
+    stream.End();
+    EXPECT_EQ(pieces, whole) << "cut at " << cut;
+  }
 }
 
 TEST(PrinterStreamTest, RunsKeepTheirColumns) {

@@ -27,6 +27,9 @@ std::string SourcePath(const std::string& relative);
 std::string ReadHostFile(const std::string& path);
 void WriteHostFile(const std::string& path, const std::string& bytes);
 
+/// What a shell command prints on standard output (a PDF reader's answer).
+std::string CommandOutput(const std::string& command);
+
 class ProgramRun {
  public:
   /// printer: the printer setting, a name in the working directory (a

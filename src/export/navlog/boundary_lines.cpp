@@ -1,14 +1,11 @@
 #include "export/navlog/boundary_lines.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "export/export_error.h"
+#include "platform/bounded_file.h"
 
 #ifndef QELVOR_MAP_FILE
 #define QELVOR_MAP_FILE "data/map/STATES.TXT"
@@ -16,6 +13,9 @@
 
 namespace qelvor::exporting {
 namespace {
+
+// The shipped file is under 200 KB; a map many times as fine still fits.
+constexpr std::size_t kMaxBoundaryBytes = 8u << 20;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -59,15 +59,14 @@ std::string BoundaryFilePath() {
 }
 
 std::vector<BoundaryLine> ReadBoundaryLines(const std::string& hostPath) {
-  std::ifstream in(hostPath, std::ios::binary);
-  if (!in)
-    throw ExportError("state boundaries " + hostPath + ": " + std::strerror(errno) +
-                      " (set QELVOR_MAP to the file)");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw ExportError("state boundaries " + hostPath + ": cannot be read");
+  const BoundedRead read = ReadRegularHostFile(hostPath, kMaxBoundaryBytes);
+  if (!read.Ok())
+    throw ExportError("state boundaries " + hostPath + ": " +
+                      BoundedReadProblem(read, kMaxBoundaryBytes) + " (set QELVOR_MAP to the file)");
   try {
-    return ParseBoundaryLines(bytes.str());
+    std::vector<BoundaryLine> lines = ParseBoundaryLines(read.bytes);
+    if (lines.empty()) throw ExportError("it holds no boundary line");
+    return lines;
   } catch (const ExportError& e) {
     throw ExportError("state boundaries " + hostPath + ": " + e.what());
   }

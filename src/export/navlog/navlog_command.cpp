@@ -19,6 +19,7 @@
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/plan_file.h"
 #include "platform/failure.h"
+#include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 
 namespace qelvor::exporting {
@@ -103,13 +104,13 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     if (*arg == "--night") {
       options.fuel.night = true;
     } else if (*arg == "-o") {
-      if (const auto given = args.ValueOf(*arg)) options.output = *given;
+      if (const auto given = args.PathOf(*arg)) options.output = *given;
     } else if (*arg == "--flow" || *arg == "--reserve" || *arg == "--usable") {
       const auto given = args.ValueOf(*arg);
       if (!given) break;
       const std::optional<double> value = PositiveNumber(*given);
       if (!value) {
-        err << "qelvor-export: " << *arg << " " << *given << ": not a positive number\n";
+        err << "qelvor-export: " << *arg << " " << ShownText(*given) << ": not a positive number\n";
         return 1;
       }
       (*arg == "--flow" ? options.fuel.flow
@@ -137,7 +138,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
     WriteDocument(options.output, NavlogPdf(navlog, boundaries), out);
   } catch (const ExportError& e) {
-    err << "qelvor-export: " << e.what() << "\n";
+    err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;
   }
   return 0;

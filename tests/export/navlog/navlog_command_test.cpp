@@ -1,6 +1,7 @@
 #include "export/navlog/navlog_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,39 @@ TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_FALSE(dir.Has("nav.pdf"));
+  }
+}
+
+TEST_F(NavlogCommand, InputsThatAreNoRegularFileAreRefusedAtOnce) {
+  // A FIFO nobody writes would hold an open for reading for ever.
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  dir.Put("empty.txt", "");
+  const struct {
+    const char* what;
+    const char* fifo;  // the working folder's file made a FIFO, or none
+    std::string map;   // QELVOR_MAP
+    const char* message;
+  } kCases[] = {
+      {"the map a folder", nullptr, dir.Path(), "a directory, not a file"},
+      {"the map a device without end", nullptr, "/dev/zero", "not a regular file"},
+      {"the map a FIFO", nullptr, dir / "pipe", "not a regular file"},
+      {"the map empty", nullptr, dir / "empty.txt", "holds no boundary line"},
+      {"the log a FIFO", "ORL-PBI", "", "flight log ORL-PBI: it cannot be read (error 75)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.fifo) {
+      std::filesystem::remove(dir / c.fifo);
+      ASSERT_EQ(::mkfifo((dir / c.fifo).c_str(), 0600), 0);
+    }
+    EnvironmentGuard mapFile("QELVOR_MAP", c.map.empty() ? nullptr : c.map.c_str());
+    EXPECT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 1);
+    const std::string message = err.str();
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_FALSE(dir.Has("nav.pdf"));
+    if (c.fifo) std::filesystem::remove(dir / c.fifo);
+    dir.Put("ORL-PBI", kLog);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "export/output_file.h"
+#include "platform/output_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,14 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "export/route_loader.h"
 #include "platform/scratch_dir.h"
 
-namespace qelvor::exporting {
+namespace qelvor {
 namespace {
 
 using platform_testing::ScratchDir;
@@ -41,8 +41,10 @@ mode_t ModeOf(const std::string& path) {
 // The error line WriteOutputFile gives, or "" when it wrote.
 std::string Failing(const std::string& path, const std::string& bytes) {
   try {
-    WriteOutputFile(path, bytes);
-  } catch (const ExportError& e) {
+    std::ostringstream out;
+    WriteOutputFile(path, bytes, out);
+    if (!out.str().empty()) return "written to standard output";
+  } catch (const OutputError& e) {
     return e.what();
   }
   return "";
@@ -73,10 +75,16 @@ TEST(OutputFile, RegularFilesAndLinksAreReplacedWhole) {
   EXPECT_TRUE(S_ISLNK(ModeOf(dir / "link.fpl")));
   EXPECT_EQ(dir.Get("target/plan.fpl"), "new plan");
   EXPECT_EQ(ModeOf(dir / "target/plan.fpl") & 07777, 0600u);
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"new.gpx", "old.gpx", "target", "link.fpl"}));
+  // A link to nothing stays a link too: the file it names is made.
+  std::filesystem::create_symlink("target/new.fpl", dir / "dangling.fpl");
+  EXPECT_EQ(Failing(dir / "dangling.fpl", "made"), "");
+  EXPECT_TRUE(S_ISLNK(ModeOf(dir / "dangling.fpl")));
+  EXPECT_EQ(dir.Get("target/new.fpl"), "made");
+  EXPECT_EQ(Names(dir),
+            (std::set<std::string>{"new.gpx", "old.gpx", "target", "link.fpl", "dangling.fpl"}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "target"),
                           std::filesystem::directory_iterator()),
-            1);
+            2);
 }
 
 TEST(OutputFile, AFifoIsWrittenAsAStream) {
@@ -132,7 +140,7 @@ TEST(OutputFile, DevicesAreWrittenNeverReplaced) {
 TEST(OutputFile, WhatIsNoFileIsRefusedAndLeftAsItWas) {
   ScratchDir dir;
   dir.MakeDirs("folder");
-  std::filesystem::create_symlink("missing.gpx", dir / "dangling");
+  std::filesystem::create_symlink("no-such-dir/missing.gpx", dir / "dangling");
   const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(sock, 0);
   sockaddr_un address{};
@@ -148,10 +156,11 @@ TEST(OutputFile, WhatIsNoFileIsRefusedAndLeftAsItWas) {
   };
   const Case kCases[] = {
       {dir / "folder", dir / "folder: a directory, not a file", [](mode_t m) { return S_ISDIR(m); }},
-      {socketPath, socketPath + ": not a file, a device or a FIFO",
+      {socketPath, socketPath + ": not a file, a character device or a FIFO",
        [](mode_t m) { return S_ISSOCK(m); }},
-      {dir / "dangling", dir / "dangling: a link to nothing; name the file itself",
+      {dir / "dangling", dir / "dangling: No such file or directory",
        [](mode_t m) { return S_ISLNK(m); }},
+      {"", "an empty file name names no file", nullptr},
       {dir / "no-such-dir/out.gpx", dir / "no-such-dir/out.gpx: No such file or directory",
        nullptr},
   };
@@ -165,6 +174,17 @@ TEST(OutputFile, WhatIsNoFileIsRefusedAndLeftAsItWas) {
   ::close(sock);
   EXPECT_EQ(Names(dir), (std::set<std::string>{"folder", "dangling", "sock"}));
   EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+}
+
+TEST(OutputFile, ADashIsStandardOutput) {
+  ScratchDir dir;
+  std::ostringstream out;
+  const std::string cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  WriteOutputFile("-", "document", out);
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(out.str(), "document");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST(OutputFile, AReadOnlyFileIsNotReplaced) {
@@ -186,4 +206,4 @@ TEST(OutputFile, AReadOnlyFileIsNotReplaced) {
 }
 
 }  // namespace
-}  // namespace qelvor::exporting
+}  // namespace qelvor
