@@ -179,8 +179,9 @@ constexpr std::string_view kEquipmentCodes[] = {
     "J3", "J4", "J5", "J6", "J7", "K",  "L",  "M1", "M2", "M3", "N",  "O",  "P1",
     "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "R",  "S",  "T",  "U",  "V",
     "W",  "X",  "Y",  "Z"};
-constexpr std::string_view kSurveillanceCodes[] = {
-    "N", "A", "C", "E", "H", "I", "L", "P", "S", "X", "B1", "B2", "U1", "U2", "V1", "V2", "D1", "G1"};
+constexpr std::string_view kSurveillanceCodes[] = {"N",  "A",  "C",  "E",  "H",  "I",
+                                                   "L",  "P",  "S",  "X",  "B1", "B2",
+                                                   "U1", "U2", "V1", "V2", "D1", "G1"};
 // Item 18 PBN/ (Doc 4444 Appendix 2): the RNAV and RNP specifications.
 constexpr std::string_view kPbnCodes[] = {
     "A1", "B1", "B2", "B3", "B4", "B5", "B6", "C1", "C2", "C3", "C4", "D1",
@@ -563,8 +564,9 @@ std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request) {
   message += "-" + Joined({destination.code + ElapsedTime(flight.totalTime), alternate.code}) +
              "\n";
   message += "-" + item18 + ")\n";
-  message += "\n" + Joined({"E/" + endurance, "P/" + pob, Entry("A/", colour), Entry("C/", pilot)}) +
-             "\n";
+  const std::string item19 =
+      Joined({"E/" + endurance, "P/" + pob, Entry("A/", colour), Entry("C/", pilot)});
+  message += "\n" + item19 + "\n";
   return message;
 }
 
