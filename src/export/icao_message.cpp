@@ -620,10 +620,10 @@ IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std:
   }
   IcaoFiling filing;
   filing.message = IcaoMessage(flight, request);
+  const std::string bare = AirportFactsFileName("");
   filing.note = flight.facts
-                    ? "# ICAO identifiers from " + factsName + ", FAA NASR cycle " +
-                          flight.facts->cycle
-                    : "# no " + factsName +
+                    ? "# ICAO identifiers from " + bare + ", FAA NASR cycle " + flight.facts->cycle
+                    : "# no " + bare +
                           " beside the waypoint database: every aerodrome is filed as ZZZZ with"
                           " its position";
   return filing;
