@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "disk/flight_log_files.h"
+#include "export/icao_text.h"
 #include "export/navlog/navlog_model.h"
 #include "export/route_loader.h"
 #include "flightplan/plan_file.h"
@@ -19,27 +20,7 @@
 namespace qelvor::exporting {
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool AllAlnum(std::string_view text) {
-  for (char c : text)
-    if (!IsAlnum(c)) return false;
-  return true;
-}
+using namespace icao;
 
 bool AllDigits(std::string_view text, std::size_t length) {
   if (text.size() != length) return false;
@@ -49,8 +30,6 @@ bool AllDigits(std::string_view text, std::size_t length) {
 }
 
 int Number(std::string_view digits) { return std::stoi(std::string(digits)); }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string Without(std::string text, std::string_view drop) {
   std::erase_if(text, [&](char c) { return drop.find(c) != std::string_view::npos; });
@@ -128,21 +107,6 @@ std::string Identification(const std::string& field) {
   return id;
 }
 
-// A free text of item 18 or 19: letters, digits and blanks (a "/", "-" or
-// bracket would end the item it stands in), at most kIcaoFreeTextLimit.
-std::string FreeText(const std::string& text, const std::string& name) {
-  const std::string words = Upper(Trimmed(text));
-  for (char c : words)
-    if (!IsAlnum(c) && c != ' ')
-      throw ExportError(name + ": " + Quoted(std::string(1, c)) +
-                        " cannot stand in the message; letters, digits and blanks only");
-  if (words.size() > kIcaoFreeTextLimit)
-    throw ExportError(name + " has " + std::to_string(words.size()) +
-                      " characters; the message takes at most " +
-                      std::to_string(kIcaoFreeTextLimit));
-  return words;
-}
-
 struct AircraftType {
   std::string designator;  // item 9
   std::string typ;         // TYP/ when the designator is ZZZZ
@@ -151,7 +115,7 @@ struct AircraftType {
 // Item 9 (Doc 4444 Appendix 2): the designator, or ZZZZ with the type in
 // words in item 18 TYP/ when there is none.
 AircraftType TypeOf(const std::string& field, const std::string& typeText) {
-  if (!Trimmed(typeText).empty()) return {"ZZZZ", FreeText(typeText, "--type-text")};
+  if (!Trimmed(typeText).empty()) return {"ZZZZ", IcaoFreeText(typeText, "--type-text")};
   const std::string type = Upper(Without(field.substr(0, field.find('/')), " -"));
   if (type.empty()) throw ExportError("PLAN.DAT holds no aircraft type (field 3)");
   if (type == "ZZZZ")
@@ -169,132 +133,6 @@ std::string Wake(const std::string& option) {
   const std::string wake = Upper(option);
   if (wake == "L" || wake == "M" || wake == "H" || wake == "J") return wake;
   throw ExportError("--wake " + Quoted(option) + ": the wake category is L, M, H or J");
-}
-
-// The codes of item 10 as Doc 4444 Appendix 2 defines them: 10a the
-// radiocommunication, navigation and approach aids, 10b the surveillance
-// equipment. N stands alone in either.
-constexpr std::string_view kEquipmentCodes[] = {
-    "A",  "B",  "C",  "D",  "E1", "E2", "E3", "F",  "G",  "H",  "I",  "J1", "J2",
-    "J3", "J4", "J5", "J6", "J7", "K",  "L",  "M1", "M2", "M3", "N",  "O",  "P1",
-    "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "R",  "S",  "T",  "U",  "V",
-    "W",  "X",  "Y",  "Z"};
-constexpr std::string_view kSurveillanceCodes[] = {"N",  "A",  "C",  "E",  "H",  "I",
-                                                   "L",  "P",  "S",  "X",  "B1", "B2",
-                                                   "U1", "U2", "V1", "V2", "D1", "G1"};
-// Item 18 PBN/ (Doc 4444 Appendix 2): the RNAV and RNP specifications.
-constexpr std::string_view kPbnCodes[] = {
-    "A1", "B1", "B2", "B3", "B4", "B5", "B6", "C1", "C2", "C3", "C4", "D1",
-    "D2", "D3", "D4", "L1", "O1", "O2", "O3", "O4", "S1", "S2", "T1", "T2"};
-
-template <std::size_t N>
-bool Defined(const std::string_view (&codes)[N], std::string_view code) {
-  for (std::string_view c : codes)
-    if (c == code) return true;
-  return false;
-}
-
-// `text` cut into the codes of `codes`, a letter with the digit that
-// follows it where the set has such a code; an empty optional for a code
-// not in the set or given twice.
-template <std::size_t N>
-std::optional<std::vector<std::string>> Codes(std::string_view text,
-                                              const std::string_view (&codes)[N]) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = i + 1 < text.size() && IsDigit(text[i + 1]) ? 2 : 1;
-    const std::string code(text.substr(i, length));
-    if (!Defined(codes, code) || std::find(out.begin(), out.end(), code) != out.end())
-      return std::nullopt;
-    out.push_back(code);
-    i += length;
-  }
-  return out;
-}
-
-bool Holds(const std::vector<std::string>& codes, std::string_view code) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-struct EquipmentItems {
-  std::string item10;  // "SDGR/S"
-  std::string pbn, nav, com, dat;
-};
-
-// Item 10 and the item 18 entries its letters call for (Doc 4444
-// Appendix 2, item 10 and item 18; AIM 5-1-9).
-EquipmentItems Equipment(const IcaoRequest& request) {
-  const std::string& option = request.equipment;
-  if (option.empty())
-    throw ExportError(
-        "--equipment is required: the equipment and surveillance codes, as --equipment S/C");
-  const std::string equipment = Upper(option);
-  const std::size_t slash = equipment.find('/');
-  const std::string_view text = equipment;
-  if (slash == std::string::npos || slash == 0 || slash + 1 == equipment.size() ||
-      !AllAlnum(text.substr(0, slash)) || !AllAlnum(text.substr(slash + 1)))
-    throw ExportError("--equipment " + Quoted(option) +
-                      ": letters and digits, one \"/\" between equipment and surveillance (S/C)");
-  const auto aids = Codes(text.substr(0, slash), kEquipmentCodes);
-  if (!aids || (Holds(*aids, "N") && aids->size() > 1))
-    throw ExportError("--equipment " + Quoted(option) +
-                      ": before the \"/\" N alone, or each once of A B C D E1-E3 F G H I J1-J7"
-                      " K L M1-M3 O P1-P9 R S T U V W X Y Z");
-  const auto surveillance = Codes(text.substr(slash + 1), kSurveillanceCodes);
-  if (!surveillance || (Holds(*surveillance, "N") && surveillance->size() > 1))
-    throw ExportError("--equipment " + Quoted(option) +
-                      ": after the \"/\" N alone, or each once of A C E H I L P S X B1 B2 U1 U2"
-                      " V1 V2 D1 G1");
-  // Doc 4444: at most 20 characters of surveillance descriptors.
-  if (text.size() - slash - 1 > 20)
-    throw ExportError("--equipment " + Quoted(option) +
-                      ": the surveillance codes after the \"/\" take at most 20 characters");
-
-  EquipmentItems items;
-  items.item10 = equipment;
-  items.nav = FreeText(request.nav, "--nav");
-  items.com = FreeText(request.com, "--com");
-  items.dat = FreeText(request.dat, "--dat");
-  const std::string pbn = Upper(Without(request.pbn, " "));
-  const bool r = Holds(*aids, "R");
-  if (r && pbn.empty())
-    throw ExportError("--equipment " + equipment +
-                      ": R calls for the PBN levels in item 18 PBN/; give them with --pbn (D2B2)");
-  if (!r && !pbn.empty())
-    throw ExportError("--pbn needs R in the equipment before the \"/\" (--equipment " + equipment +
-                      ")");
-  if (!pbn.empty()) {
-    const auto codes = Codes(pbn, kPbnCodes);
-    if (!AllAlnum(pbn) || !codes)
-      throw ExportError("--pbn " + Quoted(request.pbn) +
-                        ": each once of A1 B1-B6 C1-C4 D1-D4 L1 O1-O4 S1 S2 T1 T2");
-    // Doc 4444: at most 8 entries in PBN/.
-    if (codes->size() > 8)
-      throw ExportError("--pbn " + Quoted(request.pbn) + ": PBN/ takes at most 8 codes");
-    // A specification flown on one kind of sensor needs that sensor in 10a
-    // (S stands for VOR, VHF and ILS).
-    struct Sensor {
-      std::string_view codes, letter, name;
-    };
-    constexpr Sensor kSensors[] = {
-        {"B2 C2 D2 O2", "G", "GNSS"},       {"B3 B4 C3 C4 D3 D4 O3 O4", "D", "DME"},
-        {"B4", "O", "VOR"},                 {"B5 C4 D4 O4", "I", "inertial navigation"},
-        {"B6", "C", "LORAN C"},
-    };
-    for (const Sensor& s : kSensors)
-      for (const std::string& code : *codes)
-        if (s.codes.find(code) != std::string_view::npos && !Holds(*aids, s.letter) &&
-            !(s.letter == "O" && Holds(*aids, "S")))
-          throw ExportError("--pbn " + code + " is flown on " + std::string(s.name) +
-                            ": --equipment " + equipment + " needs " + std::string(s.letter) +
-                            " before the \"/\"");
-    items.pbn = pbn;
-  }
-  if (Holds(*aids, "Z") && items.nav.empty() && items.com.empty() && items.dat.empty())
-    throw ExportError("--equipment " + equipment +
-                      ": Z calls for the other equipment in item 18; give it with --nav, --com"
-                      " or --dat");
-  return items;
 }
 
 // HHMM with hours below `hourLimit`.
@@ -528,15 +366,16 @@ std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request) {
   const std::string id = Identification(plan.aircraftId);
   const AircraftType type = TypeOf(plan.aircraftType, request.typeText);
   const std::string wake = Wake(request.wake);
-  const EquipmentItems equipment = Equipment(request);
+  const IcaoEquipment equipment = CheckedEquipment(request.equipment, request.pbn, request.nav,
+                                                     request.com, request.dat);
   const std::string time = DepartureTime(request.time);
   const std::string level = Level(request.level, rules);
   const std::string date = DateOfFlight(request.date, time, flight.nowUtc);
-  const std::string remarks = FreeText(request.remarks, "--remarks");
+  const std::string remarks = IcaoFreeText(request.remarks, "--remarks");
   const std::string endurance = Endurance(flight, request);
   const std::string pob = PersonsOnBoard(request.pob);
-  const std::string colour = FreeText(PlainWords(plan.aircraftColor), "PLAN.DAT's colours");
-  const std::string pilot = FreeText(PlainWords(plan.pilotName), "PLAN.DAT's pilot");
+  const std::string colour = IcaoFreeText(PlainWords(plan.aircraftColor), "PLAN.DAT's colours");
+  const std::string pilot = IcaoFreeText(PlainWords(plan.pilotName), "PLAN.DAT's pilot");
   if (flight.route.points.size() < 2) throw ExportError("the flight log holds no leg");
 
   const Aerodrome departure = AerodromeOf(flight.route.points.front(), flight.facts);

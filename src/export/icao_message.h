@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "export/icao_equipment.h"
 #include "export/navlog/fuel_plan.h"
 #include "export/route_export.h"
 #include "flightplan/flight_plan_record.h"
@@ -31,10 +32,6 @@
 #include "route/airport_facts.h"
 
 namespace qelvor::exporting {
-
-/// The most characters a free text of the message takes: remarks, NAV/,
-/// COM/, DAT/, TYP/ and the colours and pilot of item 19.
-inline constexpr std::size_t kIcaoFreeTextLimit = 100;
 
 /// What the pilot gives for the message, as typed (case does not matter).
 /// Empty means not given.
