@@ -16,9 +16,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qelvor-export [--gpx | --fpl] [-o FILE] LOG\n"
-    "       qelvor-export --icao LOG --time HHMM --equipment EQUIP [--date YYMMDD]\n"
-    "         [--level LEVEL] [--wake W] [--alternate ID] [--endurance HHMM]\n"
-    "         [--pob N] [--remarks TEXT] [-o FILE]\n"
+    "       qelvor-export --icao LOG --time HHMM --equipment EQUIP --pob N\n"
+    "         (--endurance HHMM | --usable GAL [--flow GPH]) [--date YYMMDD]\n"
+    "         [--level LEVEL] [--wake W] [--alternate ID] [--pbn CODES]\n"
+    "         [--nav TEXT] [--com TEXT] [--dat TEXT] [--type-text TEXT]\n"
+    "         [--remarks TEXT] [-o FILE]\n"
     "       qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
     "                     [--usable GAL] LOG   (see qelvor-export --navlog --help)\n"
     "  Writes the saved flight log LOG (a file of the current directory, as\n"
@@ -66,6 +68,13 @@ constexpr ValueOption kValues[] = {
     {"--endurance", true, [](Options& o) -> std::string& { return o.icao.endurance; }},
     {"--pob", true, [](Options& o) -> std::string& { return o.icao.pob; }},
     {"--remarks", true, [](Options& o) -> std::string& { return o.icao.remarks; }},
+    {"--usable", true, [](Options& o) -> std::string& { return o.icao.usable; }},
+    {"--flow", true, [](Options& o) -> std::string& { return o.icao.flow; }},
+    {"--pbn", true, [](Options& o) -> std::string& { return o.icao.pbn; }},
+    {"--nav", true, [](Options& o) -> std::string& { return o.icao.nav; }},
+    {"--com", true, [](Options& o) -> std::string& { return o.icao.com; }},
+    {"--dat", true, [](Options& o) -> std::string& { return o.icao.dat; }},
+    {"--type-text", true, [](Options& o) -> std::string& { return o.icao.typeText; }},
 };
 
 template <typename Table>
@@ -75,13 +84,18 @@ const auto* Find(const Table& table, std::string_view name) {
   return static_cast<decltype(&table[0])>(nullptr);
 }
 
-std::string Document(const Options& options) {
+// `note`: a comment for standard error once the document is written.
+std::string Document(const Options& options, std::string& note) {
   DosFiles files = DosFiles::FromEnvironment();
   const std::string dataPath = DataPathFromConfiguration(files);
   switch (options.format) {
     case Format::Gpx: return GpxDocument(LoadRoute(files, dataPath, options.log));
     case Format::Fpl: return FplDocument(LoadRoute(files, dataPath, options.log));
-    case Format::Icao: return IcaoDocument(files, dataPath, options.log, options.icao);
+    case Format::Icao: {
+      IcaoFiling filing = IcaoDocument(files, dataPath, options.log, options.icao, UtcClock{});
+      note = filing.note;
+      return filing.message;
+    }
   }
   return "";
 }
@@ -98,6 +112,10 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
     } else if (const ValueOption* value = Find(kValues, *arg)) {
       const auto given = value->name == "-o" ? args.PathOf(*arg) : args.ValueOf(*arg);
       if (!given) break;
+      if (value->name == "-o" && given->empty()) {
+        args.Refuse("-o needs a file name (without -o the document goes to standard output)");
+        break;
+      }
       value->value(options) = *given;
       if (value->icaoOnly && options.icaoOption.empty()) options.icaoOption = value->name;
     } else if (ToolArguments::IsOption(*arg)) {
@@ -112,7 +130,9 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
   if (const auto status = args.Ended()) return *status;
 
   try {
-    WriteDocument(options.output, Document(options), out);
+    std::string note;
+    WriteDocument(options.output, Document(options, note), out);
+    if (!note.empty()) err << note << "\n";
   } catch (const ExportError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;

@@ -1,41 +1,26 @@
 #include "export/icao_message.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "disk/flight_log_files.h"
+#include "export/icao_text.h"
+#include "export/navlog/navlog_model.h"
 #include "export/route_loader.h"
 #include "flightplan/plan_file.h"
-#include "platform/shown_text.h"
 #include "platform/failure.h"
 
 namespace qelvor::exporting {
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool AllAlnum(std::string_view text) {
-  for (char c : text)
-    if (!IsAlnum(c)) return false;
-  return true;
-}
+using namespace icao;
 
 bool AllDigits(std::string_view text, std::size_t length) {
   if (text.size() != length) return false;
@@ -45,8 +30,6 @@ bool AllDigits(std::string_view text, std::size_t length) {
 }
 
 int Number(std::string_view digits) { return std::stoi(std::string(digits)); }
-
-std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
 
 std::string Without(std::string text, std::string_view drop) {
   std::erase_if(text, [&](char c) { return drop.find(c) != std::string_view::npos; });
@@ -65,6 +48,16 @@ std::string PlainWords(std::string_view text) {
     }
   }
   if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += part;
+  }
   return out;
 }
 
@@ -90,6 +83,14 @@ std::string FlightRules(const std::string& field) {
                     " (PLAN.DAT field 1) is not VFR, IFR or DVFR");
 }
 
+// Item 8's type of flight: AIM 5-1-8 b files a DVFR flight with the letter D
+// there; every other flight of a private pilot is general aviation, G.
+std::string TypeOfFlight(const std::string& field) {
+  return Upper(Trimmed(field)) == "DVFR" ? "D" : "G";
+}
+
+// Item 7 (Doc 4444 Appendix 2; AIM 5-1-9): a letter followed by 1 to 6
+// letters and digits.
 std::string Identification(const std::string& field) {
   const std::string id = Upper(Without(field, " -"));
   if (id.empty()) throw ExportError("PLAN.DAT holds no aircraft identification (field 2)");
@@ -99,17 +100,32 @@ std::string Identification(const std::string& field) {
   if (id.size() < 2 || id.size() > 7)
     throw ExportError("aircraft identification " + Quoted(field) + " (PLAN.DAT field 2) has " +
                       std::to_string(id.size()) + " letters and digits; the message takes 2 to 7");
+  if (!IsAlpha(id[0]))
+    throw ExportError("aircraft identification " + Quoted(field) +
+                      " (PLAN.DAT field 2) must begin with a letter followed by 1 to 6 letters"
+                      " and digits");
   return id;
 }
 
-std::string TypeDesignator(const std::string& field) {
+struct AircraftType {
+  std::string designator;  // item 9
+  std::string typ;         // TYP/ when the designator is ZZZZ
+};
+
+// Item 9 (Doc 4444 Appendix 2): the designator, or ZZZZ with the type in
+// words in item 18 TYP/ when there is none.
+AircraftType TypeOf(const std::string& field, const std::string& typeText) {
+  if (!Trimmed(typeText).empty()) return {"ZZZZ", IcaoFreeText(typeText, "--type-text")};
   const std::string type = Upper(Without(field.substr(0, field.find('/')), " -"));
   if (type.empty()) throw ExportError("PLAN.DAT holds no aircraft type (field 3)");
+  if (type == "ZZZZ")
+    throw ExportError("aircraft type ZZZZ (PLAN.DAT field 3) has no designator: give the type in"
+                      " words for TYP/ with --type-text (HOMEBUILT RV)");
   if (!AllAlnum(type) || type.size() > 4)
     throw ExportError("aircraft type " + Quoted(field) +
                       " (PLAN.DAT field 3): a type designator has at most 4 letters and digits"
-                      " (PA28, C172)");
-  return type;
+                      " (PA28, C172); a type without one takes --type-text");
+  return {type, ""};
 }
 
 std::string Wake(const std::string& option) {
@@ -117,20 +133,6 @@ std::string Wake(const std::string& option) {
   const std::string wake = Upper(option);
   if (wake == "L" || wake == "M" || wake == "H" || wake == "J") return wake;
   throw ExportError("--wake " + Quoted(option) + ": the wake category is L, M, H or J");
-}
-
-std::string Equipment(const std::string& option) {
-  if (option.empty())
-    throw ExportError(
-        "--equipment is required: the equipment and surveillance codes, as --equipment S/C");
-  const std::string equipment = Upper(option);
-  const std::size_t slash = equipment.find('/');
-  const std::string_view codes = equipment;
-  if (slash == std::string::npos || slash == 0 || slash + 1 == equipment.size() ||
-      !AllAlnum(codes.substr(0, slash)) || !AllAlnum(codes.substr(slash + 1)))
-    throw ExportError("--equipment " + Quoted(option) +
-                      ": letters and digits, one \"/\" between equipment and surveillance (S/C)");
-  return equipment;
 }
 
 // HHMM with hours below `hourLimit`.
@@ -146,32 +148,83 @@ std::string DepartureTime(const std::string& option) {
   return option;
 }
 
-std::string DateOfFlight(const std::string& option, const std::string& today) {
-  if (option.empty()) return today;
+// Days since 1970-01-01 of a civil date, and back.
+long DaysOf(int year, int month, int day) {
+  const int y = year - (month <= 2 ? 1 : 0);
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return static_cast<long>(era) * 146097 + doe - 719468;
+}
+
+std::string YymmddOf(long days) {
+  days += 719468;
+  const long era = (days >= 0 ? days : days - 146096) / 146097;
+  const long doe = days - era * 146097;
+  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long mp = (5 * doy + 2) / 153;
+  const long day = doy - (153 * mp + 2) / 5 + 1;
+  const long month = mp < 10 ? mp + 3 : mp - 9;
+  const long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%02ld%02ld%02ld", year % 100, month, day);
+  return text;
+}
+
+// Item 18 DOF/: the given date, or the next day the off-block time comes.
+// Doc 4444 4.4.2.1.1: a plan is filed no more than 120 hours before the
+// off-block time, and never after it.
+std::string DateOfFlight(const std::string& option, const std::string& time,
+                         const DateTime& now) {
+  const long today = DaysOf(now.year, now.month, now.day);
+  const long nowMinute = today * 1440 + now.hour * 60 + now.minute;
+  const long timeOfDay = Number(time.substr(0, 2)) * 60 + Number(time.substr(2));
+  if (option.empty()) return YymmddOf(today * 1440 + timeOfDay >= nowMinute ? today : today + 1);
   bool valid = AllDigits(option, 6);
+  long day = 0;
   if (valid) {
     const int year = 2000 + Number(option.substr(0, 2));
     const int month = Number(option.substr(2, 2));
-    const int day = Number(option.substr(4, 2));
+    const int dayOfMonth = Number(option.substr(4, 2));
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    valid = month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
+    valid = month >= 1 && month <= 12 && dayOfMonth >= 1 && dayOfMonth <= days[month - 1];
+    if (valid) day = DaysOf(year, month, dayOfMonth);
   }
   if (!valid) throw ExportError("--date " + Quoted(option) + ": the date of flight is YYMMDD");
+  const long offBlock = day * 1440 + timeOfDay;
+  const std::string now_text = YymmddOf(today) + " " + FourDigits(now.hour * 100 + now.minute);
+  if (offBlock < nowMinute)
+    throw ExportError("--date " + option + " --time " + time + " is past (it is " + now_text +
+                      " UTC): a flight plan is filed before its off-block time");
+  if (offBlock - nowMinute > 120 * 60)
+    throw ExportError("--date " + option + " --time " + time +
+                      " is more than 120 hours ahead (it is " + now_text +
+                      " UTC): a flight plan is filed at most 120 hours before its off-block time");
   return option;
 }
 
+// Item 15 cruising level: what a piston aircraft files, 1,000 ft to
+// FL250 in either form, or VFR under visual rules.
 std::string Level(const std::string& option, const std::string& rules) {
   const std::string level = Upper(option);
-  const bool altitude =
+  const bool form =
       level.size() == 4 && (level[0] == 'A' || level[0] == 'F') && AllDigits(level.substr(1), 3);
   if (rules == "I" && (level.empty() || level == "VFR"))
     throw ExportError(
         "--level is required under IFR: A055 for 5,500 ft, F085 for flight level 85");
   if (level.empty()) return "VFR";
-  if (level == "VFR" || altitude) return level;
-  throw ExportError("--level " + Quoted(option) +
-                    ": VFR, A and three digits (hundreds of feet) or F and three digits");
+  if (level == "VFR") return level;
+  if (!form)
+    throw ExportError("--level " + Quoted(option) +
+                      ": VFR, A and three digits (hundreds of feet) or F and three digits");
+  const int hundreds = Number(level.substr(1));
+  if (hundreds < 10 || hundreds > 250)
+    throw ExportError("--level " + Quoted(option) +
+                      ": the message takes 1,000 ft to flight level 250 (A010 to F250)");
+  return level;
 }
 
 std::string Speed(float trueAirspeed) {
@@ -190,24 +243,56 @@ std::string ElapsedTime(float totalTime) {
   return FourDigits(minutes / 60 * 100 + minutes % 60);
 }
 
-std::string Remarks(const std::string& option, bool dvfr) {
-  const std::string remarks = Upper(Trimmed(option));
-  for (char c : remarks)
-    if (!IsAlnum(c) && c != ' ')
-      throw ExportError("--remarks: " + Quoted(std::string(1, c)) +
-                        " cannot stand in the message; letters, digits and blanks only");
-  if (dvfr) return remarks.empty() ? "DVFR" : "DVFR " + remarks;
-  return remarks;
+std::optional<double> PositiveNumber(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
+      value <= 0)
+    return std::nullopt;
+  return value;
 }
 
-std::string Endurance(const std::string& option) {
-  if (!option.empty() && !IsHhmm(option, 100))
-    throw ExportError("--endurance " + Quoted(option) + ": the fuel endurance is HHMM (0430)");
-  return option;
+// Item 19 E/ (AIM 5-1-9: item 19 is part of every plan filed): given, or
+// the usable fuel at the navigation log's flow, rounded down so that it
+// never claims a minute more than the tanks hold.
+std::string Endurance(const IcaoFlight& flight, const IcaoRequest& request) {
+  if (!request.endurance.empty() && !request.usable.empty())
+    throw ExportError("--endurance and --usable: give one of them");
+  if (!request.flow.empty() && request.usable.empty())
+    throw ExportError("--flow gives the endurance with --usable: give --usable GAL too");
+  if (!request.endurance.empty()) {
+    if (!IsHhmm(request.endurance, 100))
+      throw ExportError("--endurance " + Quoted(request.endurance) +
+                        ": the fuel endurance is HHMM (0430)");
+    return request.endurance;
+  }
+  if (request.usable.empty())
+    throw ExportError("item 19 needs the fuel endurance E/: give --endurance HHMM or --usable GAL");
+  const std::optional<double> usable = PositiveNumber(request.usable);
+  if (!usable)
+    throw ExportError("--usable " + Quoted(request.usable) +
+                      ": the usable fuel in gallons, a number above 0");
+  FuelRequest fuel;
+  fuel.usable = usable;
+  if (!request.flow.empty()) {
+    fuel.flow = PositiveNumber(request.flow);
+    if (!fuel.flow)
+      throw ExportError("--flow " + Quoted(request.flow) +
+                        ": the fuel flow in gallons per hour, a number above 0");
+  }
+  const double flow = PlanFuel(flight.fuelLog, fuel).flow;
+  // A hair below a whole minute through binary arithmetic is that minute.
+  const double minutes = std::floor(*usable / flow * 60.0 + 1e-6);
+  if (!(minutes <= 99 * 60 + 59))
+    throw ExportError("--usable " + request.usable + " at " + Gallons(flow) +
+                      " gal/h lasts 100 hours or more, past what E/ takes");
+  const long whole = static_cast<long>(minutes);
+  return FourDigits(whole / 60 * 100 + whole % 60);
 }
 
 std::string PersonsOnBoard(const std::string& option) {
-  if (option.empty()) return "";
+  if (option.empty())
+    throw ExportError("item 19 needs the persons on board P/: give --pob N");
   bool valid = option.size() <= 3;
   for (char c : option) valid = valid && IsDigit(c);
   if (!valid || Number(option) == 0)
@@ -215,17 +300,21 @@ std::string PersonsOnBoard(const std::string& option) {
   return std::to_string(Number(option));
 }
 
-// An aerodrome of items 13 and 16: its ICAO code when the identifier makes
-// one, else ZZZZ with the identifier and position for item 18.
+// An aerodrome of items 13 and 16: its ICAO identifier when it is an
+// airport of the shipped database with one, else ZZZZ with the identifier
+// and position for item 18.
 struct Aerodrome {
   std::string code;
   std::string detail;  // for DEP/, DEST/, ALTN/ when the code is ZZZZ
 };
 
-Aerodrome AerodromeOf(const ExportPoint& point) {
+Aerodrome AerodromeOf(const ExportPoint& point, const std::optional<AirportFactsTable>& facts) {
+  const AirportFacts* shipped = facts ? FindByFaaId(*facts, point.ident, point.state) : nullptr;
+  if (shipped && shipped->icaoId.size() == 4 && AllAlnum(shipped->icaoId))
+    return {Upper(shipped->icaoId), ""};
   const FplIdentity id = FplIdentityFor(point);
-  if (id.kind == FplKind::Airport) return {id.identifier, ""};
-  return {"ZZZZ", id.identifier + " " + IcaoPosition(point.lat, point.lon)};
+  const std::string name = id.kind == FplKind::Vor ? id.identifier : PlainWords(point.ident);
+  return {"ZZZZ", Joined({name, IcaoPosition(point.lat, point.lon)})};
 }
 
 std::string RouteItem(const ExportRoute& route) {
@@ -238,27 +327,28 @@ std::string RouteItem(const ExportRoute& route) {
   return out;
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& part : parts) {
-    if (part.empty()) continue;
-    if (!out.empty()) out += ' ';
-    out += part;
-  }
-  return out;
+std::string Entry(std::string_view indicator, const std::string& text) {
+  return text.empty() ? "" : std::string(indicator) + text;
 }
 
-std::string TodayUtc() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[64];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", utc.tm_year % 100, utc.tm_mon + 1,
-                utc.tm_mday);
-  return text;
+// The airport of the facts whose ICAO identifier is `icaoId`, in any state.
+const AirportFacts* ByIcaoId(const std::optional<AirportFactsTable>& facts,
+                             const std::string& icaoId) {
+  if (!facts) return nullptr;
+  for (const AirportFacts& a : facts->airports)
+    if (Upper(a.icaoId) == icaoId) return &a;
+  return nullptr;
 }
 
 }  // namespace
+
+DateTime UtcClock::Now() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return DateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+}
 
 std::string IcaoPosition(double latNorth, double lonEast) {
   const long lat = WholeMinutes(latNorth);
@@ -273,53 +363,54 @@ std::string IcaoPosition(double latNorth, double lonEast) {
 std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request) {
   const FlightPlanRecord& plan = flight.plan;
   const std::string rules = FlightRules(plan.flightRules);
-  const bool dvfr = Upper(Trimmed(plan.flightRules)) == "DVFR";
   const std::string id = Identification(plan.aircraftId);
-  const std::string type = TypeDesignator(plan.aircraftType);
+  const AircraftType type = TypeOf(plan.aircraftType, request.typeText);
   const std::string wake = Wake(request.wake);
-  const std::string equipment = Equipment(request.equipment);
+  const IcaoEquipment equipment = CheckedEquipment(request.equipment, request.pbn, request.nav,
+                                                     request.com, request.dat);
   const std::string time = DepartureTime(request.time);
   const std::string level = Level(request.level, rules);
-  const std::string date = DateOfFlight(request.date, flight.today);
-  const std::string remarks = Remarks(request.remarks, dvfr);
-  const std::string endurance = Endurance(request.endurance);
+  const std::string date = DateOfFlight(request.date, time, flight.nowUtc);
+  const std::string remarks = IcaoFreeText(request.remarks, "--remarks");
+  const std::string endurance = Endurance(flight, request);
   const std::string pob = PersonsOnBoard(request.pob);
+  const std::string colour = IcaoFreeText(PlainWords(plan.aircraftColor), "PLAN.DAT's colours");
+  const std::string pilot = IcaoFreeText(PlainWords(plan.pilotName), "PLAN.DAT's pilot");
   if (flight.route.points.size() < 2) throw ExportError("the flight log holds no leg");
 
-  const Aerodrome departure = AerodromeOf(flight.route.points.front());
-  const Aerodrome destination = AerodromeOf(flight.route.points.back());
-  Aerodrome alternate{flight.alternateCode, ""};
-  if (flight.alternatePoint) alternate = AerodromeOf(*flight.alternatePoint);
+  const Aerodrome departure = AerodromeOf(flight.route.points.front(), flight.facts);
+  const Aerodrome destination = AerodromeOf(flight.route.points.back(), flight.facts);
+  Aerodrome alternate;
+  if (flight.alternate) alternate = AerodromeOf(*flight.alternate, flight.facts);
 
+  // Doc 4444 Appendix 2: the item 18 indicators in their defined order.
   const std::string item18 = Joined({
-      departure.detail.empty() ? "" : "DEP/" + departure.detail,
-      destination.detail.empty() ? "" : "DEST/" + destination.detail,
+      Entry("PBN/", equipment.pbn),
+      Entry("NAV/", equipment.nav),
+      Entry("COM/", equipment.com),
+      Entry("DAT/", equipment.dat),
+      Entry("DEP/", departure.detail),
+      Entry("DEST/", destination.detail),
       "DOF/" + date,
-      alternate.detail.empty() ? "" : "ALTN/" + alternate.detail,
-      remarks.empty() ? "" : "RMK/" + remarks,
+      Entry("TYP/", type.typ),
+      Entry("ALTN/", alternate.detail),
+      Entry("RMK/", remarks),
   });
-  std::string message = "(FPL-" + id + "-" + rules + "G\n";
-  message += "-" + type + "/" + wake + "-" + equipment + "\n";
+  std::string message = "(FPL-" + id + "-" + rules + TypeOfFlight(plan.flightRules) + "\n";
+  message += "-" + type.designator + "/" + wake + "-" + equipment.item10 + "\n";
   message += "-" + departure.code + time + "\n";
   message += "-" + Speed(flight.trueAirspeed) + level + " " + RouteItem(flight.route) + "\n";
   message += "-" + Joined({destination.code + ElapsedTime(flight.totalTime), alternate.code}) +
              "\n";
   message += "-" + item18 + ")\n";
-
-  const std::string colour = PlainWords(plan.aircraftColor);
-  const std::string pilot = PlainWords(plan.pilotName);
-  const std::string item19 = Joined({
-      endurance.empty() ? "" : "E/" + endurance,
-      pob.empty() ? "" : "P/" + pob,
-      colour.empty() ? "" : "A/" + colour,
-      pilot.empty() ? "" : "C/" + pilot,
-  });
-  if (!item19.empty()) message += "\n" + item19 + "\n";
+  const std::string item19 =
+      Joined({"E/" + endurance, "P/" + pob, Entry("A/", colour), Entry("C/", pilot)});
+  message += "\n" + item19 + "\n";
   return message;
 }
 
-std::string IcaoDocument(DosFiles& files, const std::string& dataPath,
-                         const std::string& logName, const IcaoRequest& request) {
+IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std::string& logName,
+                        const IcaoRequest& request, const Clock& utc) {
   IcaoFlight flight;
   try {
     LoadPlanFile(files, flight.plan);
@@ -336,25 +427,45 @@ std::string IcaoDocument(DosFiles& files, const std::string& dataPath,
   flight.route = RouteOfLog(files, dataPath, logName, log);
   flight.trueAirspeed = log.logTrueAirspeed;
   flight.totalTime = log.cumTime[static_cast<std::size_t>(LegCount(log))];
-  flight.today = TodayUtc();
+  flight.fuelLog = LoggedFlightOf(log);
+  flight.nowUtc = utc.Now();
+  const std::string factsName = AirportFactsFileName(dataPath);
+  try {
+    flight.facts = ReadAirportFacts(files, dataPath);
+  } catch (const Failure& failure) {
+    throw ExportError(factsName + " cannot be read (error " +
+                      std::to_string(failure.errorNumber) + ")");
+  } catch (const std::runtime_error& e) {
+    throw ExportError(e.what());
+  }
 
   const std::string alternate = Upper(Trimmed(request.alternate));
-  bool code = alternate.size() == 4;
-  for (char c : alternate) code = code && std::isupper(static_cast<unsigned char>(c));
-  if (code) {
-    flight.alternateCode = alternate;
-  } else if (!alternate.empty()) {
-    // An identifier of the database, in the destination's state, where an
-    // alternate is looked for first.
-    const std::string state = flight.route.points.back().state;
+  if (alternate == "ZZZZ")
+    throw ExportError("--alternate ZZZZ: give the alternate's identifier, so that ALTN/ can name"
+                      " it and its position");
+  if (!alternate.empty()) {
+    // An ICAO identifier of the facts, in whatever state; else an
+    // identifier of the destination's state, where an alternate is looked
+    // for first.
+    const AirportFacts* byIcao = ByIcaoId(flight.facts, alternate);
     try {
-      flight.alternatePoint = LocateWaypoint(files, dataPath, alternate, state);
+      flight.alternate =
+          byIcao ? LocateWaypoint(files, dataPath, byIcao->faaId, byIcao->state)
+                 : LocateWaypoint(files, dataPath, alternate, flight.route.points.back().state);
     } catch (const ExportError& e) {
       throw ExportError("--alternate " + alternate + ": " + e.what() +
-                        "; give its four-letter ICAO code instead");
+                        "; give an identifier of the database");
     }
   }
-  return IcaoMessage(flight, request);
+  IcaoFiling filing;
+  filing.message = IcaoMessage(flight, request);
+  const std::string bare = AirportFactsFileName("");
+  filing.note = flight.facts
+                    ? "# ICAO identifiers from " + bare + ", FAA NASR cycle " + flight.facts->cycle
+                    : "# no " + bare +
+                          " beside the waypoint database: every aerodrome is filed as ZZZZ with"
+                          " its position";
+  return filing;
 }
 
 }  // namespace qelvor::exporting

@@ -12,14 +12,24 @@
 //   -KPBI0112 KFPR
 //   -DOF/261224 RMK/SIGHTSEEING)
 //
-//   A/WHITE BLUE C/J SMITH
+//   E/0430 P/2 A/WHITE BLUE C/J SMITH
+//
+// An aerodrome is filed by its ICAO identifier only when it is an airport
+// of the shipped database that has one: the airport facts file beside the
+// state files lists its FAA identifier in that state with an ICAO id.
+// Every other aerodrome (a field without one, a point the pilot saved) is
+// ZZZZ, with DEP/, DEST/ or ALTN/ naming it and its position.
 
 #include <optional>
 #include <string>
 
+#include "export/icao_equipment.h"
+#include "export/navlog/fuel_plan.h"
 #include "export/route_export.h"
 #include "flightplan/flight_plan_record.h"
+#include "platform/console.h"
 #include "platform/dos_files.h"
+#include "route/airport_facts.h"
 
 namespace qelvor::exporting {
 
@@ -27,13 +37,20 @@ namespace qelvor::exporting {
 /// Empty means not given.
 struct IcaoRequest {
   std::string time;       // estimated off-block time, UTC, HHMM (required)
-  std::string date;       // date of flight, YYMMDD; empty: today in UTC
+  std::string date;       // date of flight, YYMMDD; empty: the next day --time comes
   std::string level;      // VFR, Annn (hundreds of feet) or Fnnn (flight level)
   std::string equipment;  // item 10, equipment "/" surveillance, as S/C (required)
+  std::string pbn;        // PBN/ codes, as D2B2 (with R in item 10)
+  std::string nav;        // NAV/ text
+  std::string com;        // COM/ text
+  std::string dat;        // DAT/ text
+  std::string typeText;   // TYP/ text, for a type without a designator
   std::string wake;       // L, M, H or J; empty: L
-  std::string alternate;  // a four-letter ICAO code, or an identifier of the database
-  std::string endurance;  // HHMM
-  std::string pob;        // persons on board
+  std::string alternate;  // an identifier or ICAO identifier of the database
+  std::string endurance;  // HHMM; or from --usable
+  std::string usable;     // usable fuel, gallons: the endurance at the flow
+  std::string flow;       // gallons per hour with --usable; empty: the log's
+  std::string pob;        // persons on board (required)
   std::string remarks;    // letters, digits and blanks
 };
 
@@ -43,26 +60,40 @@ struct IcaoFlight {
   ExportRoute route;      // departure, the points flown over, destination
   float trueAirspeed = 0;  // kt, the log's
   float totalTime = 0;     // the log's total time, hours + minutes / 100
-  /// The alternate as given when it is a four-letter ICAO code, else the
-  /// database's point; neither when none is given.
-  std::string alternateCode;
-  std::optional<ExportPoint> alternatePoint;
-  std::string today;  // YYMMDD, UTC, for a request without a date
+  LoggedFlight fuelLog;    // the log's legs, for the flow --usable is burnt at
+  std::optional<ExportPoint> alternate;  // the database's point, when one is given
+  /// The airport facts of the database; none: no aerodrome has an ICAO id.
+  std::optional<AirportFactsTable> facts;
+  DateTime nowUtc;  // the off-block time is checked against it
+};
+
+/// The message and the comment for standard error naming where the ICAO
+/// identifiers come from.
+struct IcaoFiling {
+  std::string message;
+  std::string note;  // "# ..."
+};
+
+/// The host's clock in UTC, for the date of flight.
+class UtcClock : public Clock {
+ public:
+  DateTime Now() const override;
 };
 
 /// A position in the 11-character form of the message, ddmmNdddmmW,
 /// rounded to the nearest whole minute ("2758N08033W").
 std::string IcaoPosition(double latNorth, double lonEast);
 
-/// The message and, after a blank line, item 19 when it holds anything;
-/// lines end with LF. Throws ExportError with one sentence naming the rule
-/// a field or an option breaks.
+/// The message and, after a blank line, item 19; lines end with LF.
+/// Throws ExportError with one sentence naming the rule a field or an
+/// option breaks.
 std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request);
 
 /// IcaoMessage for the saved log `logName`, with PLAN.DAT of the current
-/// directory and positions (also the alternate's) from the database under
-/// `dataPath`. Throws ExportError.
-std::string IcaoDocument(DosFiles& files, const std::string& dataPath,
-                         const std::string& logName, const IcaoRequest& request);
+/// directory, positions (also the alternate's) from the database under
+/// `dataPath`, its airport facts file, and `utc` for the date of flight.
+/// Throws ExportError.
+IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std::string& logName,
+                        const IcaoRequest& request, const Clock& utc);
 
 }  // namespace qelvor::exporting

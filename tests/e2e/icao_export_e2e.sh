@@ -37,23 +37,29 @@ keys 3
 for ((i = 0; i < 100; i++)); do [ -s "$work/run/ORL-X59" ] && break; sleep 0.05; done
 [ -s "$work/run/ORL-X59" ] || { echo "the log was not saved" >&2; exit 1; }
 
+# The airport facts of the fixture (ORL and MLB with their ICAO ids, X59
+# without one) beside the state files.
+cp "$repo/tests/fixtures/icao/FACTS.TXT" "$work/waypoints/FACTS.TXT"
 cd "$work/run"
+# Tomorrow in UTC: never past and never 120 hours ahead of 1400.
+date=$(date -u -d tomorrow +%y%m%d)
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
-"$bindir/qelvor-export" --icao ORL-X59 --time 1400 --date 261224 --equipment s/c \
+"$bindir/qelvor-export" --icao ORL-X59 --time 1400 --date "$date" --equipment s/c \
   --alternate mlb --remarks "sightseeing" --endurance 0430 --pob 2 -o plan.txt
 # 54 NM at 120 kt and 5 minutes of climb: 32 minutes en route. Valkaria,
 # 27 57.72 N 80 33.59 W, is ZZZZ with its position.
-expected='(FPL-N67890-VG
+expected="(FPL-N67890-VG
 -PA28/L-S/C
 -KORL1400
 -N0120VFR DCT ORL DCT
 -ZZZZ0032 KMLB
--DEST/X59 2758N08034W DOF/261224 RMK/SIGHTSEEING)
+-DEST/X59 2758N08034W DOF/$date RMK/SIGHTSEEING)
 
-E/0430 P/2 A/WHITE BLUE C/J SMITH'
+E/0430 P/2 A/WHITE BLUE C/J SMITH"
 diff <(printf '%s\n' "$expected") plan.txt || { echo "the message differs" >&2; exit 1; }
 
 # A failure: one line, status 1, nothing written.
-if "$bindir/qelvor-export" --icao ORL-X59 --time 1400 -o none.txt 2> err.txt; then exit 1; fi
+if "$bindir/qelvor-export" --icao ORL-X59 --time 1400 --pob 2 --endurance 0430 -o none.txt \
+  2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q -- "--equipment is required" err.txt && [ ! -e none.txt ]
 echo "ICAO export end-to-end: ok"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,9 +15,41 @@
 #include "export/export_command.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
+#include "shell/fields.h"
 #include "support/program_run.h"
 
 namespace qelvor::exporting {
+
+/// One saved-log line as the disk menu writes it: 17 fields a leg, 20
+/// minutes and 3 gallons, 120 kt.
+inline std::string SavedLogLine(float count, const char* from, const char* fromState,
+                                const char* to, const char* toState, float tc, float dist,
+                                float mc) {
+  FieldWriter w;
+  w.Number(count);
+  w.Text(from);
+  w.Text(fromState);
+  w.Text(to);
+  w.Text(toState);
+  for (float v : {tc, dist, 20.0f, 3.0f}) w.Number(v);
+  w.Text("");
+  w.Text("");
+  for (float v : {mc, dist, 20.0f, 3.0f, 120.0f}) w.Number(v);
+  w.Text("?");
+  w.EndLine();
+  return w.Bytes();
+}
+
+/// Tomorrow in UTC as YYMMDD: a date of flight that is neither past nor
+/// more than 120 hours ahead for any off-block time.
+inline std::string TomorrowUtc() {
+  const std::time_t tomorrow = std::time(nullptr) + 24 * 60 * 60;
+  std::tm utc{};
+  gmtime_r(&tomorrow, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d%02d%02d", utc.tm_year % 100, utc.tm_mon + 1, utc.tm_mday);
+  return text;
+}
 
 class ExportCommandFixture : public ::testing::Test {
  protected:

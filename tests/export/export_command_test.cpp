@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -23,22 +21,9 @@ using platform_testing::EnvironmentGuard;
 using platform_testing::ScratchDir;
 using platform_testing::WorkingDirectoryGuard;
 
-// One saved-log line as the disk menu writes it: 17 fields a leg.
 std::string LogLine(float count, const char* from, const char* to, float tc, float dist,
                     float mc) {
-  FieldWriter w;
-  w.Number(count);
-  w.Text(from);
-  w.Text("FL");
-  w.Text(to);
-  w.Text("FL");
-  for (float v : {tc, dist, 20.0f, 3.0f}) w.Number(v);
-  w.Text("");
-  w.Text("");
-  for (float v : {mc, dist, 20.0f, 3.0f, 120.0f}) w.Number(v);
-  w.Text("?");
-  w.EndLine();
-  return w.Bytes();
+  return SavedLogLine(count, from, "FL", to, "FL", tc, dist, mc);
 }
 
 // A working directory with QELVOR.PRO (data path empty: the database is
@@ -156,22 +141,17 @@ TEST_F(ExportCommand, UsageErrors) {
 // PLAN.DAT as the defaults screen writes it.
 const char* const kPlan = "VFR,N67890,PA28/A,WHITE/BLUE,J SMITH,555 1212,1 MAIN ST ORLANDO FL,ORL\r\n";
 
-std::string TodayUtc() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[64];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", utc.tm_year % 100, utc.tm_mon + 1, utc.tm_mday);
-  return text;
-}
-
 TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
   dir.Put("PLAN.DAT", kPlan);
-  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date", "261224",
-                 "--alternate", "mlb", "--remarks", "sightseeing", "--pob", "2", "-o", "plan.txt"}),
+  dir.Put("FACTS.TXT", testing::ReadHostFile(testing::SourcePath("tests/fixtures/icao/FACTS.TXT")));
+  const std::string date = TomorrowUtc();
+  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date",
+                 date.c_str(), "--alternate", "mlb", "--remarks", "sightseeing", "--endurance",
+                 "0430", "--pob", "2", "-o", "plan.txt"}),
             0)
       << err.str();
   EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03\n");
   // The fixture log keeps 120 kt and a total time of 20 hours.
   EXPECT_EQ(dir.Get("plan.txt"),
             "(FPL-N67890-VG\n"
@@ -179,21 +159,9 @@ TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
             "-KORL1400\n"
             "-N0120VFR DCT ORL DCT\n"
             "-KPBI2000 KMLB\n"
-            "-DOF/261224 RMK/SIGHTSEEING)\n"
+            "-DOF/" + date + " RMK/SIGHTSEEING)\n"
             "\n"
-            "P/2 A/WHITE BLUE C/J SMITH\n");
-}
-
-TEST_F(ExportCommand, IcaoDateOfFlightIsTodayInUtc) {
-  dir.Put("PLAN.DAT", kPlan);
-  const std::string before = TodayUtc();
-  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C"}), 0) << err.str();
-  const std::string after = TodayUtc();
-  const std::string message = out.str();
-  // Run across midnight, either day is right.
-  EXPECT_TRUE(message.find("-DOF/" + before + ")") != std::string::npos ||
-              message.find("-DOF/" + after + ")") != std::string::npos)
-      << message;
+            "E/0430 P/2 A/WHITE BLUE C/J SMITH\n");
 }
 
 TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
@@ -236,6 +204,10 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
     EXPECT_EQ(out.str(), "");
     EXPECT_FALSE(dir.Has("plan.txt"));
   }
+  // An empty file name is refused, not taken for standard output.
+  EXPECT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "-o", ""}), 2);
+  EXPECT_NE(err.str().find("-o needs a file name"), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(ExportCommand, AMissingFileNamesTheFolderItWasLookedFor) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "export/export_command_fixture.h"
 #include "export/route_loader.h"
+#include "support/program_run.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -15,12 +19,28 @@ namespace {
 const ExportPoint kOrl{"ORL", "FL", "ORLANDO EXEC", 28.545, -81.331667};
 const ExportPoint kVrb{"VVRB", "FL", "VERO BEACH VORTAC", 27.6785, -80.4895};
 const ExportPoint kPbi{"PBI", "FL", "PALM BEACH INTL", 26.683167, -80.095667};
+const ExportPoint kFpr{"FPR", "FL", "TREASURE COAST INTL", 27.4975, -80.3725};
 // Valkaria: 27 57.72 N, 80 33.59 W in the database.
 const ExportPoint kX59{"X59", "FL", "VALKARIA", 27.962, -80.559833};
-const ExportPoint kAnc{"ANC", "AK", "TED STEVENS ANCHORAGE INTL", 61.174333, -149.998167};
+const ExportPoint kAnc{"ANC", "AK", "TED STEVENS ANCHORAGE INTL", 61.179, -149.9925};
+const ExportPoint kFai{"FAI", "AK", "FAIRBANKS INTL", 64.815167, -147.856};
+const ExportPoint kTeb{"TEB", "NJ", "TETERBORO", 40.850167, -74.060833};
+const ExportPoint k2nj5{"2NJ5", "NJ", "SANDUFF FARMS LANDING FLD", 40.652, -75.186};
+// A point the pilot saved by hand, and one saved under the name of an
+// airport of another state.
+const ExportPoint kQqx{"QQX", "NJ", "FARM STRIP", 40.5, -74.5};
+const ExportPoint kOrlInGa{"ORL", "GA", "ORCHARD LANDING", 32.0, -83.0};
+
+// The facts of ANC, FAI, FPR, MLB, ORL, PBI, TEB with their ICAO ids, X59
+// and 2NJ5 without.
+AirportFactsTable Facts() {
+  return ParseAirportFacts(
+      testing::ReadHostFile(testing::SourcePath("tests/fixtures/icao/FACTS.TXT")));
+}
 
 // ORL over the VOR VRB to PBI, VFR, with an alternate: the message of the
-// example, item by item.
+// example, item by item. One leg of 60 NM in 30 minutes on 5 gallons at
+// 120 kt: a flow of 10 gal/h however it is worked out.
 IcaoFlight Flight() {
   IcaoFlight f;
   f.plan.flightRules = "VFR";
@@ -30,8 +50,12 @@ IcaoFlight Flight() {
   f.route.points = {kOrl, kVrb, kPbi};
   f.trueAirspeed = 120;
   f.totalTime = 1.12f;
-  f.alternateCode = "KFPR";
-  f.today = "261224";
+  f.fuelLog.legs = {{60, 30, 5.0f, 5.0f}};
+  f.fuelLog.trueAirspeed = 120;
+  f.fuelLog.groundSpeedText = "?";
+  f.alternate = kFpr;
+  f.facts = Facts();
+  f.nowUtc = DateTime{2026, 12, 24, 10, 0, 0};
   return f;
 }
 
@@ -41,6 +65,8 @@ IcaoRequest Request() {
   r.date = "261224";
   r.equipment = "S/C";
   r.remarks = "sightseeing";
+  r.endurance = "0430";
+  r.pob = "2";
   return r;
 }
 
@@ -88,6 +114,11 @@ void Check(const std::vector<Case>& cases) {
   }
 }
 
+// Sets one text of the request.
+Change Set(std::string IcaoRequest::*field, std::string text) {
+  return [field, text](IcaoFlight&, IcaoRequest& r) { r.*field = text; };
+}
+
 TEST(IcaoMessage, TheWholeMessage) {
   EXPECT_EQ(IcaoMessage(Flight(), Request()),
             "(FPL-N67890-VG\n"
@@ -95,9 +126,13 @@ TEST(IcaoMessage, TheWholeMessage) {
             "-KORL1400\n"
             "-N0120VFR DCT VRB DCT\n"
             "-KPBI0112 KFPR\n"
-            "-DOF/261224 RMK/SIGHTSEEING)\n");
+            "-DOF/261224 RMK/SIGHTSEEING)\n"
+            "\n"
+            "E/0430 P/2\n");
 }
 
+// Item 7, Doc 4444 Appendix 2 and AIM 5-1-9: a letter followed by 1 to 6
+// letters and digits.
 TEST(IcaoMessage, AircraftIdentification) {
   auto id = [](const char* text) {
     return [text](IcaoFlight& f, IcaoRequest&) { f.plan.aircraftId = text; };
@@ -110,13 +145,18 @@ TEST(IcaoMessage, AircraftIdentification) {
       {"seven characters", id("N123456"), 0, "(FPL-N123456-VG"},
       {"one character", id("N"), 0, "error: has 1 letters and digits; the message takes 2 to 7"},
       {"eight characters", id("N1234567"), 0, "error: has 8 letters and digits"},
+      {"a digit first", id("12345"), 0,
+       "error: \"12345\" (PLAN.DAT field 2) must begin with a letter followed by 1 to 6"},
       {"a dot", id("N12.3"), 0, "error: \"N12.3\" (PLAN.DAT field 2) may hold only letters"},
       {"a slash", id("N12/3"), 0, "error: may hold only letters and digits"},
       {"none", id(" - "), 0, "error: PLAN.DAT holds no aircraft identification (field 2)"},
   });
 }
 
-TEST(IcaoMessage, FlightRules) {
+// Item 8: flight rules, then the type of flight, G for general aviation;
+// AIM 5-1-8 b: a DVFR flight has the letter D there, which says all a
+// remark would.
+TEST(IcaoMessage, FlightRulesAndTypeOfFlight) {
   auto rules = [](const char* text, const char* level = "") {
     return [text, level](IcaoFlight& f, IcaoRequest& r) {
       f.plan.flightRules = text;
@@ -126,72 +166,164 @@ TEST(IcaoMessage, FlightRules) {
   Check({
       {"VFR", rules("VFR"), 0, "(FPL-N67890-VG"},
       {"lower case with blanks", rules(" vfr "), 0, "(FPL-N67890-VG"},
-      {"DVFR flies under V rules", rules("DVFR"), 0, "(FPL-N67890-VG"},
-      {"DVFR opens the remarks", rules("DVFR"), 5, "-DOF/261224 RMK/DVFR SIGHTSEEING)"},
+      {"DVFR", rules("dvfr"), 0, "(FPL-N67890-VD"},
+      {"DVFR adds no remark", rules("DVFR"), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
       {"IFR", rules("IFR", "A080"), 0, "(FPL-N67890-IG"},
       {"IFR level", rules("IFR", "A080"), 3, "-N0120A080 DCT VRB DCT"},
       {"something else", rules("SVFR"), 0, "error: type of flight \"SVFR\" (PLAN.DAT field 1)"},
       {"empty", rules(""), 0, "error: is not VFR, IFR or DVFR"},
   });
-  // DVFR without remarks of the pilot's own.
-  IcaoFlight f = Flight();
-  f.plan.flightRules = "DVFR";
-  IcaoRequest r = Request();
-  r.remarks = "";
-  EXPECT_EQ(Lines(IcaoMessage(f, r))[5], "-DOF/261224 RMK/DVFR)");
 }
 
-TEST(IcaoMessage, TypeWakeAndEquipment) {
-  auto type = [](const char* text) {
-    return [text](IcaoFlight& f, IcaoRequest&) { f.plan.aircraftType = text; };
-  };
-  auto request = [](std::string IcaoRequest::*field, const char* text) {
-    return [field, text](IcaoFlight&, IcaoRequest& r) { r.*field = text; };
+// Item 9, Doc 4444 Appendix 2: the type designator, or ZZZZ with TYP/ in
+// item 18 for a type without one; the wake category.
+TEST(IcaoMessage, TypeAndWake) {
+  auto type = [](const char* text, const char* words = "") {
+    return [text, words](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.aircraftType = text;
+      r.typeText = words;
+    };
   };
   Check({
       {"type before the slash", type("PA28/A"), 1, "-PA28/L-S/C"},
       {"type without a slash", type("c172"), 1, "-C172/L-S/C"},
       {"type with a dash", type("BE-36/G"), 1, "-BE36/L-S/C"},
-      {"type too long", type("PA28R/A"), 1, "error: aircraft type \"PA28R/A\" (PLAN.DAT field 3)"},
+      {"type too long", type("PA28R/A"), 1,
+       "error: aircraft type \"PA28R/A\" (PLAN.DAT field 3): a type designator has at most 4"},
+      {"too long points to the words", type("LANCAIR IV"), 1,
+       "error: aircraft type \"LANCAIR IV\" (PLAN.DAT field 3): a type designator has at most 4"
+       " letters and digits (PA28, C172); a type without one takes --type-text"},
       {"type odd characters", type("C.172"), 1, "error: at most 4 letters and digits"},
       {"no type", type("/A"), 1, "error: PLAN.DAT holds no aircraft type (field 3)"},
-      {"wake given", request(&IcaoRequest::wake, "m"), 1, "-PA28/M-S/C"},
-      {"wake unknown", request(&IcaoRequest::wake, "X"), 1, "error: L, M, H or J"},
-      {"equipment in lower case", request(&IcaoRequest::equipment, "sdfgr/sb2"), 1,
-       "-PA28/L-SDFGR/SB2"},
-      {"equipment missing", request(&IcaoRequest::equipment, ""), 1,
-       "error: --equipment is required: the equipment and surveillance codes, as --equipment S/C"},
-      {"equipment without slash", request(&IcaoRequest::equipment, "SC"), 1,
-       "error: --equipment \"SC\": letters and digits, one \"/\""},
-      {"equipment two slashes", request(&IcaoRequest::equipment, "S/C/D"), 1, "error: one \"/\""},
-      {"equipment with a dash", request(&IcaoRequest::equipment, "S-/C"), 1, "error: one \"/\""},
-      {"equipment empty side", request(&IcaoRequest::equipment, "/C"), 1, "error: one \"/\""},
+      {"ZZZZ without words", type("ZZZZ/A"), 1,
+       "error: aircraft type ZZZZ (PLAN.DAT field 3) has no designator: give the type in words"
+       " for TYP/ with --type-text"},
+      {"ZZZZ with words", type("ZZZZ", "homebuilt rv"), 1, "-ZZZZ/L-S/C"},
+      {"TYP/ after DOF/", type("ZZZZ", "homebuilt rv"), 5,
+       "-DOF/261224 TYP/HOMEBUILT RV RMK/SIGHTSEEING)"},
+      {"words over a designator", type("PA28", "HOMEBUILT RV6A"), 1, "-ZZZZ/L-S/C"},
+      {"words with a slash", type("ZZZZ", "RV/6"), 1, "error: --type-text: \"/\" cannot stand"},
+      {"wake given", Set(&IcaoRequest::wake, "m"), 1, "-PA28/M-S/C"},
+      {"wake unknown", Set(&IcaoRequest::wake, "X"), 1, "error: L, M, H or J"},
   });
 }
 
-TEST(IcaoMessage, DepartureTimeAndDate) {
-  auto request = [](std::string IcaoRequest::*field, const char* text) {
-    return [field, text](IcaoFlight&, IcaoRequest& r) { r.*field = text; };
+// Item 10 and the item 18 entries its codes call for, Doc 4444 Appendix 2:
+// R with PBN/ of the defined codes (at most 8), Z with NAV/, COM/ or DAT/;
+// G names its augmentation in NAV/ if there is any. A PBN code flown on one
+// sensor needs that sensor's letter.
+TEST(IcaoMessage, EquipmentAndTheEntriesItCallsFor) {
+  auto equip = [](std::string codes, std::string pbn = "", std::string nav = "",
+                  std::string com = "", std::string dat = "") {
+    return [=](IcaoFlight&, IcaoRequest& r) {
+      r.equipment = codes;
+      r.pbn = pbn;
+      r.nav = nav;
+      r.com = com;
+      r.dat = dat;
+    };
   };
   Check({
-      {"time", request(&IcaoRequest::time, "0005"), 2, "-KORL0005"},
-      {"last minute", request(&IcaoRequest::time, "2359"), 2, "-KORL2359"},
-      {"time missing", request(&IcaoRequest::time, ""), 2,
-       "error: --time is required: the departure time in UTC, HHMM"},
-      {"hour 24", request(&IcaoRequest::time, "2400"), 2, "error: --time \"2400\""},
-      {"minute 60", request(&IcaoRequest::time, "1260"), 2, "error: --time \"1260\""},
-      {"short time", request(&IcaoRequest::time, "930"), 2, "error: --time \"930\""},
-      {"date given", request(&IcaoRequest::date, "270101"), 5, "-DOF/270101 RMK/SIGHTSEEING)"},
-      {"date of today", request(&IcaoRequest::date, ""), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
-      {"leap day", request(&IcaoRequest::date, "280229"), 5, "-DOF/280229 RMK/SIGHTSEEING)"},
-      {"no leap day", request(&IcaoRequest::date, "270229"), 5,
-       "error: --date \"270229\": the date of flight is YYMMDD"},
-      {"no such month", request(&IcaoRequest::date, "261324"), 5, "error: --date \"261324\""},
-      {"no day", request(&IcaoRequest::date, "261200"), 5, "error: --date \"261200\""},
-      {"long form", request(&IcaoRequest::date, "20261224"), 5, "error: --date \"20261224\""},
+      {"lower case", equip("sdfg/c"), 1, "-PA28/L-SDFG/C"},
+      {"R with PBN/", equip("sdfgr/sb2", "d2b2"), 1, "-PA28/L-SDFGR/SB2"},
+      {"PBN/ first in item 18", equip("SDFGR/SB2", "D2 B2"), 5,
+       "-PBN/D2B2 DOF/261224 RMK/SIGHTSEEING)"},
+      {"R without PBN/", equip("SGR/B1"), 1,
+       "error: --equipment SGR/B1: R calls for the PBN levels in item 18 PBN/; give them with"
+       " --pbn (D2B2)"},
+      {"PBN/ without R", equip("SG/C", "D2"), 1, "error: --pbn needs R in the equipment"},
+      {"a code not defined", equip("SGR/C", "D5"), 1,
+       "error: --pbn \"D5\": each once of A1 B1-B6 C1-C4 D1-D4 L1 O1-O4 S1 S2 T1 T2"},
+      {"a code twice", equip("SGR/C", "D2D2"), 1, "error: --pbn \"D2D2\": each once"},
+      {"half a code", equip("SGR/C", "D2B"), 1, "error: --pbn \"D2B\": each once"},
+      {"nine codes", equip("SDGIR/C", "A1B1B2B3B5C1C2D1D2"), 1,
+       "error: --pbn \"A1B1B2B3B5C1C2D1D2\": PBN/ takes at most 8 codes"},
+      {"GNSS code without G", equip("SDR/C", "D2"), 1,
+       "error: --pbn D2 is flown on GNSS: --equipment SDR/C needs G before the \"/\""},
+      {"DME code with D", equip("SDR/C", "D3"), 5, "-PBN/D3 DOF/261224 RMK/SIGHTSEEING)"},
+      {"VOR/DME code, S stands for the VOR", equip("SDR/C", "B4"), 1, "-PA28/L-SDR/C"},
+      {"VOR/DME code without a VOR", equip("DR/C", "B4"), 1,
+       "error: --pbn B4 is flown on VOR: --equipment DR/C needs O"},
+      {"Z without an entry", equip("SZ/C"), 1,
+       "error: --equipment SZ/C: Z calls for the other equipment in item 18; give it with --nav,"
+       " --com or --dat"},
+      {"Z with COM/", equip("SZ/C", "", "", "satcom"), 5,
+       "-COM/SATCOM DOF/261224 RMK/SIGHTSEEING)"},
+      {"entries in their order", equip("SGZ/C", "", "sbas", "hf", "cpdlc"), 5,
+       "-NAV/SBAS COM/HF DAT/CPDLC DOF/261224 RMK/SIGHTSEEING)"},
+      {"G without augmentation", equip("SG/C"), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
+      {"a letter not defined", equip("XYZQ/QQ9"), 1,
+       "error: --equipment \"XYZQ/QQ9\": before the \"/\" N alone, or each once of A B C D"},
+      {"a digit where none goes", equip("S1/C"), 1, "error: --equipment \"S1/C\": before"},
+      {"E without its digit", equip("SE/C"), 1, "error: --equipment \"SE/C\": before"},
+      {"N with others", equip("NS/C"), 1, "error: --equipment \"NS/C\": before the \"/\" N alone"},
+      {"a letter twice", equip("SS/C"), 1, "error: --equipment \"SS/C\": before"},
+      {"a thousand letters", equip(std::string(1000, 'S') + "/C"), 1,
+       "error: --equipment \"" + std::string(1000, 'S') + "/C\": before the \"/\" N alone"},
+      {"surveillance not defined", equip("S/QQ9"), 1,
+       "error: --equipment \"S/QQ9\": after the \"/\" N alone, or each once of A C E H I L P S X"},
+      {"surveillance over 20 characters", equip("S/B1B2U1U2V1V2D1G1EHACI"), 1,
+       "error: --equipment \"S/B1B2U1U2V1V2D1G1EHACI\": the surveillance codes after the \"/\""
+       " take at most 20 characters"},
+      {"NAV/ text with a dash", equip("SG/C", "", "RNAV-1"), 1,
+       "error: --nav: \"-\" cannot stand in the message"},
+      {"equipment missing", equip(""), 1,
+       "error: --equipment is required: the equipment and surveillance codes, as --equipment S/C"},
+      {"equipment without slash", equip("SC"), 1,
+       "error: --equipment \"SC\": letters and digits, one \"/\""},
+      {"equipment two slashes", equip("S/C/D"), 1, "error: one \"/\""},
+      {"equipment empty side", equip("/C"), 1, "error: one \"/\""},
   });
 }
 
+// Item 18 DOF/ with Doc 4444 4.4.2.1.1: filed no more than 120 hours before
+// the off-block time, and not after it; without a date, the next day the
+// off-block time comes. It is 24 December 2026, 1000 UTC.
+TEST(IcaoMessage, DepartureTimeAndDateOfFlight) {
+  auto when = [](const char* time, const char* date, DateTime now = {2026, 12, 24, 10, 0, 0}) {
+    return [=](IcaoFlight& f, IcaoRequest& r) {
+      r.time = time;
+      r.date = date;
+      f.nowUtc = now;
+    };
+  };
+  Check({
+      {"time", when("1400", ""), 2, "-KORL1400"},
+      {"later today", when("1400", ""), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
+      {"this minute", when("1000", ""), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
+      {"already past today: tomorrow", when("0959", ""), 5, "-DOF/261225 RMK/SIGHTSEEING)"},
+      {"over the new year", when("0010", "", {2026, 12, 31, 23, 30, 0}), 5,
+       "-DOF/270101 RMK/SIGHTSEEING)"},
+      {"into a leap day", when("0005", "", {2028, 2, 28, 23, 0, 0}), 5,
+       "-DOF/280229 RMK/SIGHTSEEING)"},
+      {"date given", when("1400", "261226"), 5, "-DOF/261226 RMK/SIGHTSEEING)"},
+      {"120 hours ahead", when("1000", "261229"), 5, "-DOF/261229 RMK/SIGHTSEEING)"},
+      {"a minute more", when("1001", "261229"), 5,
+       "error: --date 261229 --time 1001 is more than 120 hours ahead (it is 261224 1000 UTC):"
+       " a flight plan is filed at most 120 hours before its off-block time"},
+      {"a year ahead", when("1400", "271224"), 5,
+       "error: --date 271224 --time 1400 is more than 120 hours ahead"},
+      {"a minute past", when("0959", "261224"), 5,
+       "error: --date 261224 --time 0959 is past (it is 261224 1000 UTC)"},
+      {"years back", when("1400", "230101"), 5, "error: --date 230101 --time 1400 is past"},
+      {"leap day given", when("0005", "280229", {2028, 2, 28, 23, 0, 0}), 5,
+       "-DOF/280229 RMK/SIGHTSEEING)"},
+      {"no leap day", when("1400", "270229"), 5,
+       "error: --date \"270229\": the date of flight is YYMMDD"},
+      {"no such month", when("1400", "261324"), 5, "error: --date \"261324\""},
+      {"no day", when("1400", "261200"), 5, "error: --date \"261200\""},
+      {"long form", when("1400", "20261224"), 5, "error: --date \"20261224\""},
+      {"last minute", when("2359", ""), 2, "-KORL2359"},
+      {"time missing", when("", ""), 2,
+       "error: --time is required: the departure time in UTC, HHMM"},
+      {"hour 24", when("2400", ""), 2, "error: --time \"2400\""},
+      {"minute 60", when("1260", ""), 2, "error: --time \"1260\""},
+      {"short time", when("930", ""), 2, "error: --time \"930\""},
+  });
+}
+
+// Item 15: the true airspeed and a cruising level a piston aircraft files,
+// 1,000 ft to flight level 250, or VFR under visual rules.
 TEST(IcaoMessage, SpeedAndLevel) {
   auto level = [](const char* rules, const char* text) {
     return [rules, text](IcaoFlight& f, IcaoRequest& r) {
@@ -204,6 +336,13 @@ TEST(IcaoMessage, SpeedAndLevel) {
       {"VFR by default", level("VFR", ""), 3, "-N0120VFR DCT VRB DCT"},
       {"an altitude under V rules", level("VFR", "a055"), 3, "-N0120A055 DCT VRB DCT"},
       {"a flight level", level("IFR", "F085"), 3, "-N0120F085 DCT VRB DCT"},
+      {"the lowest", level("IFR", "A010"), 3, "-N0120A010 DCT VRB DCT"},
+      {"the highest", level("IFR", "F250"), 3, "-N0120F250 DCT VRB DCT"},
+      {"below 1,000 ft", level("VFR", "A009"), 3,
+       "error: --level \"A009\": the message takes 1,000 ft to flight level 250 (A010 to F250)"},
+      {"flight level 0", level("IFR", "F000"), 3, "error: --level \"F000\": the message takes"},
+      {"above flight level 250", level("IFR", "F251"), 3, "error: --level \"F251\""},
+      {"99,900 ft", level("VFR", "A999"), 3, "error: --level \"A999\""},
       {"required under I rules", level("IFR", ""), 3,
        "error: --level is required under IFR: A055 for 5,500 ft, F085 for flight level 85"},
       {"VFR is no IFR level", level("IFR", "VFR"), 3, "error: --level is required under IFR"},
@@ -223,13 +362,13 @@ TEST(IcaoMessage, PositionsInTheElevenCharacterForm) {
     const char* text;
   };
   const Position kCases[] = {
-      {27.962, -80.559833, "2758N08034W"},     // 57.72 and 33.59 minutes
-      {28.545, -81.331667, "2833N08120W"},     // 32.7 and 19.9
-      {-33.94, 151.17, "3356S15110E"},         // south and east
-      {28.993333, -81.0, "2900N08100W"},       // 59.6 minutes carry into the degree
+      {27.962, -80.559833, "2758N08034W"},                     // 57.72 and 33.59 minutes
+      {28.545, -81.331667, "2833N08120W"},                     // 32.7 and 19.9
+      {-33.94, 151.17, "3356S15110E"},                         // south and east
+      {28.993333, -81.0, "2900N08100W"},                       // 59.6 minutes carry into the degree
       {28.0 + 32.5 / 60, -(81.0 + 19.5 / 60), "2833N08120W"},  // half a minute rounds up
       {28.0 + 32.49 / 60, -(81.0 + 19.49 / 60), "2832N08119W"},
-      {0.004, -0.004, "0000N00000E"},          // nearer the equator than half a minute
+      {0.004, -0.004, "0000N00000E"},  // nearer the equator than half a minute
       {5.5, -5.05, "0530N00503W"},
   };
   for (const Position& c : kCases) EXPECT_EQ(IcaoPosition(c.lat, c.lon), c.text) << c.text;
@@ -252,30 +391,40 @@ TEST(IcaoMessage, RouteOfVorsAirportsAndFields) {
   });
 }
 
-TEST(IcaoMessage, AerodromesWithoutACodeAreZzzz) {
+// Items 13 and 16 and ALTN/, Doc 4444 Appendix 2: the ICAO location
+// indicator of an airport the database ships with one; any other aerodrome
+// ZZZZ with its name and position in DEP/, DEST/ or ALTN/.
+TEST(IcaoMessage, OnlyShippedAirportsAreFiledByTheirIcaoId) {
   auto route = [](std::vector<ExportPoint> points) {
     return [points](IcaoFlight& f, IcaoRequest&) { f.route.points = points; };
   };
-  auto alternate = [](ExportPoint p) {
-    return [p](IcaoFlight& f, IcaoRequest&) {
-      f.alternateCode = "";
-      f.alternatePoint = p;
-    };
+  auto alternate = [](std::optional<ExportPoint> p) {
+    return [p](IcaoFlight& f, IcaoRequest&) { f.alternate = p; };
   };
+  auto noFacts = [](IcaoFlight& f, IcaoRequest&) { f.facts.reset(); };
   Check({
-      {"departure", route({kX59, kPbi}), 2, "-ZZZZ1400"},
-      {"departure in item 18", route({kX59, kPbi}), 5,
-       "-DEP/X59 2758N08034W DOF/261224 RMK/SIGHTSEEING)"},
-      {"destination", route({kOrl, kX59}), 4, "-ZZZZ0112 KFPR"},
-      {"destination in item 18", route({kOrl, kX59}), 5,
-       "-DEST/X59 2758N08034W DOF/261224 RMK/SIGHTSEEING)"},
-      {"outside the contiguous states", route({kAnc, kX59}), 5,
-       "-DEP/ANC 6110N15000W DEST/X59 2758N08034W DOF/261224 RMK/SIGHTSEEING)"},
-      {"a looked-up alternate with a code", alternate(kOrl), 4, "-KPBI0112 KORL"},
+      {"Alaska by the facts' ids", route({kAnc, kFai}), 2, "-PANC1400"},
+      {"its destination", route({kAnc, kFai}), 4, "-PAFA0112 KFPR"},
+      {"nothing in item 18", route({kAnc, kFai}), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
+      {"New Jersey", route({kTeb, k2nj5}), 2, "-KTEB1400"},
+      {"a field without an ICAO id", route({kTeb, k2nj5}), 5,
+       "-DEST/2NJ5 4039N07511W DOF/261224 RMK/SIGHTSEEING)"},
+      {"a point the pilot saved", route({kQqx, kTeb}), 2, "-ZZZZ1400"},
+      {"its name and position", route({kQqx, kTeb}), 5,
+       "-DEP/QQX 4030N07430W DOF/261224 RMK/SIGHTSEEING)"},
+      {"named like an airport of another state", route({kOrlInGa, kPbi}), 5,
+       "-DEP/ORL 3200N08300W DOF/261224 RMK/SIGHTSEEING)"},
+      {"departure without an id", route({kX59, kPbi}), 2, "-ZZZZ1400"},
+      {"destination without an id", route({kOrl, kX59}), 4, "-ZZZZ0112 KFPR"},
+      {"an alternate with an id", alternate(kOrl), 4, "-KPBI0112 KORL"},
       {"an alternate without one", alternate(kX59), 4, "-KPBI0112 ZZZZ"},
       {"its place in item 18", alternate(kX59), 5,
        "-DOF/261224 ALTN/X59 2758N08034W RMK/SIGHTSEEING)"},
-      {"no alternate", [](IcaoFlight& f, IcaoRequest&) { f.alternateCode = ""; }, 4, "-KPBI0112"},
+      {"no alternate", alternate(std::nullopt), 4, "-KPBI0112"},
+      {"without a facts file", noFacts, 2, "-ZZZZ1400"},
+      {"nothing is made up", noFacts, 5,
+       "-DEP/ORL 2833N08120W DEST/PBI 2641N08006W DOF/261224 ALTN/FPR 2730N08022W"
+       " RMK/SIGHTSEEING)"},
   });
 }
 
@@ -291,9 +440,16 @@ TEST(IcaoMessage, ElapsedTimeFromTheLogsTotal) {
   });
 }
 
-TEST(IcaoMessage, RemarksAndSupplementaryItems) {
-  auto request = [](std::string IcaoRequest::*field, const char* text) {
-    return [field, text](IcaoFlight&, IcaoRequest& r) { r.*field = text; };
+// Item 19: "Item 19 data must be included when completing FAA Form
+// 7233-4" (AIM 5-1-9): E/ given or the usable fuel at the navigation log's
+// flow, rounded down; P/. Then A/ and C/ from PLAN.DAT.
+TEST(IcaoMessage, SupplementaryItems) {
+  auto fuel = [](const char* endurance, const char* usable, const char* flow = "") {
+    return [=](IcaoFlight&, IcaoRequest& r) {
+      r.endurance = endurance;
+      r.usable = usable;
+      r.flow = flow;
+    };
   };
   auto plan = [](const char* colour, const char* pilot) {
     return [colour, pilot](IcaoFlight& f, IcaoRequest&) {
@@ -301,30 +457,129 @@ TEST(IcaoMessage, RemarksAndSupplementaryItems) {
       f.plan.pilotName = pilot;
     };
   };
-  auto all = [](IcaoFlight& f, IcaoRequest& r) {
-    f.plan.aircraftColor = "white/blue";
-    f.plan.pilotName = "J. O'Brien";
-    r.endurance = "0430";
-    r.pob = "2";
-  };
   Check({
-      {"remarks", request(&IcaoRequest::remarks, "photo  flight "), 5,
-       "-DOF/261224 RMK/PHOTO  FLIGHT)"},
-      {"no remarks", request(&IcaoRequest::remarks, ""), 5, "-DOF/261224)"},
-      {"a dash in the remarks", request(&IcaoRequest::remarks, "a-b"), 5,
-       "error: --remarks: \"-\" cannot stand in the message"},
-      {"a bracket in the remarks", request(&IcaoRequest::remarks, "(x"), 5, "error: \"(\""},
-      {"item 19 after a blank line", all, 6, ""},
-      {"item 19", all, 7, "E/0430 P/2 A/WHITE BLUE C/J O BRIEN"},
-      {"colour and pilot only", plan("RED", "ANN LEE"), 7, "A/RED C/ANN LEE"},
-      {"persons only", request(&IcaoRequest::pob, "003"), 7, "P/3"},
-      {"endurance out of form", request(&IcaoRequest::endurance, "0460"), 0,
-       "error: --endurance \"0460\""},
-      {"nobody on board", request(&IcaoRequest::pob, "0"), 0, "error: --pob \"0\""},
-      {"too many", request(&IcaoRequest::pob, "1000"), 0, "error: --pob \"1000\""},
+      {"after a blank line", fuel("0430", ""), 6, ""},
+      {"endurance given", fuel("0430", ""), 7, "E/0430 P/2"},
+      {"from the usable fuel at the log's 10 gal/h", fuel("", "38"), 7, "E/0348 P/2"},
+      {"rounded down", fuel("", "37.95"), 7, "E/0347 P/2"},
+      {"at a given flow", fuel("", "40", "8.5"), 7, "E/0442 P/2"},
+      {"none", fuel("", ""), 0,
+       "error: item 19 needs the fuel endurance E/: give --endurance HHMM or --usable GAL"},
+      {"both", fuel("0430", "40"), 0, "error: --endurance and --usable: give one of them"},
+      {"a flow alone", fuel("0430", "", "8.5"), 0,
+       "error: --flow gives the endurance with --usable: give --usable GAL too"},
+      {"no fuel", fuel("", "0"), 0, "error: --usable \"0\": the usable fuel in gallons"},
+      {"no number", fuel("", "40gal"), 0, "error: --usable \"40gal\""},
+      {"no flow", fuel("", "40", "-1"), 0, "error: --flow \"-1\": the fuel flow in gallons"},
+      {"a hundred hours", fuel("", "1000"), 0,
+       "error: --usable 1000 at 10.0 gal/h lasts 100 hours or more"},
+      {"endurance out of form", fuel("0460", ""), 0, "error: --endurance \"0460\""},
+      {"nobody named", Set(&IcaoRequest::pob, ""), 0,
+       "error: item 19 needs the persons on board P/: give --pob N"},
+      {"persons", Set(&IcaoRequest::pob, "003"), 7, "E/0430 P/3"},
+      {"nobody on board", Set(&IcaoRequest::pob, "0"), 0, "error: --pob \"0\""},
+      {"too many", Set(&IcaoRequest::pob, "1000"), 0, "error: --pob \"1000\""},
+      {"colour and pilot", plan("white/blue", "J. O'Brien"), 7,
+       "E/0430 P/2 A/WHITE BLUE C/J O BRIEN"},
+      {"a colour past the bound", plan(std::string(101, 'R').c_str(), ""), 0,
+       "error: PLAN.DAT's colours has 101 characters; the message takes at most 100"},
   });
-  // Without anything for item 19 the message ends at its bracket.
-  EXPECT_EQ(Lines(IcaoMessage(Flight(), Request())).size(), 6u);
+}
+
+// The free texts: letters, digits and blanks, which cannot end the item
+// they stand in, and at most 100 characters.
+TEST(IcaoMessage, FreeTexts) {
+  Check({
+      {"remarks", Set(&IcaoRequest::remarks, "photo  flight "), 5,
+       "-DOF/261224 RMK/PHOTO  FLIGHT)"},
+      {"no remarks", Set(&IcaoRequest::remarks, ""), 5, "-DOF/261224)"},
+      {"a dash in the remarks", Set(&IcaoRequest::remarks, "a-b"), 5,
+       "error: --remarks: \"-\" cannot stand in the message"},
+      {"a bracket in the remarks", Set(&IcaoRequest::remarks, "(x"), 5, "error: \"(\""},
+      {"a slash in the remarks", Set(&IcaoRequest::remarks, "a/b"), 5, "error: \"/\""},
+      {"remarks at the bound", Set(&IcaoRequest::remarks, std::string(100, 'A')), 5,
+       "-DOF/261224 RMK/" + std::string(100, 'A') + ")"},
+      {"remarks past it", Set(&IcaoRequest::remarks, std::string(100000, 'A')), 5,
+       "error: --remarks has 100000 characters; the message takes at most 100"},
+      {"NAV/ past it", Set(&IcaoRequest::nav, std::string(101, 'A')), 5,
+       "error: --nav has 101 characters"},
+      {"TYP/ past it", Set(&IcaoRequest::typeText, std::string(101, 'A')), 5,
+       "error: --type-text has 101 characters"},
+  });
+}
+
+// The message from the files: the alternate found in the database (by its
+// ICAO id in any state, else by its identifier in the destination's state),
+// and the facts' cycle named on standard error.
+class IcaoFromFiles : public ExportCommandFixture {
+ protected:
+  IcaoFromFiles() : ExportCommandFixture(SavedLogLine(3, "ORL", "FL", "PBI", "FL", 145, 137, 150)) {
+    dir.Put("PLAN.DAT", "VFR,N67890,PA28/A,WHITE,J SMITH,,,ORL\r\n");
+    dir.Put("AK.FIL",
+            "ANC,STEVENS ANCHORAGE INTL,61,10.74,149,59.55,-14,\r\n"
+            "FAI,FAIRBANKS INTL,64,48.91,147,51.36,-15,\r\n");
+    dir.Put("ANC-FAI", SavedLogLine(3, "ANC", "AK", "FAI", "AK", 21, 227, 35));
+    dir.Put("FACTS.TXT",
+            testing::ReadHostFile(testing::SourcePath("tests/fixtures/icao/FACTS.TXT")));
+  }
+
+  // The message's line `line`, or the error.
+  std::string Filed(std::vector<const char*> extra, std::size_t line) {
+    std::vector<const char*> args = {"--icao", "ANC-FAI",    "--time",      "1400",
+                                     "--date", date.c_str(), "--equipment", "S/C",
+                                     "--pob",  "1",          "--endurance", "0500"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (Run(args) != 0) return "error: " + err.str();
+    const std::vector<std::string> lines = Lines(out.str());
+    return line < lines.size() ? lines[line] : "";
+  }
+
+  const std::string date = TomorrowUtc();
+};
+
+TEST_F(IcaoFromFiles, AlternateAndFactsCycle) {
+  struct FileCase {
+    const char* what;
+    std::vector<const char*> extra;
+    std::size_t line;
+    std::string expected;  // the line, or a part of the error
+  };
+  const FileCase kCases[] = {
+      {"Anchorage to Fairbanks by the ICAO ids", {}, 2, "-PANC1400"},
+      {"an alternate by its ICAO id", {"--alternate", "panc"}, 4, "-PAFA2000 PANC"},
+      {"an alternate of another state by its ICAO id",
+       {"--alternate", "KORL"},
+       4,
+       "-PAFA2000 KORL"},
+      {"an alternate by its identifier", {"--alternate", "anc"}, 4, "-PAFA2000 PANC"},
+      // Doc 4444 Appendix 2 item 16: ZZZZ needs ALTN/, which names the place.
+      {"ZZZZ",
+       {"--alternate", "zzzz"},
+       0,
+       "error: qelvor-export: --alternate ZZZZ: give the alternate's identifier"},
+      {"a code the database does not have",
+       {"--alternate", "KFPZ"},
+       0,
+       "error: qelvor-export: --alternate KFPZ: waypoint KFPZ is not in the database of state AK"},
+  };
+  for (const FileCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string filed = Filed(c.extra, c.line);
+    if (c.expected.starts_with("error: ")) {
+      EXPECT_TRUE(filed.starts_with(c.expected)) << filed;
+    } else {
+      EXPECT_EQ(filed, c.expected);
+      EXPECT_EQ(err.str(), "# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03\n");
+    }
+  }
+  std::filesystem::remove(dir / "FACTS.TXT");
+  EXPECT_EQ(Filed({}, 2), "-ZZZZ1400");
+  EXPECT_EQ(
+      err.str(),
+      "# no FACTS.TXT beside the waypoint database: every aerodrome is filed as"
+            " ZZZZ with its position\n");
+  dir.Put("FACTS.TXT", "CYCLE\t2026-09-03\r\nFAA\tICAO\r\n");
+  EXPECT_EQ(Filed({}, 2), "error: qelvor-export: FACTS.TXT line 2: not the facts header\n");
 }
 
 }  // namespace

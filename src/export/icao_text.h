@@ -1,0 +1,52 @@
+#pragma once
+// The texts of the ICAO flight-plan message: case, blanks and the letters
+// and digits its items are made of, and the free texts of item 18 and 19.
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/shown_text.h"
+
+namespace qelvor::exporting {
+
+/// The most characters a free text of the message takes: remarks, NAV/,
+/// COM/, DAT/, TYP/ and the colours and pilot of item 19.
+inline constexpr std::size_t kIcaoFreeTextLimit = 100;
+
+// Small helpers of the message's own files, apart from the names other
+// files of the tool give their own.
+namespace icao {
+
+inline std::string Upper(std::string_view text) {
+  std::string out;
+  for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+inline std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+inline bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+inline bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+inline bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+inline bool AllAlnum(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsAlnum);
+}
+
+inline std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
+
+}  // namespace icao
+
+/// A free text of item 18 or 19, trimmed and in upper case: letters, digits
+/// and blanks (a "/", "-" or bracket would end the item it stands in), at
+/// most kIcaoFreeTextLimit characters. `name` names it in the ExportError.
+std::string IcaoFreeText(const std::string& text, const std::string& name);
+
+}  // namespace qelvor::exporting
