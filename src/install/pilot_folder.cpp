@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/host_files.h"
 #include "platform/host_io.h"
 
 namespace qelvor::install {
@@ -52,21 +53,10 @@ std::string ReadHostFile(const std::string& path) {
   return bytes;
 }
 
-// The bytes under `path`, written to a temporary file in the same directory
-// first: a reader never finds half a file under the real name.
+// Through the platform's replacing writer: a reader never finds half a
+// file under the real name, and the rename is synced with its directory.
 void WriteHostFile(const std::string& path, const std::string& bytes, const WriteFunction& write) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Fail(path, errno);
-  int error = ::fchmod(fd, 0644) == 0 ? 0 : errno;
-  if (error == 0) error = WriteAllAt(write, fd, bytes, 0);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    Fail(path, error);
-  }
+  if (const int error = ReplaceHostFile(path, bytes, write); error != 0) Fail(path, error);
 }
 
 // True when `path` is `folder` or lies below it, links resolved.

@@ -140,6 +140,21 @@ TEST_F(PreparePilotFolderTest, LaterStartsKeepWhatThePilotChanged) {
   EXPECT_EQ(tmp.Get("home/.local/share/qelvor/QELVOR.HLP"), tmp.Get("share/QELVOR.HLP"));
 }
 
+TEST_F(PreparePilotFolderTest, ARenewedHelpFileKeepsItsModeAndItsLink) {
+  // The help file a pilot keeps elsewhere, linked in, with a mode of their
+  // choosing: renewing it writes the file the link names, mode kept.
+  tmp.MakeDirs("home/.local/share/qelvor");
+  tmp.MakeDirs("mine");
+  tmp.Put("mine/help", "an older help file");
+  std::filesystem::permissions(tmp / "mine/help", std::filesystem::perms(0600));
+  std::filesystem::create_symlink(tmp / "mine/help", tmp / "home/.local/share/qelvor/QELVOR.HLP");
+  Prepare();
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "home/.local/share/qelvor/QELVOR.HLP"));
+  EXPECT_TRUE(tmp.Get("mine/help") == tmp.Get("share/QELVOR.HLP")) << "the linked file not renewed";
+  EXPECT_EQ(std::filesystem::status(tmp / "mine/help").permissions(),
+            std::filesystem::perms(0600));
+}
+
 TEST_F(PreparePilotFolderTest, NamesInAnyCaseCountAsThere) {
   tmp.MakeDirs("home/.local/share/qelvor/WAYPOINTS");
   tmp.Put("home/.local/share/qelvor/qelvor.pro", "1,2,3,4,5,6,7,8,N,D:,,C:,\\");
