@@ -340,7 +340,7 @@ TEST(WaypointEntry, ReturnTripWaypointNotFoundComesBackUntilConfirmed) {
   e.run.screen().Clear();
   e.Form("Nowhere", "27", "30", "81", "0", "2", "");
   e.run.console.Key("A");
-  e.Form("", "", "", "", "", "", "");
+  e.Form("Nowhere", "27", "30", "81", "0", "2", "");
   e.run.console.Key("Y").Key("N");
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen, Next::WaypointEntry)) << e.run.Dump();
   const std::vector<std::string> expected = {"tone 100 6", "tone 100 6", "tone 2000 3",
