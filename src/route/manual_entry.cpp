@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -61,9 +60,9 @@ bool PositionTextFits(Check check, const std::string& text, const std::string& d
   const std::optional<float> value = numbers::ParseNumberItem(text);
   if (!value) return false;
   const float limit = check == Check::LatDegrees || check == Check::LatMinutes ? 90.0f : 180.0f;
-  if (check == Check::LatDegrees || check == Check::LonDegrees) return std::fabs(*value) <= limit;
+  if (check == Check::LatDegrees || check == Check::LonDegrees) return OnGlobe(*value, 0, limit);
   const std::optional<float> whole = numbers::ParseNumberItem(degrees);
-  return std::fabs(*value) < 60.0f && whole && std::fabs(*whole + *value / 60.0f) <= limit;
+  return whole && OnGlobe(*whole, *value, limit);
 }
 
 void ShowForm(Shell& shell, const Form& form) {

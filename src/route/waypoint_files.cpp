@@ -3,6 +3,7 @@
 #include "platform/dos_names.h"
 #include "platform/failure.h"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -92,6 +93,15 @@ std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::s
 std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::string& dataPath,
                                            const std::string& ident, const std::string& state) {
   return Scan(files, dataPath, state, ident, WithoutIcaoPrefix(ident, state));
+}
+
+bool OnGlobe(float degrees, float minutes, float limit) {
+  return std::fabs(degrees) <= limit && std::fabs(minutes) < 60.0f &&
+         std::fabs(degrees + minutes / 60.0f) <= limit;
+}
+
+bool PositionOnGlobe(const WaypointRecord& r) {
+  return OnGlobe(r.latDeg, r.latMin, 90.0f) && OnGlobe(r.lonDeg, r.lonMin, 180.0f);
 }
 
 std::array<const std::string*, 8> FieldsInFileOrder(const WaypointTexts& t) {

@@ -33,6 +33,14 @@ struct WaypointRecord {
   std::string frequency;
 };
 
+/// True when degrees and minutes (minutes with the degrees' sign) name a
+/// place on the globe: minutes below 60 in size, the degrees and the whole
+/// at most `limit` in size (90 for a latitude, 180 for a longitude).
+bool OnGlobe(float degrees, float minutes, float limit);
+
+/// True when the record's latitude and longitude are both OnGlobe.
+bool PositionOnGlobe(const WaypointRecord& record);
+
 /// The eight texts of a waypoint typed on the manual-entry form, in file
 /// order, exactly as typed.
 struct WaypointTexts {
