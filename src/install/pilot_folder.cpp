@@ -95,7 +95,8 @@ std::string PilotFolder(const EnvironmentLookup& environment) {
   return "";
 }
 
-bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& workingDirectory) {
+bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& workingDirectory,
+                     const std::string& shippedFolder) {
   for (char drive = 'A'; drive <= 'Z'; ++drive) {
     const std::string variable = std::string("QELVOR_DRIVE_") + drive;
     const char* value = environment(variable.c_str());
@@ -106,6 +107,9 @@ bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& wo
       !folder.empty() && IsWithin(workingDirectory, folder)) {
     return true;
   }
+  // The shipped QELVOR.PRO is the starting one: a plan or log saved beside
+  // it would be lost, or made unwritable, by the next package upgrade.
+  if (!shippedFolder.empty() && IsWithin(workingDirectory, shippedFolder)) return true;
   const std::string found = FindIgnoringCase(workingDirectory, kConfiguration);
   return found.empty() || !fs::is_regular_file(fs::path(workingDirectory) / found);
 }

@@ -51,6 +51,8 @@ TEST(PilotFolder, OnlyOutsidePreparedDirectories) {
   tmp.MakeDirs("own");
   tmp.Put("own/qelvor.pro", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
   tmp.MakeDirs("odd/QELVOR.PRO");  // a directory of that name is no configuration
+  tmp.MakeDirs("share/qelvor/waypoints");
+  tmp.Put("share/qelvor/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
   for (const char* folder : {"xdg/qelvor/WAYPOINTS", "xdg/qelvor2"}) {
     tmp.MakeDirs(folder);
   }
@@ -75,9 +77,15 @@ TEST(PilotFolder, OnlyOutsidePreparedDirectories) {
       {"the pilot's folder with a drive mapped",
        {{"XDG_DATA_HOME", tmp / "xdg"}, {"QELVOR_DRIVE_C", "/tmp"}}, "xdg/qelvor", false},
       {"a folder beside it", {{"XDG_DATA_HOME", tmp / "xdg"}}, "xdg/qelvor2", false},
+      // The installed files hold the starting QELVOR.PRO; nothing is saved there.
+      {"the installed data folder", {}, "share/qelvor", true},
+      {"within the installed data folder", {}, "share/qelvor/waypoints", true},
+      {"the installed folder with a drive mapped", {{"QELVOR_DRIVE_C", "/tmp"}}, "share/qelvor",
+       false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(UsesPilotFolder(Environment(c.variables), tmp / c.directory), c.usesPilotFolder)
+    EXPECT_EQ(UsesPilotFolder(Environment(c.variables), tmp / c.directory, tmp / "share/qelvor"),
+              c.usesPilotFolder)
         << c.what;
   }
 }
