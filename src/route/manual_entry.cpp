@@ -71,41 +71,37 @@ void ShowForm(Shell& shell, const Form& form) {
   shell.WriteAt(13, 1, "   (Enter Variation West as a POS # and Variation East as a NEG(-) #)");
 }
 
-// The field's value after its label, in the highlight colour, with blanks
-// over what a longer value before it left on the row.
-void ShowValue(Shell& shell, const FormLine& line, std::size_t shownBefore) {
+// The field's value after its label, in the highlight colour, blanks to
+// the end of the row over whatever the entry echoed or a longer value left.
+void ShowValue(Shell& shell, const FormLine& line) {
+  const int column = static_cast<int>(std::strlen(line.label)) + 1;
   const std::string& value = *line.value;
-  const std::size_t width = std::max(shownBefore, value.size());
-  shell.WriteAt(line.row, static_cast<int>(std::strlen(line.label)) + 1,
-                value + std::string(width - value.size(), ' '));
+  const auto width = static_cast<std::size_t>(kScreenColumns - column + 1);
+  shell.WriteAt(line.row, column, value + std::string(width - std::min(width, value.size()), ' '));
 }
 
 // The entries in form order; Enter alone keeps the value shown. A position
-// that does not fit is refused with "Redo from start" and its field asked
-// again. False when the name typed is "Q": the waypoint is abandoned.
+// that does not fit is refused with "Redo from start", its field emptied
+// and asked again. False when the name typed is "Q": the waypoint is
+// abandoned.
 bool FillForm(Shell& shell, const Form& form) {
   shell.HighlightColors();
   for (std::size_t i = 0; i < form.size(); ++i) {
     const FormLine& line = form[i];
-    const std::string* degrees = i > 0 ? form[i - 1].value : line.value;
-    std::size_t shown = line.value->size();
+    // A minutes field is checked with the degrees just above it.
+    const std::string& degrees = *form[i > 0 ? i - 1 : 0].value;
     for (;;) {
       shell.screen().Locate(line.row, static_cast<int>(std::strlen(line.label)) + 1);
       std::string typed = EnterText(shell);
       const bool quit = i == 0 && (typed == "Q" || typed == "q");
-      const std::size_t typedWidth = typed.size();
-      const std::string& candidate = typed.empty() ? *line.value : typed;
-      if (!PositionTextFits(line.check, candidate, *degrees)) {
+      if (!typed.empty()) *line.value = std::move(typed);
+      const bool fits = PositionTextFits(line.check, *line.value, degrees);
+      if (!fits) line.value->clear();
+      ShowValue(shell, line);
+      if (!fits) {
         shell.WriteAt(kRedoRow, 5, "Redo from start");
-        const std::string keep = *line.value;
-        *line.value = "";
-        ShowValue(shell, line, std::max(shown, typedWidth));
-        *line.value = keep;
-        shown = 0;
         continue;
       }
-      if (!typed.empty()) *line.value = std::move(typed);
-      ShowValue(shell, line, std::max(shown, typedWidth));
       if (line.check != Check::None) BlankRow(shell, kRedoRow);
       shell.HighlightColors();
       if (quit) return false;

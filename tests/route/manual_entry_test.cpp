@@ -188,7 +188,7 @@ TEST(ManualEntry, AShorterValueTypedOverTheShownOneClearsIt) {
   EntryRun e;
   e.Waypoint("ZZZ", "FL").Form("SECOND", "28", "30", "81", "15", "2ND", "117.5");
   e.run.console.Key("N");
-  e.Form("S", "2", "3", "8", "1", "0", "1");
+  e.Form("S", "  2", "3", "8", "1", "0", "1");  // blanks around an answer are dropped
   ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));  // waits at the confirmation
   ExpectForm(e.run, {"S", "2", "3", "8", "1", "0", "1"});
 }
