@@ -84,6 +84,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Every command has a manual page, which needs a reader.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS man-db)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pre-flight planning suite for private pilots")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -93,7 +95,10 @@ airports and VORs of the United States: leg distances, true and magnetic
 courses, time and fuel, wind corrections, weather calculations, a flight
 plan form and the cost of the flight. mostra10 computes weight and balance,
 qelsetup sets colours, windows and drives. qelvor-export writes a saved
-flight log as GPX or as a flight-plan file for panel GPS units.
+flight log as GPX, as a flight-plan file for panel GPS units, as the ICAO
+flight-plan message for Flight Service, or as a kneeboard navigation log
+(PDF) with the fuel reserve and a map of the route. qelvor-print turns the
+printed reports into PDF pages.
 .
 Each pilot's files live in ~/.local/share/qelvor, made on first use.
 The VOR data is from the 2013 cycle: check every frequency, position and

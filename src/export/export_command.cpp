@@ -23,12 +23,12 @@ constexpr const char* kUsage =
     "         [--remarks TEXT] [-o FILE]\n"
     "       qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
     "                     [--usable GAL] LOG   (see qelvor-export --navlog --help)\n"
-    "  Writes the saved flight log LOG (a file of the current directory, as\n"
-    "  the disk menu saves it) as GPX 1.1 (--gpx, the default), as a\n"
-    "  flight-plan file for panel GPS units (--fpl) or as the ICAO flight-plan\n"
-    "  message with the defaults of PLAN.DAT (--icao), to standard output or\n"
-    "  to FILE. Positions come from the waypoint database named by\n"
-    "  QELVOR.PRO in the current directory.\n";
+    "  Writes the saved flight log LOG, as the disk menu saves it in the\n"
+    "  working folder (the data folder for an installed command, see Install),\n"
+    "  as GPX 1.1 (--gpx, the default), as a flight-plan file for panel GPS\n"
+    "  units (--fpl) or as the ICAO flight-plan message with the defaults of\n"
+    "  PLAN.DAT (--icao), to standard output or to FILE. Positions come from\n"
+    "  the waypoint database named by QELVOR.PRO in the working folder.\n";
 
 enum class Format { Gpx, Fpl, Icao };
 

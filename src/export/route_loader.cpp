@@ -6,6 +6,7 @@
 #include "disk/flight_log_files.h"
 #include "platform/failure.h"
 #include "shell/configuration.h"
+#include "shell/numbers.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -33,6 +34,13 @@ ExportPoint Locate(const DosFiles& files, const std::string& dataPath, const std
   }
   if (!record)
     throw ExportError("waypoint " + ident + " is not in the database of state " + state);
+  // A record typed by hand may lie off the globe; no route is drawn from it.
+  if (!PositionOnGlobe(*record))
+    throw ExportError("waypoint " + ident + " of " + WaypointFileName(dataPath, state) +
+                      " is off the globe (latitude " + numbers::NumberToText(record->latDeg) +
+                      numbers::NumberToText(record->latMin) + "', longitude " +
+                      numbers::NumberToText(record->lonDeg) +
+                      numbers::NumberToText(record->lonMin) + "')");
   return PointFromRecord(record->ident, state, *record);
 }
 

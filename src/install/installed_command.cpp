@@ -67,11 +67,12 @@ int RunInstalledCommand(const InstalledCommand& command, int argc, char** argv) 
   const std::string program = prefix + "/" + command.programDir + "/" + command.name;
 
   const EnvironmentLookup environment = [](const char* name) { return std::getenv(name); };
-  if (!OnlyAsks(command, argc, argv) && UsesPilotFolder(environment, WorkingDirectory())) {
+  const std::string shipped = prefix + "/" + command.dataDir;
+  if (!OnlyAsks(command, argc, argv) && UsesPilotFolder(environment, WorkingDirectory(), shipped)) {
     const std::string folder = PilotFolder(environment);
     if (folder.empty()) return Fail(command, "no data folder: set HOME or XDG_DATA_HOME");
     try {
-      PreparePilotFolder(prefix + "/" + command.dataDir, folder);
+      PreparePilotFolder(shipped, folder);
     } catch (const std::exception& e) {
       return Fail(command, std::string("data folder not ready: ") + e.what());
     }
@@ -83,7 +84,7 @@ int RunInstalledCommand(const InstalledCommand& command, int argc, char** argv) 
       return Fail(command, folder + ": " + std::strerror(errno));
     }
   }
-  if (PointAtInstalledMap(prefix + "/" + command.dataDir) != 0) {
+  if (PointAtInstalledMap(shipped) != 0) {
     return Fail(command, std::strerror(errno));
   }
   ::execv(program.c_str(), argv);

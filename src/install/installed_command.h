@@ -14,7 +14,8 @@ struct InstalledCommand {
 
 /// Starts PREFIX/programDir/name with the same arguments, PREFIX being the
 /// folder above the one this executable lies in. Outside a prepared
-/// directory (see UsesPilotFolder) the pilot's folder is made ready first,
+/// directory, and in the installed data folder itself (see
+/// UsesPilotFolder), the pilot's folder is made ready first,
 /// and drive C: is mapped to it and D: to its database copy; a terminal
 /// program is also started in it. Asking for help or the version (any
 /// argument at all for a terminal program, which takes none) goes straight

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/host_files.h"
 #include "platform/host_io.h"
 
 namespace qelvor::install {
@@ -52,21 +53,10 @@ std::string ReadHostFile(const std::string& path) {
   return bytes;
 }
 
-// The bytes under `path`, written to a temporary file in the same directory
-// first: a reader never finds half a file under the real name.
+// Through the platform's replacing writer: a reader never finds half a
+// file under the real name, and the rename is synced with its directory.
 void WriteHostFile(const std::string& path, const std::string& bytes, const WriteFunction& write) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Fail(path, errno);
-  int error = ::fchmod(fd, 0644) == 0 ? 0 : errno;
-  if (error == 0) error = WriteAllAt(write, fd, bytes, 0);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    Fail(path, error);
-  }
+  if (const int error = ReplaceHostFile(path, bytes, write); error != 0) Fail(path, error);
 }
 
 // True when `path` is `folder` or lies below it, links resolved.
@@ -105,7 +95,8 @@ std::string PilotFolder(const EnvironmentLookup& environment) {
   return "";
 }
 
-bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& workingDirectory) {
+bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& workingDirectory,
+                     const std::string& shippedFolder) {
   for (char drive = 'A'; drive <= 'Z'; ++drive) {
     const std::string variable = std::string("QELVOR_DRIVE_") + drive;
     const char* value = environment(variable.c_str());
@@ -116,6 +107,9 @@ bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& wo
       !folder.empty() && IsWithin(workingDirectory, folder)) {
     return true;
   }
+  // The shipped QELVOR.PRO is the starting one: a plan or log saved beside
+  // it would be lost, or made unwritable, by the next package upgrade.
+  if (!shippedFolder.empty() && IsWithin(workingDirectory, shippedFolder)) return true;
   const std::string found = FindIgnoringCase(workingDirectory, kConfiguration);
   return found.empty() || !fs::is_regular_file(fs::path(workingDirectory) / found);
 }

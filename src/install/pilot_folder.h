@@ -21,8 +21,10 @@ std::string PilotFolder(const EnvironmentLookup& environment);
 /// True when the command should use the pilot's folder: no drive is mapped
 /// by a non-empty QELVOR_DRIVE_A .. QELVOR_DRIVE_Z (as the programs read
 /// them), and the host directory has no QELVOR.PRO of its own (in any case)
-/// or is the pilot's folder itself or lies within it.
-bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& workingDirectory);
+/// or is the pilot's folder itself or lies within it, or is the shipped
+/// folder or lies within it (the installed files are never worked in).
+bool UsesPilotFolder(const EnvironmentLookup& environment, const std::string& workingDirectory,
+                     const std::string& shippedFolder = "");
 
 /// The folder that holds the copy of the waypoint database: drive D:.
 std::string DatabaseFolder(const std::string& pilotFolder);

@@ -1,7 +1,9 @@
 #include "route/manual_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "route/waypoint_entry.h"
@@ -14,26 +16,53 @@
 namespace qelvor {
 namespace {
 
+// Which rule a typed position text must keep; the other fields are free text.
+enum class Check { None, LatDegrees, LatMinutes, LonDegrees, LonMinutes };
+
 // One line of the form: the label from column 1, the value right after it;
 // the entry starts on the value, at the column after the label.
 struct FormLine {
   int row;
   const char* label;
   std::string* value;
+  Check check;
 };
 
 using Form = std::array<FormLine, 7>;
 
 Form FormFor(RouteTables& route, int n) {
   return Form{{
-      {5, "    Type the name of the WAYPOINT: eg Orlando, or <Q>uit | ", &route.waypointName},
-      {7, "    Enter Latitude of waypoint in degrees   | ", &route.latDegText},
-      {8, "    Enter Latitude of waypoint in minutes   | ", &route.latMinText},
-      {10, "    Enter Longitude of waypoint in degrees  | ", &route.lonDegText},
-      {11, "    Enter Longitude of waypoint in minutes  | ", &route.lonMinText},
-      {14, "   Enter the magnetic variation of the waypoint | ", &route.waypointVarText[n]},
-      {16, "    Enter the frequency of the VOR/WAYPOINT     | ", &route.waypointFreq[n]},
+      {5, "    Type the name of the WAYPOINT: eg Orlando, or <Q>uit | ", &route.waypointName,
+       Check::None},
+      {7, "    Enter Latitude of waypoint in degrees   | ", &route.latDegText, Check::LatDegrees},
+      {8, "    Enter Latitude of waypoint in minutes   | ", &route.latMinText, Check::LatMinutes},
+      {10, "    Enter Longitude of waypoint in degrees  | ", &route.lonDegText, Check::LonDegrees},
+      {11, "    Enter Longitude of waypoint in minutes  | ", &route.lonMinText, Check::LonMinutes},
+      {14, "   Enter the magnetic variation of the waypoint | ", &route.waypointVarText[n],
+       Check::None},
+      {16, "    Enter the frequency of the VOR/WAYPOINT     | ", &route.waypointFreq[n],
+       Check::None},
   }};
+}
+
+// Where the refusal of a position is shown: below the form and the
+// confirmation lines, so no label is overwritten.
+constexpr int kRedoRow = 22;
+
+// True when `text` may stand in its field: a plain decimal number (no
+// exponent, nothing after it) that puts the waypoint on the globe, minutes
+// below 60 and the degrees with their minutes at most 90 (latitude) or 180
+// (longitude). Empty counts as 0. `degrees` is the field's degree text for
+// a minutes field. A position off the globe would give every leg from it a
+// wrong course and distance, in the database for good once saved.
+bool PositionTextFits(Check check, const std::string& text, const std::string& degrees) {
+  if (check == Check::None) return true;
+  const std::optional<float> value = numbers::ParseNumberItem(text);
+  if (!value) return false;
+  const float limit = check == Check::LatDegrees || check == Check::LatMinutes ? 90.0f : 180.0f;
+  if (check == Check::LatDegrees || check == Check::LonDegrees) return OnGlobe(*value, 0, limit);
+  const std::optional<float> whole = numbers::ParseNumberItem(degrees);
+  return whole && OnGlobe(*whole, *value, limit);
 }
 
 void ShowForm(Shell& shell, const Form& form) {
@@ -42,19 +71,50 @@ void ShowForm(Shell& shell, const Form& form) {
   shell.WriteAt(13, 1, "   (Enter Variation West as a POS # and Variation East as a NEG(-) #)");
 }
 
-// The entries in form order; Enter alone keeps the value shown. False when
-// the name typed is "Q": the waypoint is abandoned.
+// The field's value after its label, in the highlight colour, blanks to
+// the end of the row over whatever the entry echoed or a longer value left.
+void ShowValue(Shell& shell, const FormLine& line) {
+  const int column = static_cast<int>(std::strlen(line.label)) + 1;
+  const std::string& value = *line.value;
+  const auto width = static_cast<std::size_t>(kScreenColumns - column + 1);
+  shell.WriteAt(line.row, column, value + std::string(width - std::min(width, value.size()), ' '));
+}
+
+// The entries in form order; Enter alone keeps the value shown. A position
+// that does not fit is refused with "Redo from start", its field emptied
+// and asked again. False when the name typed is "Q": the waypoint is
+// abandoned.
 bool FillForm(Shell& shell, const Form& form) {
   shell.HighlightColors();
   for (std::size_t i = 0; i < form.size(); ++i) {
     const FormLine& line = form[i];
-    shell.screen().Locate(line.row, static_cast<int>(std::strlen(line.label)) + 1);
-    std::string typed = EnterText(shell);
-    const bool quit = i == 0 && (typed == "Q" || typed == "q");
-    if (!typed.empty()) *line.value = std::move(typed);
-    if (quit) return false;
+    // A minutes field is checked with the degrees just above it.
+    const std::string& degrees = *form[i > 0 ? i - 1 : 0].value;
+    for (;;) {
+      shell.screen().Locate(line.row, static_cast<int>(std::strlen(line.label)) + 1);
+      std::string typed = EnterText(shell);
+      const bool quit = i == 0 && (typed == "Q" || typed == "q");
+      if (!typed.empty()) *line.value = std::move(typed);
+      const bool fits = PositionTextFits(line.check, *line.value, degrees);
+      if (!fits) line.value->clear();
+      ShowValue(shell, line);
+      if (!fits) {
+        shell.WriteAt(kRedoRow, 5, "Redo from start");
+        continue;
+      }
+      if (line.check != Check::None) BlankRow(shell, kRedoRow);
+      shell.HighlightColors();
+      if (quit) return false;
+      break;
+    }
   }
   return true;
+}
+
+// Nothing of an abandoned waypoint is the default of the next form: a
+// variation or frequency left over would be taken, and saved, with it.
+void ForgetForm(const Form& form) {
+  for (const FormLine& line : form) line.value->clear();
 }
 
 enum class Answer { Correct, Again, Abandon };
@@ -107,9 +167,15 @@ bool EnterWaypointByHand(FlightLogSession& session, int n) {
   const Form form = FormFor(route, n);
   for (;;) {
     ShowForm(shell, form);
-    if (!FillForm(shell, form)) return false;
+    if (!FillForm(shell, form)) {
+      ForgetForm(form);
+      return false;
+    }
     const Answer answer = AskCorrect(shell);
-    if (answer == Answer::Abandon) return false;
+    if (answer == Answer::Abandon) {
+      ForgetForm(form);
+      return false;
+    }
     if (answer == Answer::Correct) break;
     // The form again, the values just typed now its defaults.
     screen.Clear();

@@ -9,8 +9,11 @@ namespace qelvor {
 
 /// Runs the form for waypoint n (1-10) and, when confirmed, fills its
 /// position and variation from the typed texts and shows the entry list;
-/// returns true. Returns false when the user abandons ("Q" as the name, or
-/// "A"), leaving the texts typed so far as the next form's defaults.
+/// returns true. A position text is refused and asked again ("Redo from
+/// start" on row 22) unless it is a plain number on the globe: degrees of
+/// latitude at most 90, of longitude at most 180, minutes below 60.
+/// Returns false when the user abandons ("Q" as the name, or "A"), every
+/// field of the form then emptied for the next one.
 /// A failure of the append throws Failure (61 disk full, 70 read-only).
 bool EnterWaypointByHand(FlightLogSession& session, int n);
 

@@ -1,10 +1,15 @@
 #include "route/waypoint_files.h"
 
+#include "route/airport_facts.h"
+
 #include "platform/dos_names.h"
 #include "platform/failure.h"
 
+#include <cmath>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qelvor {
 namespace {
@@ -38,37 +43,52 @@ std::string WithoutIcaoPrefix(const std::string& ident, const std::string& state
   return "";
 }
 
-// The first record whose identifier is ident; when none is, the first whose
-// identifier is alternate (never when alternate is empty). The scan stops
-// at ident's record, so a file damaged further on fails only when the
-// whole file had to be read.
+// The first record whose identifier is wanted[0]; when none is, the first
+// whose identifier is wanted[1], and so on (empty entries match nothing).
+// The scan stops at wanted[0]'s record, so a file damaged further on fails
+// only when the whole file had to be read.
 std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dataPath,
-                                   const std::string& state, const std::string& ident,
-                                   const std::string& alternate) {
+                                   const std::string& state,
+                                   const std::vector<std::string>& wanted) {
   // No state names no file: the pilot is told the file was not found, as
   // for any state without a database.
   if (state.empty()) throw Failure{err::kFileNotFound};
   // The whole file is read at once, so nothing stays open whatever fails
   // later in the scan.
   FieldReader reader(files.ReadFile(WaypointFileName(dataPath, state)));
-  std::optional<WaypointRecord> second;
+  std::optional<WaypointRecord> best;
+  std::size_t bestRank = wanted.size();
   while (!reader.AtEnd()) {
     // Only the identifier decides; the other fields of a record that is not
     // the one asked for are passed over unread.
     WaypointRecord record;
     record.ident = reader.ReadText();
-    const bool wanted = record.ident == ident;
-    if (!wanted && (second || alternate.empty() || record.ident != alternate)) {
+    std::size_t rank = 0;
+    while (rank < bestRank && (wanted[rank].empty() || record.ident != wanted[rank])) ++rank;
+    if (rank >= bestRank) {
       reader.SkipText();
       for (int i = 0; i < 5; ++i) reader.SkipNumber();
       reader.SkipText();
       continue;
     }
     ReadRestOfRecord(reader, record);
-    if (wanted) return record;
-    second = std::move(record);
+    if (rank == 0) return record;
+    best = std::move(record);
+    bestRank = rank;
   }
-  return second;
+  return best;
+}
+
+// The airport facts beside the state files, or none. The facts only widen
+// the look-up: a missing, unreadable or damaged facts file leaves the state
+// file's own records and the prefix rule, never a failed look-up.
+std::optional<AirportFactsTable> FactsBeside(const DosFiles& files, const std::string& dataPath) {
+  try {
+    return ReadAirportFacts(files, dataPath);
+  } catch (const Failure&) {
+  } catch (const std::runtime_error&) {
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -86,12 +106,37 @@ WaypointRecord ReadWaypointRecord(FieldReader& reader) {
 
 std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
                                              const std::string& ident, const std::string& state) {
-  return Scan(files, dataPath, state, ident, "");
+  return Scan(files, dataPath, state, {ident});
 }
 
 std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::string& dataPath,
                                            const std::string& ident, const std::string& state) {
-  return Scan(files, dataPath, state, ident, WithoutIcaoPrefix(ident, state));
+  std::string prefixed = WithoutIcaoPrefix(ident, state);
+  // Only an identifier of ICAO length can be one; the facts are read only
+  // for those, and only when the state file does not hold it as typed.
+  if (ident.size() != 4) return Scan(files, dataPath, state, {ident, prefixed});
+  if (auto typed = Scan(files, dataPath, state, {ident})) return typed;
+  const std::optional<AirportFactsTable> facts = FactsBeside(files, dataPath);
+  if (!facts) return Scan(files, dataPath, state, {"", prefixed});
+  std::string charted;
+  if (const AirportFacts* airport = FindByIcaoId(*facts, ident, state)) charted = airport->faaId;
+  // The prefix rule is for fields the ICAO gives no identifier: FAI is
+  // PAFA, never PFAI.
+  if (const AirportFacts* airport = FindByFaaId(*facts, prefixed, state);
+      airport != nullptr && !airport->icaoId.empty()) {
+    prefixed.clear();
+  }
+  if (charted.empty() && prefixed.empty()) return std::nullopt;
+  return Scan(files, dataPath, state, {"", charted, prefixed});
+}
+
+bool OnGlobe(float degrees, float minutes, float limit) {
+  return std::fabs(degrees) <= limit && std::fabs(minutes) < 60.0f &&
+         std::fabs(degrees + minutes / 60.0f) <= limit;
+}
+
+bool PositionOnGlobe(const WaypointRecord& r) {
+  return OnGlobe(r.latDeg, r.latMin, 90.0f) && OnGlobe(r.lonDeg, r.lonMin, 180.0f);
 }
 
 std::array<const std::string*, 8> FieldsInFileOrder(const WaypointTexts& t) {

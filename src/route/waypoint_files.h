@@ -33,6 +33,14 @@ struct WaypointRecord {
   std::string frequency;
 };
 
+/// True when degrees and minutes (minutes with the degrees' sign) name a
+/// place on the globe: minutes below 60 in size, the degrees and the whole
+/// at most `limit` in size (90 for a latitude, 180 for a longitude).
+bool OnGlobe(float degrees, float minutes, float limit);
+
+/// True when the record's latitude and longitude are both OnGlobe.
+bool PositionOnGlobe(const WaypointRecord& record);
+
 /// The eight texts of a waypoint typed on the manual-entry form, in file
 /// order, exactly as typed.
 struct WaypointTexts {
@@ -65,11 +73,17 @@ std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::s
 
 /// The waypoint a pilot means by ident in the state. The record
 /// LookupWaypoint finds for ident as typed, which always wins; when there
-/// is none and ident is the ICAO form of an identifier (four letters A-Z,
-/// the first "K" in any state, or "P" when the state is "AK" or "HI" in
-/// either case), the first record whose identifier is the other three
-/// letters: KTEB is TEB, PANC is ANC. The record holds the identifier as
-/// the file has it. One pass over the file; failures as LookupWaypoint.
+/// is none, the record of the airport whose ICAO identifier in the airport
+/// facts beside the state files (FACTS.TXT, route/airport_facts) is ident
+/// in that state: PAFA is FAI, PHOG is OGG. Else, when ident is the ICAO
+/// form of an identifier (four letters A-Z, the first "K" in any state, or
+/// "P" when the state is "AK" or "HI" in either case) whose airport has no
+/// ICAO identifier in the facts (or there are no facts), the first record
+/// whose identifier is the other three letters: KTEB is TEB. A facts file
+/// that is missing or cannot be read leaves that rule alone. The record
+/// holds the identifier as the file has it. One pass over the file when
+/// ident is found as typed or is not four characters, two otherwise;
+/// failures as LookupWaypoint.
 std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::string& dataPath,
                                            const std::string& ident, const std::string& state);
 

@@ -10,6 +10,9 @@
 namespace qelvor {
 namespace {
 
+constexpr const char* kDefaultDataDrive = "D:";
+constexpr const char* kDefaultDataDirectory = "";
+
 // Item entry keeps commas out of the fields of the comma-separated file.
 std::string AnswerAt(Shell& shell, int row) {
   shell.screen().Locate(row, 65);
@@ -67,8 +70,13 @@ SetupPlace DriveScreen(SetupProgram& program) {
   shell.HighlightColors();
   config.dataDrive = DriveOf(AnswerAt(shell, 14));
   if (config.dataDrive == ":") {
-    config.dataDrive.clear();
-    config.dataDirectory.clear();
+    // The default the screen promises is where this layout keeps the
+    // database, that of the starting configuration: an empty data path
+    // would look for the state files in whatever directory a program is
+    // started from, where they never are.
+    config.dataDrive = kDefaultDataDrive;
+    config.dataDirectory = kDefaultDataDirectory;
+    shell.WriteAt(14, 65, config.dataDrive.substr(0, 1));
   } else {
     config.dataDirectory = AnswerAt(shell, 17);
   }

@@ -52,4 +52,19 @@ TEST(HelpFile, EveryMenuRangeStartsWithText) {
   }
 }
 
+// The weight and balance counts oil at a fixed 8 lb a quart, four times
+// real oil: the data-entry help says both, so the pilot knows the figure.
+TEST(HelpFile, TheDataEntryHelpSaysHowOilIsWeighed) {
+  const std::string file = ReadHelpFile();
+  ASSERT_EQ(file.size(), kRecordWidth * kRecordCount);
+  std::string page;
+  for (std::size_t n = 221; n <= 230; ++n) page += Record(file, n).substr(0, kRecordWidth - 1) + " ";
+  // Words run on from one record to the next: compare with single blanks.
+  std::string spaced = page;
+  for (std::size_t at; (at = spaced.find("  ")) != std::string::npos;) spaced.erase(at, 1);
+  for (const char* said : {"8 LB A QUART", "real oil is about 1.9 lb", "8 qt weigh 64 lb"}) {
+    EXPECT_NE(spaced.find(said), std::string::npos) << said << " in: " << spaced;
+  }
+}
+
 }  // namespace

@@ -134,6 +134,11 @@ TEST_F(ExportCommand, UsageErrors) {
   EXPECT_NE(err.str().find("-o needs a file name"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out.str().find("usage: qelvor-export"), std::string::npos);
+  // An installed command works in the data folder, not the shell's directory.
+  EXPECT_EQ(out.str().find("current directory"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("working folder (the data folder for an installed command, see Install)"),
+            std::string::npos)
+      << out.str();
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out.str(), "qelvor-export 1.0\n");
 }

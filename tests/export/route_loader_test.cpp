@@ -58,5 +58,27 @@ TEST(RouteLoader, IcaoIdentifiersInALogExportAsTheDatabasesOwn) {
   }
 }
 
+// A record typed off the globe before positions were checked is refused,
+// named, rather than exported as a point no chart has.
+TEST(RouteLoader, RefusesARecordOffTheGlobe) {
+  ScratchDir dir;
+  dir.Put("FL.FIL",
+          "ORL,ORLANDO EXEC,28,32.73,81,19.97,-7,\r\n"
+          "QQ1,FAR,91,0,181,0,,\r\n"
+          "QQ2,MINUTES,28,60,81,0,,\r\n"
+          "QQ3,EDGE,-90,0,180,0,,\r\n");
+  const DosFiles files(std::map<char, std::string>{{'C', dir.Path()}}, dir.Path());
+  EXPECT_EQ(LocateWaypoint(files, "", "QQ3", "FL").lat, -90.0);
+  for (const char* ident : {"QQ1", "QQ2"}) {
+    try {
+      LocateWaypoint(files, "", ident, "FL");
+      ADD_FAILURE() << ident << " was exported";
+    } catch (const ExportError& e) {
+      const std::string named = std::string("waypoint ") + ident + " of FL.FIL is off the globe";
+      EXPECT_EQ(std::string(e.what()).find(named), 0u) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qelvor::exporting

@@ -51,6 +51,8 @@ TEST(PilotFolder, OnlyOutsidePreparedDirectories) {
   tmp.MakeDirs("own");
   tmp.Put("own/qelvor.pro", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
   tmp.MakeDirs("odd/QELVOR.PRO");  // a directory of that name is no configuration
+  tmp.MakeDirs("share/qelvor/waypoints");
+  tmp.Put("share/qelvor/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
   for (const char* folder : {"xdg/qelvor/WAYPOINTS", "xdg/qelvor2"}) {
     tmp.MakeDirs(folder);
   }
@@ -75,9 +77,15 @@ TEST(PilotFolder, OnlyOutsidePreparedDirectories) {
       {"the pilot's folder with a drive mapped",
        {{"XDG_DATA_HOME", tmp / "xdg"}, {"QELVOR_DRIVE_C", "/tmp"}}, "xdg/qelvor", false},
       {"a folder beside it", {{"XDG_DATA_HOME", tmp / "xdg"}}, "xdg/qelvor2", false},
+      // The installed files hold the starting QELVOR.PRO; nothing is saved there.
+      {"the installed data folder", {}, "share/qelvor", true},
+      {"within the installed data folder", {}, "share/qelvor/waypoints", true},
+      {"the installed folder with a drive mapped", {{"QELVOR_DRIVE_C", "/tmp"}}, "share/qelvor",
+       false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(UsesPilotFolder(Environment(c.variables), tmp / c.directory), c.usesPilotFolder)
+    EXPECT_EQ(UsesPilotFolder(Environment(c.variables), tmp / c.directory, tmp / "share/qelvor"),
+              c.usesPilotFolder)
         << c.what;
   }
 }
@@ -138,6 +146,21 @@ TEST_F(PreparePilotFolderTest, LaterStartsKeepWhatThePilotChanged) {
   // installed one.
   EXPECT_EQ(tmp.Get("home/.local/share/qelvor/WAYPOINTS/GA.FIL"), tmp.Get("share/waypoints/GA.FIL"));
   EXPECT_EQ(tmp.Get("home/.local/share/qelvor/QELVOR.HLP"), tmp.Get("share/QELVOR.HLP"));
+}
+
+TEST_F(PreparePilotFolderTest, ARenewedHelpFileKeepsItsModeAndItsLink) {
+  // The help file a pilot keeps elsewhere, linked in, with a mode of their
+  // choosing: renewing it writes the file the link names, mode kept.
+  tmp.MakeDirs("home/.local/share/qelvor");
+  tmp.MakeDirs("mine");
+  tmp.Put("mine/help", "an older help file");
+  std::filesystem::permissions(tmp / "mine/help", std::filesystem::perms(0600));
+  std::filesystem::create_symlink(tmp / "mine/help", tmp / "home/.local/share/qelvor/QELVOR.HLP");
+  Prepare();
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "home/.local/share/qelvor/QELVOR.HLP"));
+  EXPECT_TRUE(tmp.Get("mine/help") == tmp.Get("share/QELVOR.HLP")) << "the linked file not renewed";
+  EXPECT_EQ(std::filesystem::status(tmp / "mine/help").permissions(),
+            std::filesystem::perms(0600));
 }
 
 TEST_F(PreparePilotFolderTest, NamesInAnyCaseCountAsThere) {

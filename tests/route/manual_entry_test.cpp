@@ -128,12 +128,11 @@ TEST(ManualEntry, AbandonedFormAsksTheSameWaypointAgain) {
     const char* what;
     std::vector<std::string> form;  // entries before leaving
     const char* key;                // confirmation key, "" for none
-    const char* name;               // waypointName left behind
   };
   const Case kCases[] = {
-      {"Q as the name", {"Q"}, "", "Q"},
-      {"q as the name", {"q"}, "", "q"},
-      {"A on the confirmation", {"Left", "1", "2", "3", "4", "5", "6"}, "A", "Left"},
+      {"Q as the name", {"Q"}, ""},
+      {"q as the name", {"q"}, ""},
+      {"A on the confirmation", {"Left", "1", "2", "3", "4", "5", "6"}, "A"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -151,20 +150,101 @@ TEST(ManualEntry, AbandonedFormAsksTheSameWaypointAgain) {
     EXPECT_EQ(e.route().waypointName, "TAMPA INTERNATIONAL");
     EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL"));
   }
-  // The name typed before "Q" stays behind in the work field.
-  EntryRun q;
-  q.Waypoint("ZZZ", "FL");
-  q.run.console.Line("Q");
-  ASSERT_FALSE(q.RunUntil(Next::AirspeedScreen));
-  EXPECT_EQ(q.route().waypointName, "Q");
-  EXPECT_EQ(q.route().waypointCount, 1.0f);
 }
 
-TEST(ManualEntry, TextsThatAreNotNumbersCountAsZero) {
+// An abandoned form leaves nothing behind: a variation or frequency kept
+// as the next form's default was saved with the next waypoint and gave
+// every course from it a wrong variation.
+TEST(ManualEntry, AfterAnAbandonTheNextFormStartsEmpty) {
+  for (const char* leave : {"A", "Q"}) {
+    SCOPED_TRACE(leave);
+    for (bool confirm : {false, true}) {
+      EntryRun e;
+      e.Waypoint("ZX1", "FL");
+      if (leave[0] == 'A') {
+        e.Form("ONE", "10", "30", "20", "30", "3", "117.5");
+        e.run.console.Key("A");
+      } else {
+        e.run.console.Line("Q");
+      }
+      e.Waypoint("ZX2", "FL");
+      if (!confirm) {
+        ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));  // waits at the second form's name
+        ExpectForm(e.run, {"", "", "", "", "", "", ""});
+        continue;
+      }
+      e.Form("TWO", "11", "0", "21", "0", "", "");
+      e.run.console.Key("Y").Key("Y");
+      e.Done();
+      ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+      EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + "ZX2,TWO,11,0,21,0,,\r\n");
+      EXPECT_EQ(e.route().waypointVar[1], 0.0f);
+    }
+  }
+}
+
+// A value typed over a longer one shown leaves none of the old one on the row.
+TEST(ManualEntry, AShorterValueTypedOverTheShownOneClearsIt) {
+  EntryRun e;
+  e.Waypoint("ZZZ", "FL").Form("SECOND", "28", "30", "81", "15", "2ND", "117.5");
+  e.run.console.Key("N");
+  e.Form("S", "  2", "3", "8", "1", "0", "1");  // blanks around an answer are dropped
+  ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));  // waits at the confirmation
+  ExpectForm(e.run, {"S", "2", "3", "8", "1", "0", "1"});
+}
+
+// A hand-typed position must be on the globe and a plain number: one off
+// it was saved and gave legs of thousands of miles.
+TEST(ManualEntry, PositionsOffTheGlobeAreAskedAgain) {
+  struct Case {
+    const char* what;
+    std::size_t field;  // 1 latitude degrees .. 4 longitude minutes
+    const char* refused;
+  };
+  const Case kCases[] = {
+      {"latitude beyond 90", 1, "91"},
+      {"latitude beyond -90", 1, "-90.5"},
+      {"latitude minutes of 60", 2, "60"},
+      {"latitude 90 with minutes", 2, "0.5"},  // after degrees "90"
+      {"longitude beyond 180", 3, "181"},
+      {"longitude minutes beyond 60", 4, "75"},
+      {"negative minutes of 60", 4, "-60"},
+      {"a letter inside", 1, "4X30"},
+      {"an exponent", 3, "1e9"},
+      {"a word", 2, "abc"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> form = {"Edge", c.field == 2 ? "90" : "-90", "0", "-180", "59.9",
+                                     "5", "122.8"};
+    EntryRun e;
+    e.Waypoint("ZZZ", "FL");
+    for (std::size_t i = 0; i < form.size(); ++i) {
+      if (i == c.field) e.run.console.Line(c.refused);
+      e.run.console.Line(form[i]);
+    }
+    e.run.console.Key("Y").Key("Y");
+    e.Done();
+    ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+    const std::string line = "ZZZ,Edge," + form[1] + ",0,-180,59.9,5,122.8\r\n";
+    EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + line);
+    EXPECT_FLOAT_EQ(e.route().waypointLon[1], -180.0f + 59.9f / 60.0f);
+  }
+  // The refusal is shown below the form, the field empty for the new value.
+  EntryRun shown;
+  shown.Waypoint("ZZZ", "FL");
+  shown.run.console.Line("Edge").Line("28").Line("61");
+  ASSERT_FALSE(shown.RunUntil(Next::AirspeedScreen));
+  EXPECT_EQ(shown.run.Text(22, 5, 15), "Redo from start");
+  ExpectForm(shown.run, {"Edge", "28", ""});
+  EXPECT_EQ(shown.run.screen().CursorRow(), 8);
+}
+
+TEST(ManualEntry, VariationTextsThatAreNotNumbersCountAsZero) {
   EntryRun e;
   e.Waypoint("ZZZ", "FL");
   e.run.console.Line("Apopka, FL").Line("Apopka");  // a comma: redo from start
-  for (const char* s : {"abc", "30", "8l", "x", "W5", ""}) e.run.console.Line(s);
+  for (const char* s : {"", "30", "8", "", "W5", ""}) e.run.console.Line(s);
   e.run.console.Key("Y").Key("Y");
   e.run.console.Line("");
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
@@ -175,21 +255,16 @@ TEST(ManualEntry, TextsThatAreNotNumbersCountAsZero) {
   EXPECT_EQ(t.waypointVar[1], 0.0f);
   EXPECT_EQ(t.waypointVarText[1], "W5");
   // The texts go to the file as typed.
-  EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + "ZZZ,Apopka,abc,30,8l,x,W5,\r\n");
+  EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + "ZZZ,Apopka,,30,8,,W5,\r\n");
 }
 
-TEST(ManualEntry, NumberTextsHaveNoExponent) {
+TEST(ManualEntry, VariationTextHasNoExponent) {
   EntryRun e;
-  e.Waypoint("ZZZ", "FL");
-  e.run.console.Line("Apopka");
-  for (const char* s : {"2E1", "30", "8", "1.5E1", "-2E1", ""}) e.run.console.Line(s);
-  e.run.console.Key("Y").Key("Y");
-  e.run.console.Line("");
+  e.Waypoint("ZZZ", "FL").Form("Apopka", "20", "30", "8", "15", "-2E1", "");
+  e.run.console.Key("Y").Key("N");
+  e.Done();
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
-  const RouteTables& t = e.route();
-  EXPECT_EQ(t.waypointLat[1], 2.5f);
-  EXPECT_FLOAT_EQ(t.waypointLon[1], 8.025f);
-  EXPECT_EQ(t.waypointVar[1], -2.0f);
+  EXPECT_EQ(e.route().waypointVar[1], -2.0f);
 }
 
 TEST(ManualEntry, RedoFromStartOnTheForm) {

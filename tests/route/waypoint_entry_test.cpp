@@ -197,10 +197,16 @@ TEST(WaypointEntry, IcaoIdentifiersAreFoundUnderTheDatabasesIdentifier) {
   struct Case {
     const char* typed;
     const char* state;
-    std::string file;    // "" for the shipped file of the state
+    std::string file;    // "" for the shipped file of the state, "facts" for
+                         // the fixture's state file and its airport facts
     const char* ident;   // what the route holds; "" when the manual form opens
   };
   const Case cases[] = {
+      // ICAO identifiers that are not the FAA's with a prefix, from the facts.
+      {"PAFA", "AK", "facts", "FAI"},
+      {"phog", "hi", "facts", "OGG"},
+      {"KTEB", "NJ", "facts", "TEB"},
+      {"KXYZ", "NJ", "facts", "KXYZ"},
       {"KTEB", "NJ", "", "TEB"},
       {"PANC", "AK", "", "ANC"},
       {"phnl", "hi", "", "HNL"},
@@ -212,8 +218,13 @@ TEST(WaypointEntry, IcaoIdentifiersAreFoundUnderTheDatabasesIdentifier) {
     SCOPED_TRACE(c.typed);
     EntryRun e;
     const std::string file = ToUpperDos(c.state) + ".FIL";
-    e.run.Write(file, c.file.empty() ? ReadHostFile(SourcePath("data/waypoints/" + file))
-                                     : c.file);
+    if (c.file == "facts") {
+      for (const std::string& name : {file, std::string("FACTS.TXT")})
+        e.run.Write(name, ReadHostFile(SourcePath("tests/fixtures/facts/" + name)));
+    } else {
+      e.run.Write(file, c.file.empty() ? ReadHostFile(SourcePath("data/waypoints/" + file))
+                                       : c.file);
+    }
     e.Waypoint(c.typed, c.state).Done();
     const bool found = *c.ident != '\0';
     ASSERT_EQ(e.RunUntil(Next::AirspeedScreen), found) << e.run.Dump();
@@ -340,7 +351,7 @@ TEST(WaypointEntry, ReturnTripWaypointNotFoundComesBackUntilConfirmed) {
   e.run.screen().Clear();
   e.Form("Nowhere", "27", "30", "81", "0", "2", "");
   e.run.console.Key("A");
-  e.Form("", "", "", "", "", "", "");
+  e.Form("Nowhere", "27", "30", "81", "0", "2", "");
   e.run.console.Key("Y").Key("N");
   ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen, Next::WaypointEntry)) << e.run.Dump();
   const std::vector<std::string> expected = {"tone 100 6", "tone 100 6", "tone 2000 3",

@@ -93,6 +93,44 @@ TEST_F(WaypointFilesTest, FindTakesTheIcaoPrefixOffWhenTheTypedIdentifierIsMissi
             err::kFileNotFound);
 }
 
+// Alaska and Hawaii are charted by ICAO identifiers that are not the FAA's
+// with a P: the airport facts beside the state files tell them.
+TEST_F(WaypointFilesTest, FindTriesTheFactsFilesIcaoIdentifiers) {
+  for (const char* name : {"AK.FIL", "HI.FIL", "NJ.FIL", "FACTS.TXT"})
+    run.Write(name, ReadHostFile(SourcePath(std::string("tests/fixtures/facts/") + name)));
+  struct Case {
+    const char* ident;
+    const char* state;
+    const char* withFacts;  // the record found, "" for none
+    const char* without;    // the same with no facts file
+  };
+  const Case cases[] = {
+      {"PAFA", "AK", "FAI", ""},     {"PHOG", "HI", "OGG", ""},
+      {"PAJN", "AK", "JNU", ""},     {"KTEB", "NJ", "TEB", "TEB"},
+      {"PANC", "AK", "ANC", "ANC"},  // the ICAO id and the prefix rule agree
+      {"PFAI", "AK", "", "FAI"},     // FAI has an ICAO id of its own
+      {"PHOG", "AK", "", ""},        // another state's ICAO id
+      {"KCDW", "NJ", "CDW", "CDW"},  // no facts for it: the prefix rule
+      {"KXYZ", "NJ", "KXYZ", "KXYZ"},  // a private field typed as it is
+      {"2NJ5", "NJ", "2NJ5", "2NJ5"},  // one without an ICAO id, as typed
+      {"FAI", "AK", "FAI", "FAI"},   {"VFAI", "AK", "VFAI", "VFAI"},
+      {"PAZZ", "AK", "", ""},
+  };
+  for (bool facts : {true, false}) {
+    if (!facts) std::filesystem::remove(run.dir.Path() + "/FACTS.TXT");
+    for (const Case& c : cases) {
+      const std::optional<WaypointRecord> r = FindWaypoint(run.files, "", c.ident, c.state);
+      EXPECT_EQ(r ? r->ident : "", facts ? c.withFacts : c.without)
+          << c.ident << " in " << c.state << (facts ? " with facts" : " without");
+    }
+  }
+  EXPECT_EQ(FindWaypoint(run.files, "", "FAI", "AK")->name, "FAIRBANKS INTL");
+  // A damaged facts file only narrows the look-up to the state file's own.
+  run.Write("FACTS.TXT", "not a facts file\r\n");
+  EXPECT_FALSE(FindWaypoint(run.files, "", "PAFA", "AK"));
+  EXPECT_EQ(FindWaypoint(run.files, "", "KTEB", "NJ")->ident, "TEB");
+}
+
 TEST_F(WaypointFilesTest, ReadingRules) {
   struct Case {
     const char* what;

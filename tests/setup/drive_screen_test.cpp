@@ -42,13 +42,18 @@ TEST(DriveScreen, EnterTakesTheCurrentDriveAndDirectory) {
   EXPECT_EQ(s.run.screen().CursorColumn(), 65);
 }
 
-TEST(DriveScreen, EnterAtTheDataDriveSavesBothEmptyInTheProgramDirectory) {
+// Enter at the data drive gives the default the screen promises, the
+// database's drive D: of the starting configuration: an empty data path
+// looked for every state file in the directory a program started in.
+TEST(DriveScreen, EnterAtTheDataDriveTakesTheDatabasesDefaultDrive) {
   InPlan s;
   s.console.Key("d").Line("").Line("").Line("");
   EXPECT_FALSE(s.Run());
+  EXPECT_EQ(s.run.Text(14, 65, 2), "D ");
   EXPECT_EQ(s.run.Text(17, 65, 15), std::string(15, ' '));  // not asked
   EXPECT_EQ(s.run.Text(19, 10, 59), "The drive and directory for your data or waypoint disk is :");
-  EXPECT_EQ(s.run.Row(20), std::string(80, ' '));
+  EXPECT_EQ(s.run.Text(20, 1, 13), "         D:  ");
+  EXPECT_EQ(s.run.Attr(20, 10), s.run.Attr(19, 10));
   EXPECT_EQ(s.run.Text(22, 10, 43), "The Installation information will be saved ");
   EXPECT_EQ(s.run.Text(23, 10, 37), "to the specified Drive and Directory.");
   EXPECT_EQ(s.run.Text(25, 45, 35), "Press any key to continue or <Q>uit");
@@ -58,7 +63,7 @@ TEST(DriveScreen, EnterAtTheDataDriveSavesBothEmptyInTheProgramDirectory) {
   EXPECT_TRUE(t.Run());
   EXPECT_FALSE(t.run.Exists("QELVOR.PRO"));
   EXPECT_EQ(ReadHostFile(t.run.dir.Path() + "/PLAN/QELVOR.PRO"),
-            LineWith(" 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,", "N,,,C:,\\PLAN"));
+            LineWith(" 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,", "N,D:,,C:,\\PLAN"));
   EXPECT_EQ(t.run.files.CurrentDirectory(), "\\PLAN");  // left current at the end
 }
 

@@ -34,6 +34,9 @@ int RunTerminalProgram(const char* name, int argc, const char* const* argv,
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>();
+  } catch (const TerminalCannotMoveCursor& e) {
+    std::fprintf(stderr, "%s needs a terminal that can move the cursor; %s\n", name, e.what());
+    return 1;
   } catch (const std::exception& e) {
     return Fail(name, e.what());
   }

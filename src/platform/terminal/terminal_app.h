@@ -22,9 +22,11 @@ using TerminalProgramRun = std::function<void(Platform&)>;
 /// wrong argument 2).
 ///   0        `run` returned; its last screen stays on the terminal with
 ///            the shell prompt below it;
-///   1        standard input or output is not a terminal, the terminal type
-///            is unknown, or the drives, the printer or `run` failed: one line "NAME: reason" on
-///            standard error, after the terminal was given back;
+///   1        standard input or output is not a terminal, or the drives, the
+///            printer or `run` failed: one line "NAME: reason" on standard
+///            error, after the terminal was given back; TERM unset, unknown
+///            or without cursor addressing: one line "NAME needs a terminal
+///            that can move the cursor; TERM=dumb cannot" (or why);
 ///   128 + n  signal n (SIGINT, SIGTERM, SIGHUP) or the terminal went away.
 /// The command interpreter runs companions beside this executable or on PATH.
 int RunTerminalProgram(const char* name, int argc, const char* const* argv,

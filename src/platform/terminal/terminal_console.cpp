@@ -42,14 +42,39 @@ void UseUtf8Characters() {
   if (!codeset || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-/// Whether the terminal type is one the terminal database knows. Asked
-/// before curses starts, which would not free what it set up for an unknown
-/// type.
-bool KnownTerminalType() {
+/// TERM as it may be shown on one line: bytes outside printable ASCII as \xNN.
+std::string Printable(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte >= 32 && byte < 127) {
+      out += *p;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+/// Why the terminal type cannot draw the screens, or "" when it can: it is
+/// set, the terminal database knows it, and it can move the cursor. A type
+/// without cursor addressing would take keys blind under a blank screen.
+/// Asked before curses starts, which would not free what it set up for an
+/// unknown type.
+std::string WhyNoCursorAddressing() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return "TERM is not set";
+  const std::string shown = "TERM=" + Printable(type);
   int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    return shown + " is not a terminal type this system knows";
+  }
+  const char* move = tigetstr("cup");
+  const bool moves = move != nullptr && move != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
-  return true;
+  return moves ? "" : shown + " cannot";
 }
 
 std::string Capability(const char* name) {
@@ -63,9 +88,8 @@ std::string Capability(const char* name) {
 TerminalConsole::TerminalConsole() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalUnavailable("standard input and output must be a terminal");
-  if (!KnownTerminalType()) {
-    const char* type = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("unknown terminal type '") + (type ? type : "") + "'");
+  if (const std::string why = WhyNoCursorAddressing(); !why.empty()) {
+    throw TerminalCannotMoveCursor(why);
   }
   UseUtf8Characters();
   tcgetattr(STDIN_FILENO, &shellMode_);

@@ -31,6 +31,14 @@ class TerminalUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The terminal type cannot place text on the screen (TERM unset, unknown
+/// to the terminal database, or one without cursor addressing such as
+/// "dumb"): what() is why, "TERM=dumb cannot".
+class TerminalCannotMoveCursor : public TerminalUnavailable {
+ public:
+  using TerminalUnavailable::TerminalUnavailable;
+};
+
 /// Thrown out of the waits when the program must end: an ending signal came
 /// (`status` 128 + its number) or the terminal went away. Only
 /// RunTerminalProgram catches it.
@@ -41,7 +49,8 @@ struct TerminalClosed {
 class TerminalConsole : public Console {
  public:
   /// Takes over the terminal on standard input and output. Throws
-  /// TerminalUnavailable when they are not a terminal or its type is unknown.
+  /// TerminalUnavailable when they are not a terminal, TerminalCannotMoveCursor
+  /// when its type is unset, unknown or cannot address the cursor.
   TerminalConsole();
   /// Gives the terminal back without keeping the screen, if Close was not
   /// called.
