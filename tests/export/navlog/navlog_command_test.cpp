@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "disk/flight_log_files.h"
 #include "export/export_command_fixture.h"
 #include "export/navlog/navlog_model.h"
+#include "wind/wind_triangle.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "support/program_run.h"
@@ -37,59 +39,175 @@ std::string PdfText(const ScratchDir& dir, const std::string& pdf) {
   return dir.Get("page.txt");
 }
 
-TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
-  RouteTables log;
-  ReadFlightLog(kLog, log);
+ExportRoute OrlToPbi() {
   ExportRoute route;
   route.name = "ORL-PBI";
   route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
                   {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
                   {"MLB", "FL", "MELBOURNE INTERNATIONAL", 28.102, -80.641},
                   {"PBI", "FL", "PALM BEACH INTERNATIONAL", 26.6832, -80.0957}};
+  return route;
+}
+
+std::vector<std::string> Cells(const NavlogRow& r) {
+  return {r.from, r.to, r.frequency, r.tc, r.mc, r.distance, r.remaining, r.ete, r.fuel, r.fuelLeft};
+}
+
+TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
+  RouteTables log;
+  ReadFlightLog(kLog, log);
   FuelRequest request;
   request.usable = 20;
-  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), "24 DEC 2026");
+  NavlogSources sources;
+  sources.madeOn = "24 DEC 2026";
+  const Navlog navlog = BuildNavlog(log, OrlToPbi(), PlanFuel(LoggedFlightOf(log), request), sources);
 
-  EXPECT_EQ(navlog.route, "ORL - VORL - MLB - PBI");
-  EXPECT_EQ(navlog.trueAirspeed, "120");
-  EXPECT_EQ(navlog.groundSpeed, "?");
-  // from, to, frequency of the TO waypoint, TC, MC, distance, left to fly,
-  // ETE, fuel, fuel aboard after the leg (20 less 0.8 of climb, less the
-  // fuel so far).
+  EXPECT_EQ(navlog.route, "ORL - ORL VORTAC - MLB - PBI");
+  EXPECT_EQ(navlog.speeds, "TAS 120 KT     no wind");
+  EXPECT_EQ(navlog.windLine, "");
+  // The climb on a line of its own; then from, to (a VOR by its charted
+  // identifier, its kind under it), frequency of the TO waypoint, TC, MC,
+  // distance, left to fly, ETE, fuel, fuel aboard after the leg (20 less
+  // 0.8 of climb, less the fuel so far).
+  ASSERT_TRUE(navlog.climb);
+  EXPECT_EQ(Cells(*navlog.climb),
+            (std::vector<std::string>{"ORL", "CLIMB", "", "", "", "", "", "5", "0.8", "19.2"}));
   const std::vector<std::vector<std::string>> expected = {
-      {"ORL", "VORL", "112.2", "214", "221", "0", "133", "5", "0.0", "19.2"},
-      {"VORL", "MLB", "", "137", "144", "72", "61", "36", "5.1", "14.1"},
+      {"ORL", "ORL\nVORTAC", "112.2", "214", "221", "0", "133", "0", "0.0", "19.2"},
+      {"ORL\nVORTAC", "MLB", "", "137", "144", "72", "61", "36", "5.1", "14.1"},
       {"MLB", "PBI", "", "164", "171", "61", "0", "31", "4.3", "9.8"},
   };
   ASSERT_EQ(navlog.rows.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const NavlogRow& r = navlog.rows[i];
-    EXPECT_EQ((std::vector<std::string>{r.from, r.to, r.frequency, r.tc, r.mc, r.distance,
-                                        r.remaining, r.ete, r.fuel, r.fuelLeft}),
-              expected[i])
-        << "leg " << i + 1;
-  }
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Cells(navlog.rows[i]), expected[i]) << "leg " << i + 1;
   EXPECT_EQ(navlog.totals.distance, "133");
-  EXPECT_EQ(navlog.totals.ete, "1.12");
-  EXPECT_EQ(navlog.totals.fuel, "9.4");
+  EXPECT_EQ(navlog.totals.ete, "1:12");
+  EXPECT_EQ(navlog.totals.fuel, "10.2");
+  EXPECT_EQ(navlog.totals.fuelLeft, "9.8");
   EXPECT_TRUE(navlog.points[1].vor);
+  EXPECT_EQ(navlog.points[1].label, "ORL VORTAC");
   EXPECT_FALSE(navlog.points[0].vor || navlog.points[2].vor || navlog.points[3].vor);
+  EXPECT_EQ(navlog.cycles, "Waypoint database: VOR data of the 2013 cycle.");
+  EXPECT_EQ(navlog.airports, (std::vector<std::string>{"ORL: elevation not in the database",
+                                                        "PBI: elevation not in the database"}));
+}
+
+TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
+  RouteTables log;
+  ReadFlightLog(kLog, log);
+  AirportFactsTable facts;
+  facts.cycle = "2026-09-03";
+  facts.navaidCycle = "2026-04-16";
+  AirportFacts orl;
+  orl.faaId = "ORL";
+  orl.state = "FL";
+  orl.elevationFt = 113;
+  orl.patternAltitudeFt = 1113;
+  AirportFacts mlb = orl;  // towered: the tower, the ATIS under it
+  mlb.faaId = "MLB";
+  mlb.towered = true;
+  mlb.ctaf = "118.2";
+  mlb.tower = "118.2 128.425";
+  mlb.atis = "120.3";
+  AirportFacts pbi = orl;  // no tower, no ATIS: the CTAF alone
+  pbi.faaId = "PBI";
+  pbi.elevationFt = 19;
+  pbi.patternAltitudeFt.reset();
+  pbi.ctaf = "123.05";
+  pbi.unicom = "122.95";
+  facts.airports = {mlb, orl, pbi};
+  NavlogSources sources;
+  sources.facts = &facts;
+  const Navlog navlog = BuildNavlog(log, OrlToPbi(), PlanFuel(LoggedFlightOf(log), {}), sources);
+  EXPECT_EQ(navlog.rows[0].frequency, "112.2");  // the VOR's own, from the log
+  EXPECT_EQ(navlog.rows[1].frequency, "118.2\n120.3");
+  EXPECT_EQ(navlog.rows[2].frequency, "123.05");
+  EXPECT_EQ(navlog.airports, (std::vector<std::string>{"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT"}));
+  EXPECT_EQ(navlog.cycles,
+            "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.");
+}
+
+TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
+  // 72 NM on 242 at 120 kt in 270/20, 3 W: the wind table's 246 / 249 / 102 / 42.
+  RouteTables log;
+  ReadFlightLog(" 3 ,ORL,FL,TPA,FL, 242 , 72 , 41 , 5.1 ,,, 245 , 72 , .41 , 5.1 , 120 ,?\r\n"
+                " 3 ,TPA,FL,ORL,FL, 62 , 72 , 36 , 5.1 ,,, 65 , 144 , 1.17 , 10.2 , 120 ,?\r\n",
+                log);
+  log.waypointVar[1] = log.waypointVar[2] = log.waypointVar[3] = 3;
+  ExportRoute route;
+  route.name = "ORL-ORL";
+  route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
+                  {"TPA", "FL", "TAMPA INTERNATIONAL", 27.975, -82.533},
+                  {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
+  AltitudeWind wind;
+  wind.direction = 270;
+  wind.speed = 20;
+  NavlogWind inWind{5500, "270/20 given for every leg", FlyInWind(log, {{wind, "", 0}, {wind, "", 0}})};
+  FuelRequest request;
+  for (const LegInWind& leg : inWind.legs) request.groundSpeeds.push_back(leg.solution.groundSpeed);
+  NavlogSources sources;
+  sources.wind = inWind;
+  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), sources);
+  ASSERT_EQ(navlog.rows.size(), 2u);
+  EXPECT_EQ(navlog.rows[0].th, "246");
+  EXPECT_EQ(navlog.rows[0].mh, "249");
+  EXPECT_EQ(navlog.rows[0].groundSpeed, "102");
+  EXPECT_EQ(navlog.rows[0].ete, "42");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::size_t slot = i + 1;
+    const WindSolution s = SolveWindTriangle({log.legTrueCourse[slot], log.legDistance[slot],
+                                              log.waypointVar[slot], log.waypointVar[slot + 1],
+                                              log.logTrueAirspeed, 270, 20});
+    const NavlogRow& r = navlog.rows[i];
+    EXPECT_EQ((std::vector<std::string>{r.altitude, r.wind, r.th, r.mh, r.groundSpeed, r.ete}),
+              (std::vector<std::string>{"5500", "270/20", ThreeDigits(s.trueHeading),
+                                        ThreeDigits(s.magHeading), std::to_string(static_cast<int>(s.groundSpeed)),
+                                        Duration(s.time)}))
+        << "leg " << slot;
+    // The fuel at that ground speed: 72 NM / GS x 8.5 gal/h.
+    EXPECT_EQ(r.fuel, Gallons(std::round(72.0 / s.groundSpeed * 8.5 * 10) / 10)) << "leg " << slot;
+  }
+  EXPECT_EQ(navlog.windLine, "Wind at 5500 FT: 270/20 given for every leg");
+  EXPECT_TRUE(navlog.hasWind);
+}
+
+TEST(NavlogModel, FiguresAsAPilotReadsThem) {
+  const struct {
+    float degrees;
+    const char* text;
+  } kCourses[] = {{6, "006"}, {14, "014"}, {0, "360"}, {360, "360"}, {359.6f, "360"}, {180, "180"}};
+  for (const auto& c : kCourses) EXPECT_EQ(ThreeDigits(c.degrees), c.text) << c.degrees;
+  const struct {
+    double minutes;
+    const char* text;
+  } kTimes[] = {{41, "41"}, {2.5, "2.5"}, {59, "59"}, {60, "1:00"}, {72, "1:12"}, {605, "10:05"}};
+  for (const auto& c : kTimes) EXPECT_EQ(Duration(c.minutes), c.text) << c.minutes;
+  // A figure that rounds to negative zero is 0.0; a given figure keeps its decimals.
+  EXPECT_EQ(Gallons(-0.04), "0.0");
+  EXPECT_EQ(Gallons(-0.06), "-0.1");
+  EXPECT_EQ(Gallons(4.25), "4.2");
+  EXPECT_EQ(AsGiven(14.55), "14.55");
+  EXPECT_EQ(AsGiven(20), "20.0");
+  EXPECT_EQ(ChartedName({"VORL", "FL", "ORLANDO VORTAC", 0, 0}), "ORL VORTAC");
+  EXPECT_EQ(ChartedName({"VMIA", "FL", "MIAMI VOR/DME", 0, 0}), "MIA VOR/DME");
+  EXPECT_EQ(ChartedName({"VRB", "FL", "VERO BEACH RGNL", 0, 0}), "VRB");
 }
 
 TEST(NavlogModel, LongIdentifiersAndFrequenciesAreCutToTheirColumns) {
   RouteTables log;
-  ReadFlightLog(" 3 ,FARAWAYPT,FL,VORL,FL, 1 , 9 , 5 , 1 ,,116.800, 1 , 9 , .05 , 1 , 120 ,?\r\n"
-                " 3 ,VORL,FL,ORL,FL, 1 , 1 , 1 , .1 ,116.800,, 1 , 10 , .06 , 1.1 , 120 ,?\r\n",
+  ReadFlightLog(" 3 ,FARAWAYPT,FL,VORL,FL, 1 , 9 , 5 , 1 ,,116.8005, 1 , 9 , .05 , 1 , 120 ,?\r\n"
+                " 3 ,VORL,FL,ORL,FL, 1 , 1 , 1 , .1 ,116.8005,, 1 , 10 , .06 , 1.1 , 120 ,?\r\n",
                 log);
   ExportRoute route;
   route.name = "FARAWAYP";
   route.points = {{"FARAWAYPT", "FL", "FAR AWAY", 28.6, -81.3},
                   {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
                   {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
-  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), {}), "");
+  FuelRequest request;
+  request.flow = 8.5;
+  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), {});
   EXPECT_EQ(navlog.rows[0].from, "FARAWA");
-  EXPECT_EQ(navlog.rows[0].frequency, "116.80");
-  EXPECT_EQ(navlog.route, "FARAWAYPT - VORL - ORL");
+  EXPECT_EQ(navlog.rows[0].frequency, "116.800");
+  EXPECT_EQ(navlog.route, "FARAWAYPT - ORL VORTAC - ORL");
   EXPECT_EQ(navlog.points[0].ident, "FARAWAYPT");
 }
 
@@ -106,9 +224,9 @@ TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
   EXPECT_EQ(out.str(), "");
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
   for (const char* wanted :
-       {"ORL - VORL - MLB - PBI", "TAS 120 KT", "GS ?",
+       {"ORL - ORL VORTAC - MLB - PBI", "TAS 120 KT", "no wind",
         "WARNING - Verify all data and courses with current aviation publications", "2013 cycle",
-        "Trip fuel (the log's total, without the climb)", "Fuel flow (worked out from the log's longest leg)",
+        "Trip fuel (the legs, without the climb)", "Fuel flow (worked out from the whole log)",
         "Climb allowance 5 MIN", "Reserve 30 MIN, VFR by day (14 CFR 91.151)",
         "MINIMUM FUEL AT DEPARTURE", "14.5 GAL", "Margin over the minimum", "5.5 GAL"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
@@ -162,7 +280,18 @@ TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
       {"VFR plan", {}, "VFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n", "Reserve 30 MIN", "14.5 GAL", false},
       {"given over the plan", {"--reserve", "60"}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
        "Reserve 60 MIN, as given", "18.7 GAL", false},
-      {"flow given", {"--flow", "10"}, nullptr, "Reserve 30 MIN", "15.3 GAL", false},
+      // A given flow is the flow of the trip too: 5.4 + 4.6, climb 0.8, reserve 4.5.
+      {"flow given", {"--flow", "9", "--usable", "15.3"}, nullptr, "Reserve 30 MIN", "15.3 GAL", false},
+      {"flow given, below", {"--flow", "9", "--usable", "15"}, nullptr, "Reserve 30 MIN", "15.3 GAL", true},
+      {"reserve below the legal one", {"--reserve", "20"}, nullptr,
+       "below the 14 CFR 91.151 minimum (30 MIN)", "13.1 GAL", false},
+      {"IFR below the legal one", {"--reserve", "30"}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
+       "below the 14 CFR 91.167 minimum (45 MIN)", "14.5 GAL", false},
+      {"IFR without the alternate", {}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
+       "fuel to the alternate not included", "16.6 GAL", false},
+      // PBI to MLB is 90 NM at 120 kt: 45 min, 6.375 -> 6.4 gal; 9.4 + 0.8 + 6.4 + 6.4.
+      {"IFR with the alternate", {"--alternate", "mlb"}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
+       "Alternate MLB: 90 NM at 120 KT, 45 MIN", "23.0 GAL", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -178,6 +307,9 @@ TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
     const std::size_t at = text.find("MINIMUM FUEL AT DEPARTURE");
     EXPECT_NE(text.find(c.minimum, at), std::string::npos) << text;
     EXPECT_EQ(text.find("FUEL BELOW LEGAL RESERVE") != std::string::npos, c.below) << text;
+    EXPECT_EQ(text.find("not included") != std::string::npos,
+              c.plan && c.plan[0] == 'I' && std::string(c.what).find("with the") == std::string::npos)
+        << text;
   }
 }
 
@@ -194,6 +326,17 @@ TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
       {"reserve nan", {"--reserve", "nan", "ORL-PBI"}, "not a positive number"},
       {"flow too large", {"--flow", "1e999", "ORL-PBI"}, "not a positive number"},
       {"flow with a unit", {"--flow", "8.5gph", "ORL-PBI"}, "not a positive number"},
+      {"absurd flow", {"--flow", "1e300", "ORL-PBI"}, "--flow 1e300: more than 100 gal/h"},
+      {"absurd usable", {"--usable", "2000.5", "ORL-PBI"}, "--usable 2000.5: more than 2000 gallons"},
+      {"absurd reserve", {"--reserve", "601", "ORL-PBI"}, "--reserve 601: more than 600 minutes"},
+      {"altitude not a number", {"--altitude", "5500ft", "--wind", "270/20", "ORL-PBI"}, "--altitude 5500ft: not a whole number"},
+      {"wind without a slash", {"--altitude", "5500", "--wind", "27020", "ORL-PBI"}, "--wind 27020: not a wind DDD/SS"},
+      {"wind from 400", {"--altitude", "5500", "--wind", "400/20", "ORL-PBI"}, "not a wind DDD/SS"},
+      {"wind stronger than the airspeed", {"--altitude", "5500", "--wind", "090/150", "ORL-PBI"},
+       "no heading makes good the course"},
+      {"no winds file", {"--altitude", "5500", "--winds", "FB.TXT", "ORL-PBI"}, "winds FB.TXT: not found"},
+      {"an alternate not in the database", {"--alternate", "ZZZ", "ORL-PBI"},
+       "waypoint ZZZ is not in the database of state FL"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -260,6 +403,10 @@ TEST_F(NavlogCommand, UsageErrors) {
   EXPECT_EQ(Run({"--navlog", "--reserve", "20", "--night", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--gpx", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--flow"}), 2);
+  EXPECT_EQ(Run({"--navlog", "--wind", "270/20", "ORL-PBI"}), 2);
+  EXPECT_NE(err.str().find("give --altitude FT"), std::string::npos);
+  EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--wind", "270/20", "--winds", "FB", "ORL-PBI"}), 2);
+  EXPECT_EQ(Run({"--navlog", "--alternate-state", "FL", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--help"}), 0);
   EXPECT_NE(out.str().find("--usable GAL"), std::string::npos);
   EXPECT_FALSE(dir.Has("nav.pdf"));
