@@ -108,10 +108,14 @@ std::vector<LegInWind> FlyInWind(const RouteTables& log, const std::vector<LegWi
   for (int leg = 1; leg <= LegCount(log) && static_cast<std::size_t>(leg) <= winds.size(); ++leg) {
     const auto i = static_cast<std::size_t>(leg);
     const LegWind& w = winds[i - 1];
+    // A saved log keeps no variation, but its magnetic course holds the
+    // one it was worked out with.
+    const float variation = static_cast<float>(WrapLongitude(
+        static_cast<double>(log.legMagCourse[i]) - static_cast<double>(log.legTrueCourse[i])));
     const WindProblem problem{log.legTrueCourse[i],
                               log.legDistance[i],
-                              log.waypointVar[i],
-                              log.waypointVar[i + 1],
+                              variation,
+                              variation,
                               log.logTrueAirspeed,
                               static_cast<float>(w.wind.direction),
                               static_cast<float>(w.wind.speed)};

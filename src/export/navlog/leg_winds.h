@@ -56,8 +56,8 @@ struct LegInWind {
   WindSolution solution;  // always possible
 };
 
-/// Each leg 1..LegCount(log) of the log (its true course, distance,
-/// variations and true airspeed) solved with SolveWindTriangle for its
+/// Each leg 1..LegCount(log) of the log (its true course, distance, true
+/// airspeed, and the variation its magnetic course holds) solved with SolveWindTriangle for its
 /// wind. Throws ExportError naming the leg where no heading makes good
 /// the course, or where a figure is beyond what the triangle computes.
 std::vector<LegInWind> FlyInWind(const RouteTables& log, const std::vector<LegWind>& winds);

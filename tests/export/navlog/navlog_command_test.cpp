@@ -12,6 +12,7 @@
 #include "disk/flight_log_files.h"
 #include "export/export_command_fixture.h"
 #include "export/navlog/navlog_model.h"
+#include "export/navlog/winds_aloft.h"
 #include "wind/wind_triangle.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
@@ -132,7 +133,6 @@ TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
   ReadFlightLog(" 3 ,ORL,FL,TPA,FL, 242 , 72 , 41 , 5.1 ,,, 245 , 72 , .41 , 5.1 , 120 ,?\r\n"
                 " 3 ,TPA,FL,ORL,FL, 62 , 72 , 36 , 5.1 ,,, 65 , 144 , 1.17 , 10.2 , 120 ,?\r\n",
                 log);
-  log.waypointVar[1] = log.waypointVar[2] = log.waypointVar[3] = 3;
   ExportRoute route;
   route.name = "ORL-ORL";
   route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
@@ -154,8 +154,8 @@ TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
   EXPECT_EQ(navlog.rows[0].ete, "42");
   for (std::size_t i = 0; i < 2; ++i) {
     const std::size_t slot = i + 1;
-    const WindSolution s = SolveWindTriangle({log.legTrueCourse[slot], log.legDistance[slot],
-                                              log.waypointVar[slot], log.waypointVar[slot + 1],
+    // The variation the log's MC holds, 3 W.
+    const WindSolution s = SolveWindTriangle({log.legTrueCourse[slot], log.legDistance[slot], 3, 3,
                                               log.logTrueAirspeed, 270, 20});
     const NavlogRow& r = navlog.rows[i];
     EXPECT_EQ((std::vector<std::string>{r.altitude, r.wind, r.th, r.mh, r.groundSpeed, r.ete}),
@@ -395,6 +395,58 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
     dir.Put("ORL-PBI", kLog);
     std::filesystem::remove(dir / "PLAN.DAT");
   }
+}
+
+// A forecast with the Orlando VORTAC, Palm Beach and Jacksonville (farther
+// from every leg than the other two).
+constexpr const char* kForecast =
+    "DATA BASED ON 021200Z\r\n"
+    "VALID 021800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n"
+    "FT  3000    6000    9000\r\n"
+    "ORL 2715 2720+10 2830+05\r\n"
+    "PBI 0910 9900+14 1010+09\r\n"
+    "JAX 3620 0120+10 0140+04\r\n";
+
+TEST_F(NavlogCommand, EachLegFliesInTheWindOfItsNearestStation) {
+  dir.Put("FB.TXT", kForecast);
+  ASSERT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "fb.txt", "--usable", "20", "-o", "nav.pdf", "ORL-PBI"}), 0)
+      << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  // ORL at 5500: 270/15 and 270/20 -> 270/19, +10 C; PBI at 5500: calm to
+  // 090/10 -> 9900's calm stands for the 6000 level, 14 C. ISA at 5500 is 4 C.
+  for (const char* wanted :
+       {"Wind at 5500 FT: forecast valid 021800Z (data of 021200Z)", "OAT +10 to +14 C, ISA +6 to +10",
+        "legs 1-2 ORL, leg 3 PBI", "Times and fuel at each leg's ground speed in the wind"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+
+  // No station of the database with a wind at the altitude: refused by name.
+  dir.Put("FB.TXT", "FT  3000    6000\r\nABQ 3620 0120+10\r\nJAX 3620\r\n");
+  EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "-o", "nav2.pdf", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("no station with a wind at 5500 FT within 300 NM of leg 1 (ORL - VORL)"),
+            std::string::npos)
+      << err.str();
+  EXPECT_FALSE(dir.Has("nav2.pdf"));
+  dir.Put("FB.TXT", std::string(kLongestWindsText + 1, ' '));
+  EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("longer than any winds aloft forecast"), std::string::npos) << err.str();
+}
+
+TEST_F(NavlogCommand, TheFactsFileGivesFrequenciesAndElevations) {
+  dir.Put("FACTS.TXT",
+          "CYCLE\t2026-09-03\t2026-04-16\r\n"
+          "FAA\tICAO\tSTATE\tELEV\tTPA\tUSE\tTOWER\tRWYLEN\tRWYWID\tRWYSURF\tCTAF\tUNICOM\tTWR\tGND\tATIS\r\n"
+          "MLB\tKMLB\tFL\t33\t1000\tPU\tY\t10181\t150\tASPH\t118.2\t\t118.2\t121.0\t120.3\r\n"
+          "ORL\tKORL\tFL\t113\t1113\tPU\tY\t6004\t150\tASPH\t118.7\t122.95\t118.7\t121.4\t127.25\r\n"
+          "PBI\tKPBI\tFL\t19\t1000\tPU\tY\t10001\t150\tASPH\t119.1\t\t119.1\t121.9\t123.75\r\n");
+  ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  for (const char* wanted : {"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT, TPA 1000 FT MSL",
+                             "airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle",
+                             "118.2", "120.3", "119.1", "123.75"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+  dir.Put("FACTS.TXT", "not a facts file\r\n");
+  EXPECT_EQ(Run({"--navlog", "-o", "nav2.pdf", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("FACTS.TXT"), std::string::npos) << err.str();
 }
 
 TEST_F(NavlogCommand, UsageErrors) {
