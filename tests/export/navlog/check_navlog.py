@@ -3,8 +3,9 @@
 
     check_navlog.py NAV.PDF IDENT...
 
-IDENT are the route's identifiers in flying order. Each waypoint is found
-by its label on the map (pdftotext -bbox) and its symbol beside it on the
+IDENT are the route's labels in flying order ("ORL VORTAC" for a VOR). Each
+waypoint is found by its label on the map (pdftotext -bbox: the words of
+one line that stand a blank apart) and its symbol beside it on the
 page rendered by pdftoppm; then the pixels along every leg long enough to
 see must be dark, and the corner of the map frame farthest from the route
 must be blank: paper, or at most the thin grey of a boundary. Exits non-zero, saying why, when one is not so.
@@ -102,10 +103,17 @@ def main():
     page = Page(pdf)
 
     centres, boxes = {}, []
+    phrases = []
+    for w in sorted((w for w in all_words if map_top_words < w[1] < map_bottom), key=lambda w: (w[1], w[0])):
+        last = phrases[-1] if phrases else None
+        if last and abs(last[1] - w[1]) < 0.5 and 0 <= w[0] - last[2] < LABEL_SIZE:
+            phrases[-1] = (last[0], last[1], w[2], max(last[3], w[3]), last[4] + " " + w[4])
+        else:
+            phrases.append(w)
     for ident in idents:
         if ident in centres:
             continue
-        labels = [w for w in all_words if w[4] == ident and map_top_words < w[1] < map_bottom]
+        labels = [w for w in phrases if w[4] == ident]
         if len(labels) != 1:
             fail("%d labels %s on the map" % (len(labels), ident))
         centres[ident] = find_symbol(page, labels[0])
