@@ -1,7 +1,10 @@
 #include "export/navlog/navlog_command.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <cstdio>
 #include <stdexcept>
 #include <ctime>
@@ -135,16 +138,22 @@ bool PlanSaysIfr(DosFiles& files) {
   return rules == "IFR";
 }
 
-// The forecast text, read no further than any forecast runs.
-std::string WindsText(const DosFiles& files, const std::string& name) {
-  std::string text;
-  try {
-    text = files.ReadFileStart(name, kLongestWindsText + 1);
-  } catch (const Failure& failure) {
-    throw ExportError("winds " + name + ": " + Reason(failure));
+// The forecast text, read no further than any forecast runs. FILE is a
+// path of the directory the pilot is in, as -o is, not of the data folder
+// the DOS drives stand for.
+std::string WindsText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    const int error = errno;
+    throw ExportError("winds " + path + ": " +
+                      (error == ENOENT ? std::string("not found") : std::strerror(error)));
   }
+  std::string text(kLongestWindsText + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw ExportError("winds " + path + ": it cannot be read");
+  text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kLongestWindsText)
-    throw ExportError("winds " + name + ": longer than any winds aloft forecast (" +
+    throw ExportError("winds " + path + ": longer than any winds aloft forecast (" +
                       std::to_string(kLongestWindsText / 1024) + " KB)");
   return text;
 }
@@ -166,7 +175,7 @@ std::optional<NavlogWind> LegsInWind(const DosFiles& files, const std::string& d
   } else {
     WindsAloft forecast;
     try {
-      forecast = ParseWindsAloft(WindsText(files, options.windsFile));
+      forecast = ParseWindsAloft(WindsText(options.windsFile));
     } catch (const ExportError& e) {
       throw ExportError(options.windsFile + ": " + e.what());
     }

@@ -56,7 +56,10 @@ constexpr double kFuelBottomPad = 6;
 constexpr double kFuelBlockShare = 0.62;
 constexpr double kFuelInset = 8;
 constexpr double kFuelLine = 12;
+constexpr double kFuelTitleBaseline = 13;
+constexpr double kFuelLineBaseline = 9;  // within its line
 constexpr double kBannerHeight = 24;
+constexpr double kBannerBaseline = 16;
 constexpr double kLegendGap = 12;
 
 struct Column {
@@ -351,19 +354,19 @@ class Page {
     const double valueRight = left + width - kFuelInset;
     doc_.Polygon({{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}},
                  1.0);
-    doc_.Text({left + kFuelInset, top + 13}, "FUEL", TextStyle{9, true});
+    doc_.Text({left + kFuelInset, top + kFuelTitleBaseline}, "FUEL", TextStyle{9, true});
     double y = top + kFuelTitleBand;
     if (f.belowReserve) {
       const TextStyle banner{15, true, 1, kRed};
       const std::string warning = "FUEL BELOW LEGAL RESERVE";
-      doc_.Text({left + (width - doc_.TextWidth(warning, banner)) / 2, y + 16}, warning, banner);
+      doc_.Text({left + (width - doc_.TextWidth(warning, banner)) / 2, y + kBannerBaseline}, warning, banner);
       y += bannerHeight;
     }
     for (const Entry& e : entries) {
       const TextStyle style{8.5, e.bold, 1, e.warning ? kRed : paper::kBlack};
-      doc_.Text({left + kFuelInset, y + 9}, e.label, style);
+      doc_.Text({left + kFuelInset, y + kFuelLineBaseline}, e.label, style);
       if (!e.value.empty())
-        doc_.Text({valueRight - doc_.TextWidth(e.value, style), y + 9}, e.value, style);
+        doc_.Text({valueRight - doc_.TextWidth(e.value, style), y + kFuelLineBaseline}, e.value, style);
       y += kFuelLine;
     }
     Legend(left + width + kLegendGap, top, height);

@@ -409,7 +409,7 @@ constexpr const char* kForecast =
 
 TEST_F(NavlogCommand, EachLegFliesInTheWindOfItsNearestStation) {
   dir.Put("FB.TXT", kForecast);
-  ASSERT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "fb.txt", "--usable", "20", "-o", "nav.pdf", "ORL-PBI"}), 0)
+  ASSERT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "--usable", "20", "-o", "nav.pdf", "ORL-PBI"}), 0)
       << err.str();
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
   // ORL at 5500: 270/15 and 270/20 -> 270/19, +10 C; PBI at 5500: calm to
