@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "export/export_error.h"
+#include "export/navlog/text_lines.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -113,9 +114,7 @@ WindsAloft ParseWindsAloft(std::string_view text) {
   int negativeAbove = kDefaultNegativeAboveFt;
   int lineNumber = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    std::string_view line = TakeLine(text);
     ++lineNumber;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     if (line.starts_with("FT ")) {
