@@ -22,7 +22,8 @@ using paper::TextStyle;
 
 constexpr double kMargin = 36;
 constexpr double kTableSize = 9;  // every figure of the table at 9 pt or more
-constexpr double kCellPad = 2.5;
+constexpr double kCellPad = 2.5;      // each side of a cell's text, when the width allows
+constexpr double kLeastCellPad = 1.25;
 constexpr double kHeadRow = 24;     // two lines of column names
 constexpr double kLegRow = 20;      // room for a pencil
 constexpr double kTwoLineRow = 24;  // a VOR's kind or an ATIS under the first line
@@ -117,11 +118,11 @@ double LineHeight(double size) {
 // a row starts on one baseline, so that the row reads as one line; a
 // second line goes under the first.
 void CellText(Document& doc, double left, double width, double firstBaseline,
-              const std::string& text, bool right, const TextStyle& style) {
+              const std::string& text, bool right, const TextStyle& style, double pad) {
   double baseline = firstBaseline;
   for (const std::string& line : Lines(text)) {
     if (!line.empty()) {
-      const double x = right ? left + width - kCellPad - doc.TextWidth(line, style) : left + kCellPad;
+      const double x = right ? left + width - pad - doc.TextWidth(line, style) : left + pad;
       doc.Text({x, baseline}, line, style);
     }
     baseline += LineHeight(style.size);
@@ -197,31 +198,38 @@ class Page {
     return y + kHeaderBottom;
   }
 
-  // Each column as wide as its widest text; the pilot's columns share what
-  // is left of the width.
+  // Each column as wide as its widest text; the padding narrows where the
+  // texts need the room, and the pilot's columns share what is left.
   std::vector<double> ColumnLefts(double* right) {
     const double advance = paper::CharacterAdvance(kTableSize);
     std::vector<const NavlogRow*> rows = {&navlog_.totals};
     if (navlog_.climb) rows.push_back(&*navlog_.climb);
     for (const NavlogRow& r : navlog_.rows) rows.push_back(&r);
-    std::vector<double> lefts;
-    double x = kMargin;
+    std::vector<double> widths;
+    double texts = 0;
     for (const Column& c : columns_) {
-      lefts.push_back(x);
       std::size_t chars = std::max(std::string(c.name).size(), std::string(c.unit).size());
       if (c.cell)
         for (const NavlogRow* r : rows)
           for (const std::string& line : Lines(r->*c.cell)) chars = std::max(chars, line.size());
       else
         chars = std::max<std::size_t>(chars, kPilotChars);
-      x += static_cast<double>(chars) * advance + 2 * kCellPad;
+      widths.push_back(static_cast<double>(chars) * advance);
+      texts += widths.back();
+    }
+    const double pads = 2.0 * static_cast<double>(columns_.size());
+    cellPad_ = std::min(kCellPad, (Width() - texts) / pads);
+    if (cellPad_ < kLeastCellPad) throw ExportError("the navigation log's table is wider than the page");
+    std::vector<double> lefts;
+    double x = kMargin;
+    for (double w : widths) {
+      lefts.push_back(x);
+      x += w + 2 * cellPad_;
     }
     const double spare = std::max(0.0, (kMargin + Width() - x) / kPilotColumns);
     for (std::size_t i = columns_.size() - kPilotColumns, k = 0; i < columns_.size(); ++i, ++k)
       lefts[i] += spare * static_cast<double>(k);
-    *right = std::max(kMargin + Width(), x);
-    if (*right > kMargin + Width() + 0.01)
-      throw ExportError("the navigation log's table is wider than the page");
+    *right = kMargin + Width();
     return lefts;
   }
 
@@ -234,7 +242,7 @@ class Page {
     for (std::size_t i = firstColumn; i < columns_.size(); ++i) {
       if (!columns_[i].cell) continue;
       const double width = (i + 1 < columns_.size() ? lefts[i + 1] : right) - lefts[i];
-      CellText(doc_, lefts[i], width, baseline, row.*columns_[i].cell, columns_[i].right, style);
+      CellText(doc_, lefts[i], width, baseline, row.*columns_[i].cell, columns_[i].right, style, cellPad_);
     }
   }
 
@@ -263,9 +271,9 @@ class Page {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const double width = (i + 1 < columns_.size() ? lefts[i + 1] : right) - lefts[i];
       CellText(doc_, lefts[i], width, FirstBaseline(top + 1, kHeadRow / 2, 1, kTableSize),
-               columns_[i].name, columns_[i].right, head);
+               columns_[i].name, columns_[i].right, head, cellPad_);
       CellText(doc_, lefts[i], width, FirstBaseline(top + kHeadRow / 2 - 1, kHeadRow / 2, 1, kTableSize),
-               columns_[i].unit, columns_[i].right, TextStyle{kTableSize});
+               columns_[i].unit, columns_[i].right, TextStyle{kTableSize}, cellPad_);
     }
 
     const TextStyle cells{kTableSize};
@@ -283,7 +291,7 @@ class Page {
     }
     const TextStyle bold{kTableSize, true};
     CellText(doc_, lefts[0], lefts[kTotalsSpan] - lefts[0],
-             FirstBaseline(totalsTop, kLegRow, 1, kTableSize), "TOTALS", false, bold);
+             FirstBaseline(totalsTop, kLegRow, 1, kTableSize), "TOTALS", false, bold, cellPad_);
     Row(lefts, right, totalsTop, kLegRow, navlog_.totals, bold, kTotalsSpan);
     rules.push_back(bottom);
 
@@ -429,6 +437,7 @@ class Page {
   const std::vector<BoundaryLine>& boundaries_;
   Document doc_;
   std::vector<Column> columns_;  // those the page shows, in order
+  double cellPad_ = kCellPad;
 };
 
 }  // namespace

@@ -262,6 +262,14 @@ TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
     ASSERT_EQ(Run({"--navlog", "--usable", c.usable, c.log}), 0) << err.str();
     EXPECT_EQ(PdfPages(dir, out.str()), c.pages) << c.log << " " << c.usable;
   }
+  // The widest figures in every column of the wind still fit across the page.
+  ASSERT_EQ(Run({"--navlog", "--usable", "1999.999", "--flow", "99.9", "--altitude", "12500", "--wind",
+                 "230/119", "ORL-ORL"}),
+            0)
+      << err.str();
+  const std::string text = PdfText(dir, out.str());
+  for (const char* wanted : {"12500 230/119", "1999.999 GAL", "99.9 GAL/H"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
 }
 
 TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
@@ -398,11 +406,13 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
 }
 
 // A forecast with the Orlando VORTAC, Palm Beach and Jacksonville (farther
-// from every leg than the other two).
+// from every leg than the other two); Melbourne, nearest to legs 2 and 3,
+// forecasts no wind as high as 5,500 ft and gives way.
 constexpr const char* kForecast =
     "DATA BASED ON 021200Z\r\n"
     "VALID 021800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n"
     "FT  3000    6000    9000\r\n"
+    "MLB 3610\r\n"
     "ORL 2715 2720+10 2830+05\r\n"
     "PBI 0910 9900+14 1010+09\r\n"
     "JAX 3620 0120+10 0140+04\r\n";
