@@ -197,9 +197,12 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& route, const FuelP
   }
   const ExportPoint& departure = route.points.front();
   const ExportPoint& destination = route.points.back();
-  navlog.airports.push_back(AirportLine(departure, FactsOf(sources, departure)));
-  if (destination.ident != departure.ident || destination.state != departure.state)
-    navlog.airports.push_back(AirportLine(destination, FactsOf(sources, destination)));
+  // Without the facts file there is nothing to say of the airports.
+  if (sources.facts) {
+    navlog.airports.push_back(AirportLine(departure, FactsOf(sources, departure)));
+    if (destination.ident != departure.ident || destination.state != departure.state)
+      navlog.airports.push_back(AirportLine(destination, FactsOf(sources, destination)));
+  }
 
   // A cell of the TO or FROM column: the charted identifier cut to its
   // column, a VOR's kind under it.

@@ -88,8 +88,7 @@ TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
   EXPECT_EQ(navlog.points[1].label, "ORL VORTAC");
   EXPECT_FALSE(navlog.points[0].vor || navlog.points[2].vor || navlog.points[3].vor);
   EXPECT_EQ(navlog.cycles, "Waypoint database: VOR data of the 2013 cycle.");
-  EXPECT_EQ(navlog.airports, (std::vector<std::string>{"ORL: elevation not in the database",
-                                                        "PBI: elevation not in the database"}));
+  EXPECT_TRUE(navlog.airports.empty());
 }
 
 TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
