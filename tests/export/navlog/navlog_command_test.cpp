@@ -246,7 +246,8 @@ int PdfPages(const ScratchDir& dir, const std::string& pdf) {
 }
 
 TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
-  // Nine legs and the warning leave too little of the first page.
+  // Nine legs, the warning and the short reserve's line leave too little of
+  // the first page.
   std::string nine;
   for (int i = 0; i < 9; ++i)
     nine += i % 2 == 0 ? " 10 ,ORL,FL,PBI,FL, 145 , 137 , 69 , 9.7 ,,, 150 , 137 , 1.09 , 9.7 , 120 ,?\r\n"
@@ -258,7 +259,8 @@ TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
     int pages;
   } kCases[] = {{"ORL-PBI", "5", 1}, {"ORL-ORL", "100", 1}, {"ORL-ORL", "5", 2}};
   for (const auto& c : kCases) {
-    ASSERT_EQ(Run({"--navlog", "--usable", c.usable, c.log}), 0) << err.str();
+    // A short reserve adds its line under the reserve's.
+    ASSERT_EQ(Run({"--navlog", "--reserve", "20", "--usable", c.usable, c.log}), 0) << err.str();
     EXPECT_EQ(PdfPages(dir, out.str()), c.pages) << c.log << " " << c.usable;
   }
   // The widest figures in every column of the wind still fit across the page.
