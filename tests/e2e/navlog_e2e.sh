@@ -27,7 +27,9 @@ pdftotext -layout nav.pdf nav.txt
 
 # Each leg of the printed report (identifiers, TC, distance, ETE, fuel on
 # its first line; MC on its second) is a row of the navlog, with the TO
-# waypoint's frequency where it has one.
+# waypoint's frequency where it has one: a VOR by its charted identifier
+# (its kind on the row's second line), courses in three digits, and leg 1's
+# time without the 5 minutes of climb, which have a row of their own.
 tr -d '\r' < LPT1.PRN > report.txt
 py=/usr/bin/python3; [ -x "$py" ] || py=python3
 "$py" - report.txt nav.txt <<'PY'
@@ -42,8 +44,13 @@ for i, line in enumerate(report):
         # The second line: the FROM frequency in columns 10-15, the TO one in 20-25.
         legs.append(m.groups()[:2] + (second[19:25].strip(), m.group(3), mc) + m.groups()[3:])
 assert len(legs) == 3, report
-for frm, to, freq, tc, mc, dist, ete, fuel in legs:
-    cells = [frm, to] + ([freq] if freq else []) + [tc, mc, dist, r"\d+", ete, fuel, r"\d+\.\d"]
+charted = lambda ident: ident[1:] if len(ident) == 4 and ident.startswith("V") else ident
+if not re.search(r"^\s*ORL\s+CLIMB\s+5\s+0\.8\s+19\.2\s*$", nav, re.M):
+    sys.exit("no climb row in the navlog:\n" + nav)
+for n, (frm, to, freq, tc, mc, dist, ete, fuel) in enumerate(legs):
+    ete = "%g" % (float(ete) - (5 if n == 0 else 0))
+    cells = [charted(frm), charted(to)] + ([freq] if freq else []) + \
+            [tc.zfill(3), mc.zfill(3), dist, r"\d+", ete, fuel, r"\d+\.\d"]
     row = r"^\s*" + r"\s+".join(re.escape(c) if not c.startswith("\\") else c for c in cells) + r"\s*$"
     if not re.search(row, nav, re.M):
         sys.exit("no row %s in the navlog:\n%s" % (row, nav))
@@ -51,19 +58,62 @@ print("navlog rows: %d legs as the report shows them" % len(legs))
 PY
 # The fuel block: 120 kt, 8.5 gal/h worked out, 5 minutes of climb is 0.8
 # gal, 30 minutes of reserve 4.3, 9.4 + 0.8 + 4.3 = 14.5, 20 aboard.
-for line in "Trip fuel \(the log's total, without the climb\) +9.4 GAL" \
-            "Fuel flow \(worked out from the log's longest leg\) +8.5 GAL/H" \
-            "Climb allowance 5 MIN \(in leg 1's time\) +0.8 GAL" \
+for line in "Trip fuel \(the legs, without the climb\) +9.4 GAL" \
+            "Fuel flow \(worked out from the whole log\) +8.5 GAL/H" \
+            "Climb allowance 5 MIN \(its own line in the table\) +0.8 GAL" \
             "Reserve 30 MIN, VFR by day \(14 CFR 91.151\) +4.3 GAL" \
             "MINIMUM FUEL AT DEPARTURE +14.5 GAL" \
             "Margin over the minimum +5.5 GAL" \
-            "TOTALS \(TIME H.MM\) +133 +1.12 +9.4 +9.8" \
-            "ORL - VORL - VRB - PBI" \
+            "TOTALS +133 +1:12 +10.2 +9.8" \
+            "ORL - ORL VORTAC - VRB - PBI" \
+            "TAS 120 KT +no wind" \
             "Verify all data and courses with current aviation publications"; do
   grep -qE -- "$line" nav.txt || { echo "not in the navlog: $line" >&2; cat nav.txt >&2; exit 1; }
 done
 ! grep -q "FUEL BELOW LEGAL RESERVE" nav.txt
-"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL VORL VRB PBI
+"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL "ORL VORTAC" VRB PBI
+
+# In a wind of 270/20 at 5,500 ft: each leg's row holds the altitude, the
+# wind, TC, MC, the heading and ground speed of the wind triangle worked
+# here on its own (the variation the log's MC holds), and the time and fuel
+# at that ground speed.
+"$bindir/qelvor-export" --navlog --wind 270/20 --altitude 5500 --usable 20 -o wind.pdf ORL-PBI
+pdftotext -layout wind.pdf wind.txt
+"$py" - report.txt wind.txt <<'PY'
+import math, re, sys
+report, nav = open(sys.argv[1]).read().splitlines(), open(sys.argv[2]).read()
+def halves_up(x):
+    return math.floor(x + 0.5)
+rows = 0
+for i, line in enumerate(report):
+    m = re.search(r"(\S+)\s+TO\s+(\S+)\s+(\d+) TC\s+(\S+)\s*NM", line)
+    if not m:
+        continue
+    tc, dist = int(m.group(3)), float(m.group(4))
+    mc = int(re.search(r"(\d+) MC", report[i + 1]).group(1))
+    var = (mc - tc + 180) % 360 - 180
+    w = math.radians(360 - tc + 270)
+    s = 20 * math.sin(w) / 120
+    wca = math.asin(s)
+    th = halves_up(tc + math.degrees(wca))
+    mh = halves_up(th + var) % 360 or 360
+    th = th % 360 or 360
+    gs = halves_up(120 * math.cos(wca) - 20 * math.cos(w))
+    ete = halves_up(dist / gs * 60)
+    fuel = "%.1f" % (math.floor(dist / gs * 8.5 * 10 + 0.5) / 10)
+    cells = ["5500", "270/20", "%03d" % tc, "%03d" % mc, "%03d" % th, "%03d" % mh, "%g" % dist,
+             r"\d+", str(gs), str(ete), re.escape(fuel)]
+    row = r"\s+".join(cells) + r"\s+\d+\.\d\s*$"
+    if not re.search(row, nav, re.M):
+        sys.exit("no row %s in the navlog in the wind:\n%s" % (row, nav))
+    rows += 1
+assert rows == 3, nav
+for wanted in ("Wind at 5500 FT: 270/20 given for every leg",
+               "Times and fuel at each leg's ground speed in the wind"):
+    if wanted not in nav:
+        sys.exit("not in the navlog in the wind: " + wanted + "\n" + nav)
+print("navlog in the wind: %d legs with the wind triangle's figures" % rows)
+PY
 
 # Below the minimum the page still comes, with the warning, and status 0.
 "$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-PBI
@@ -71,4 +121,8 @@ pdftotext -layout low.pdf - | grep -q "FUEL BELOW LEGAL RESERVE"
 # A failure is one line on standard error, status 1, no file.
 if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-PBI 2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q "not a positive number" err.txt && [ ! -e none.pdf ]
+# A log whose tenths cannot give the flow asks for it.
+printf ' 2 ,ORL,FL,VORL,FL, 214 , 2 , 6 , .1 ,,112.2, 221 , 2 , .06 , .1 , 120 ,?\r\n' > HOP
+if "$bindir/qelvor-export" --navlog -o none.pdf HOP 2> err.txt; then exit 1; fi
+grep -q "give the fuel flow with --flow" err.txt && [ ! -e none.pdf ]
 echo "navlog end-to-end: ok"

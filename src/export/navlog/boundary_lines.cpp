@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "export/export_error.h"
+#include "export/navlog/text_lines.h"
 #include "platform/bounded_file.h"
 
 #ifndef QELVOR_MAP_FILE
@@ -25,9 +26,7 @@ std::vector<BoundaryLine> ParseBoundaryLines(std::string_view text) {
   std::vector<BoundaryLine> lines;
   int lineNumber = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    std::string_view line = TakeLine(text);
     ++lineNumber;
     if (line.starts_with("#")) continue;
     std::vector<double> numbers;

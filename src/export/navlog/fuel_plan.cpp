@@ -10,16 +10,23 @@ namespace {
 
 double RoundTenth(double x) { return std::round(x * 10.0) / 10.0; }
 
-// The flow the log's leg fuel was computed with, as near as its tenths
-// allow.
+// The log's total fuel over its time en route, when the log's tenths
+// give it closely enough.
 double DerivedFlow(const LoggedFlight& flight, double speed) {
-  const LoggedLeg* longest = &flight.legs.front();
-  for (const LoggedLeg& leg : flight.legs)
-    if (leg.distance > longest->distance) longest = &leg;
-  if (!(longest->distance > 0.0f))
-    throw ExportError("the log's legs have no distance to work the fuel flow out from: give --flow");
-  return RoundTenth(static_cast<double>(longest->fuel) * speed /
-                    static_cast<double>(longest->distance));
+  double distance = 0;
+  int rounded = 0;  // legs whose fuel is a rounded figure
+  for (const LoggedLeg& leg : flight.legs) {
+    distance += static_cast<double>(leg.distance);
+    if (leg.distance > 0.0f) ++rounded;
+  }
+  const double fuel = RoundTenth(static_cast<double>(flight.legs.back().cumFuel));
+  if (!(distance > 0))
+    throw ExportError("the log's legs have no distance to work the fuel flow out from: "
+                      "give the fuel flow with --flow");
+  if (!(fuel > 0) || 0.05 * rounded / fuel > kFlowTolerance)
+    throw ExportError("the log's fuel, in tenths of a gallon, is too little to work the flow out "
+                      "from within 5 %: give the fuel flow with --flow");
+  return RoundTenth(fuel * speed / distance);
 }
 
 // Leg 1's time less its time en route, rounded as the leg computation
@@ -58,9 +65,37 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
 
   plan.flowDerived = !request.flow;
   plan.flow = request.flow ? *request.flow : DerivedFlow(flight, plan.speed);
-  plan.tripFuel = RoundTenth(static_cast<double>(flight.legs.back().cumFuel));
+  plan.inWind = !request.groundSpeeds.empty();
+  if (plan.inWind && request.groundSpeeds.size() != flight.legs.size())
+    throw ExportError("the wind gives no ground speed for every leg");
+  // The log's own figures stand while they are at the flow and speed used;
+  // else every leg at the flow of the plan, rounded as the log rounds.
+  const bool logFigures = plan.flowDerived && !plan.inWind;
+  for (std::size_t i = 0; i < flight.legs.size(); ++i) {
+    const double distance = static_cast<double>(flight.legs[i].distance);
+    const double speed = plan.inWind ? request.groundSpeeds[i] : plan.speed;
+    if (!(speed > 0)) throw ExportError("leg " + std::to_string(i + 1) + " has no ground speed above 0");
+    plan.legFuel.push_back(logFigures ? RoundTenth(static_cast<double>(flight.legs[i].fuel))
+                                      : RoundTenth(distance / speed * plan.flow));
+  }
+  double sum = 0;
+  for (double f : plan.legFuel) sum = RoundTenth(sum + f);
+  plan.tripFuel = logFigures ? RoundTenth(static_cast<double>(flight.legs.back().cumFuel)) : sum;
   plan.climbMinutes = ClimbMinutes(flight.legs.front(), static_cast<float>(plan.speed));
   plan.climbFuel = CeilTenth(plan.climbMinutes * plan.flow / 60.0);
+
+  if (request.alternate) {
+    AlternateFuel alternate;
+    alternate.ident = request.alternate->ident;
+    alternate.distance = request.alternate->distance;
+    alternate.speed = plan.inWind ? request.groundSpeeds.back() : plan.speed;
+    alternate.minutes = std::floor(alternate.distance * 60.0 / alternate.speed + 0.5);
+    alternate.fuel = CeilTenth(alternate.distance / alternate.speed * plan.flow);
+    plan.alternate = alternate;
+  }
+  plan.ifr = request.planIfr;
+  plan.alternateMissing = request.planIfr && !request.alternate;
+  plan.legalReserveMinutes = request.planIfr || request.night ? 45 : 30;
 
   if (request.reserveMinutes) {
     plan.rule = ReserveRule::Given;
@@ -75,16 +110,20 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
     plan.rule = ReserveRule::DayVfr;
     plan.reserveMinutes = 30;
   }
+  plan.reserveBelowLegal = plan.reserveMinutes < plan.legalReserveMinutes;
   plan.reserveFuel = CeilTenth(plan.reserveMinutes * plan.flow / 60.0);
-  plan.minimumFuel = RoundTenth(plan.tripFuel + plan.climbFuel + plan.reserveFuel);
+  plan.minimumFuel = RoundTenth(plan.tripFuel + plan.climbFuel + plan.reserveFuel +
+                                (plan.alternate ? plan.alternate->fuel : 0.0));
 
   if (request.usable) {
     plan.usable = *request.usable;
     plan.margin = *request.usable - plan.minimumFuel;
     plan.belowReserve = *request.usable < plan.minimumFuel;
-    for (const LoggedLeg& leg : flight.legs)
-      plan.remaining.push_back(*request.usable - plan.climbFuel -
-                               RoundTenth(static_cast<double>(leg.cumFuel)));
+    double used = plan.climbFuel;
+    for (double f : plan.legFuel) {
+      used = RoundTenth(used + f);
+      plan.remaining.push_back(*request.usable - used);
+    }
   }
   return plan;
 }

@@ -34,6 +34,12 @@ enum class ReserveRule {
   Given,     // the pilot's own figure
 };
 
+/// The leg from the destination to the alternate airport (IFR).
+struct AlternateLeg {
+  std::string ident;
+  double distance = 0;  // whole nautical miles
+};
+
 /// What the pilot asked for on the command line and what PLAN.DAT says.
 struct FuelRequest {
   std::optional<double> flow;            // --flow, gallons per hour
@@ -41,20 +47,49 @@ struct FuelRequest {
   bool night = false;                    // --night
   bool planIfr = false;                  // PLAN.DAT's type of flight is IFR
   std::optional<double> usable;          // --usable, gallons
+  std::optional<AlternateLeg> alternate; // --alternate
+  /// Each leg's ground speed in the forecast wind (knots), one per leg;
+  /// empty: every leg at S as the log computed it.
+  std::vector<double> groundSpeeds;
+};
+
+/// The most a figure of the command line may be: beyond them a figure is
+/// a slip of the keyboard, not an aircraft.
+inline constexpr double kMostFlow = 100;      // gallons per hour
+inline constexpr double kMostUsable = 2000;   // gallons
+inline constexpr double kMostReserve = 600;   // minutes
+
+/// The derived flow is refused when the log's tenths of a gallon leave it
+/// less certain than this fraction.
+inline constexpr double kFlowTolerance = 0.05;
+
+struct AlternateFuel {
+  std::string ident;
+  double distance = 0;  // nautical miles
+  double speed = 0;     // knots
+  double minutes = 0;   // whole minutes, halves up
+  double fuel = 0;      // gallons, up to the tenth
 };
 
 struct FuelPlan {
   double speed = 0;            // S, knots
   bool speedIsGround = false;  // S is the recalculation's ground speed
-  double flow = 0;             // gallons per hour
+  bool inWind = false;         // the legs at the forecast wind's ground speeds
+  double flow = 0;             // gallons per hour: the flow of every figure
   bool flowDerived = false;    // worked out from the log, not given
-  double tripFuel = 0;         // the log's total, without the climb
+  std::vector<double> legFuel; // gallons per leg, to the tenth, without the climb
+  double tripFuel = 0;         // the legs' sum, without the climb
   double climbMinutes = 0;
   double climbFuel = 0;
   ReserveRule rule = ReserveRule::DayVfr;
   double reserveMinutes = 0;
   double reserveFuel = 0;
-  double minimumFuel = 0;  // trip + climb + reserve
+  double legalReserveMinutes = 30;   // what 14 CFR 91.151 or 91.167 asks
+  bool reserveBelowLegal = false;    // a given reserve under the legal one
+  bool ifr = false;                  // PLAN.DAT says IFR
+  std::optional<AlternateFuel> alternate;
+  bool alternateMissing = false;     // IFR without --alternate
+  double minimumFuel = 0;  // trip + climb + alternate + reserve
   std::optional<double> usable;
   std::optional<double> margin;      // usable - minimum
   bool belowReserve = false;         // usable < minimum
@@ -77,12 +112,19 @@ double LoggedSpeed(const LoggedFlight& flight, bool* isGround = nullptr);
 /// positive speed, or when the flow is to be derived and no leg has a
 /// distance to derive it from.
 ///
-/// Derived flow: the longest leg's fuel x S / its distance, to the tenth
-/// (the log's leg fuel is distance / S x flow to the tenth, so the longest
-/// leg gives the closest figure). Climb: leg 1's time less its distance x
-/// 60 / S rounded as the log rounds it, never below 0. Climb and reserve
-/// fuel are each rounded up to the tenth, so the minimum is their sum with
-/// the trip and no part of it is understated.
+/// Derived flow: the log's total fuel over its time en route (the total
+/// distance / S), to the tenth. The log's leg fuel is distance / S x flow
+/// to the tenth, so each leg's figure may be off by 0.05 gal; where those
+/// together could put the flow more than kFlowTolerance off, ExportError
+/// asks for the flow ("give the fuel flow with --flow").
+///
+/// Leg fuel: the log's own figures when the flow is derived and there is no
+/// wind; otherwise distance / (ground speed or S) x flow to the tenth, as
+/// the log rounds it. Climb: leg 1's time less its distance x 60 / S
+/// rounded as the log rounds it, never below 0. The alternate leg is flown
+/// at the last leg's ground speed (S without a wind). Climb, alternate and
+/// reserve fuel are each rounded up to the tenth, so the minimum is their
+/// sum with the trip and no part of it is understated.
 FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request);
 
 }  // namespace qelvor::exporting

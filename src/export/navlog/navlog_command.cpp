@@ -1,7 +1,11 @@
 #include "export/navlog/navlog_command.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <stdexcept>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -13,33 +17,80 @@
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/fuel_plan.h"
 #include "export/navlog/navlog_model.h"
+#include "export/navlog/leg_winds.h"
 #include "export/navlog/navlog_page.h"
+#include "export/navlog/winds_aloft.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/plan_file.h"
+#include "platform/bounded_file.h"
 #include "platform/failure.h"
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
+#include "route/airport_facts.h"
+#include "route/great_circle.h"
 
 namespace qelvor::exporting {
 namespace {
 
 constexpr const char* kUsage =
     "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
-    "                     [--usable GAL] LOG\n"
+    "                     [--usable GAL] [--altitude FT [--winds FILE | --wind DDD/SS]]\n"
+    "                     [--alternate ID [--alternate-state ST]] LOG\n"
     "  Writes the saved flight log LOG as a kneeboard navigation log (PDF, US\n"
     "  Letter): one row per leg with blanks for the times flown, the fuel with\n"
     "  its legal reserve (30 minutes by day, 45 with --night or when PLAN.DAT\n"
     "  says IFR, or MIN minutes), and the route on a map. --flow gives the fuel\n"
     "  flow (else it is worked out from the log), --usable the usable fuel\n"
-    "  aboard in gallons.\n";
+    "  aboard in gallons. --altitude is the cruise altitude (feet MSL); with\n"
+    "  --winds, the winds aloft forecast text FILE, or --wind, one wind for\n"
+    "  every leg (degrees true / knots), each leg gets its wind, headings,\n"
+    "  ground speed, time and fuel. --alternate adds the fuel to the\n"
+    "  alternate airport ID (in the destination's state unless ST is given).\n";
+
+// The highest cruise altitude taken, feet MSL, and the strongest wind.
+constexpr int kHighestAltitudeFt = 60000;
+constexpr int kStrongestWindKt = 300;
 
 struct Options {
   std::string output;
   std::string log;
   FuelRequest fuel;
+  std::optional<int> altitudeFt;
+  std::string windsFile;
+  std::optional<AltitudeWind> wind;
+  std::string alternate;
+  std::string alternateState;
 };
+
+// A whole number of digits only, within 0..most.
+std::optional<int> WholeNumber(std::string_view text, int most) {
+  int value = 0;
+  if (text.empty() || text.size() > 6) return std::nullopt;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > most) return std::nullopt;
+  return value;
+}
+
+// DDD/SS: degrees true 1..360 (0 and 360 are north), knots.
+std::optional<AltitudeWind> GivenWind(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::optional<int> direction = WholeNumber(text.substr(0, slash), 360);
+  const std::optional<int> speed = WholeNumber(text.substr(slash + 1), kStrongestWindKt);
+  if (!direction || !speed) return std::nullopt;
+  AltitudeWind wind;
+  wind.speed = *speed;
+  wind.direction = *speed == 0 ? 0 : *direction == 0 ? 360 : *direction;
+  return wind;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
 
 // A positive, finite decimal number and nothing else.
 std::optional<double> PositiveNumber(std::string_view text) {
@@ -88,6 +139,71 @@ bool PlanSaysIfr(DosFiles& files) {
   return rules == "IFR";
 }
 
+// The forecast text, read no further than any forecast runs. FILE is a
+// path of the directory the pilot is in, as -o is, not of the data folder
+// the DOS drives stand for.
+std::string WindsText(const std::string& path) {
+  const BoundedRead read = ReadRegularHostFile(path, kLongestWindsText);
+  if (read.Ok()) return read.bytes;
+  if (read.error == ENOENT) throw ExportError("winds " + path + ": not found");
+  if (read.tooLarge)
+    throw ExportError("winds " + path + ": longer than any winds aloft forecast (" +
+                      std::to_string(kLongestWindsText / 1024) + " KB)");
+  throw ExportError("winds " + path + ": " + BoundedReadProblem(read, kLongestWindsText));
+}
+
+// Each leg's wind and its triangle, or nullopt without a wind.
+std::optional<NavlogWind> LegsInWind(const DosFiles& files, const std::string& dataPath,
+                                     const Options& options, const ExportRoute& route,
+                                     const RouteTables& log) {
+  if (!options.wind && options.windsFile.empty()) return std::nullopt;
+  NavlogWind wind;
+  wind.altitudeFt = *options.altitudeFt;
+  std::vector<LegWind> winds;
+  if (options.wind) {
+    winds.assign(route.legs.size(), LegWind{*options.wind, "", 0});
+    char text[64];
+    std::snprintf(text, sizeof text, "%03d/%02d given for every leg", options.wind->direction,
+                  options.wind->speed);
+    wind.source = options.wind->speed == 0 ? "calm, given for every leg" : text;
+  } else {
+    WindsAloft forecast;
+    try {
+      forecast = ParseWindsAloft(WindsText(options.windsFile));
+    } catch (const ExportError& e) {
+      throw ExportError(options.windsFile + ": " + e.what());
+    }
+    winds = ForecastLegWinds(forecast, LocateWindStations(files, dataPath, forecast), route,
+                             *options.altitudeFt);
+    wind.source = "forecast" + (forecast.valid.empty() ? "" : " valid " + forecast.valid) +
+                  (forecast.basedOn.empty() ? "" : " (data of " + forecast.basedOn + ")");
+  }
+  wind.legs = FlyInWind(log, winds);
+  return wind;
+}
+
+// The leg from the destination to the alternate, in whole miles.
+AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const Options& options,
+                       const ExportRoute& route) {
+  const ExportPoint& destination = route.points.back();
+  const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
+  const ExportPoint alternate = LocateWaypoint(files, dataPath, options.alternate, state);
+  const CourseAndDistance leg =
+      GreatCircle(destination.lat, -destination.lon, alternate.lat, -alternate.lon);
+  return {ChartedName(alternate), std::floor(leg.distanceNm + 0.5)};
+}
+
+// The database's airport facts, when it comes with them.
+std::optional<AirportFactsTable> Facts(const DosFiles& files, const std::string& dataPath) {
+  try {
+    return ReadAirportFacts(files, dataPath);
+  } catch (const Failure& failure) {
+    throw ExportError(AirportFactsFileName(dataPath) + ": " + Reason(failure));
+  } catch (const std::runtime_error& e) {
+    throw ExportError(AirportFactsFileName(dataPath) + ": " + e.what());
+  }
+}
+
 }  // namespace
 
 bool WantsNavlog(int argc, const char* const* argv) {
@@ -113,9 +229,38 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
         err << "qelvor-export: " << *arg << " " << ShownText(*given) << ": not a positive number\n";
         return 1;
       }
-      (*arg == "--flow" ? options.fuel.flow
-                        : *arg == "--reserve" ? options.fuel.reserveMinutes : options.fuel.usable) =
-          value;
+      const bool flow = *arg == "--flow", reserve = *arg == "--reserve";
+      const double most = flow ? kMostFlow : reserve ? kMostReserve : kMostUsable;
+      if (*value > most) {
+        err << "qelvor-export: " << *arg << " " << *given << ": more than "
+            << most << (flow ? " gal/h" : reserve ? " minutes" : " gallons") << "\n";
+        return 1;
+      }
+      (flow ? options.fuel.flow : reserve ? options.fuel.reserveMinutes : options.fuel.usable) = value;
+    } else if (*arg == "--altitude") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      options.altitudeFt = WholeNumber(*given, kHighestAltitudeFt);
+      if (!options.altitudeFt || *options.altitudeFt == 0) {
+        err << "qelvor-export: --altitude " << *given << ": not a whole number of feet from 1 to "
+            << kHighestAltitudeFt << "\n";
+        return 1;
+      }
+    } else if (*arg == "--wind") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      options.wind = GivenWind(*given);
+      if (!options.wind) {
+        err << "qelvor-export: --wind " << *given << ": not a wind DDD/SS (degrees true 0 to 360, knots 0 to "
+            << kStrongestWindKt << ")\n";
+        return 1;
+      }
+    } else if (*arg == "--winds") {
+      if (const auto given = args.ValueOf(*arg)) options.windsFile = *given;
+    } else if (*arg == "--alternate") {
+      if (const auto given = args.ValueOf(*arg)) options.alternate = Upper(std::string(*given));
+    } else if (*arg == "--alternate-state") {
+      if (const auto given = args.ValueOf(*arg)) options.alternateState = Upper(std::string(*given));
     } else if (ToolArguments::IsOption(*arg)) {
       args.Unknown(*arg);
     } else {
@@ -124,6 +269,12 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
   }
   if (!args.Ended() && options.fuel.night && options.fuel.reserveMinutes)
     args.Refuse("--reserve and --night: give one of them");
+  if (!args.Ended() && options.wind && !options.windsFile.empty())
+    args.Refuse("--winds and --wind: give one of them");
+  if (!args.Ended() && (options.wind || !options.windsFile.empty()) && !options.altitudeFt)
+    args.Refuse("a wind needs the cruise altitude: give --altitude FT");
+  if (!args.Ended() && !options.alternateState.empty() && options.alternate.empty())
+    args.Refuse("--alternate-state without --alternate");
   if (!args.Ended() && options.log.empty()) args.Refuse("no flight log named");
   if (const auto status = args.Ended()) return *status;
 
@@ -132,9 +283,19 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const std::string dataPath = DataPathFromConfiguration(files);
     const ExportRoute route = LoadRoute(files, dataPath, options.log);
     const RouteTables log = ReadSavedLog(files, options.log);
-    if (!options.fuel.reserveMinutes) options.fuel.planIfr = PlanSaysIfr(files);
+    options.fuel.planIfr = PlanSaysIfr(files);
+    NavlogSources sources;
+    sources.madeOn = SavedOn(files, options.log);
+    sources.altitudeFt = options.altitudeFt;
+    sources.wind = LegsInWind(files, dataPath, options, route, log);
+    if (sources.wind)
+      for (const LegInWind& leg : sources.wind->legs)
+        options.fuel.groundSpeeds.push_back(static_cast<double>(leg.solution.groundSpeed));
+    if (!options.alternate.empty()) options.fuel.alternate = Alternate(files, dataPath, options, route);
+    const std::optional<AirportFactsTable> facts = Facts(files, dataPath);
+    if (facts) sources.facts = &*facts;
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
-    const Navlog navlog = BuildNavlog(log, route, fuel, SavedOn(files, options.log));
+    const Navlog navlog = BuildNavlog(log, route, fuel, sources);
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
     WriteDocument(options.output, NavlogPdf(navlog, boundaries), out);
   } catch (const ExportError& e) {

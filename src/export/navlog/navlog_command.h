@@ -10,7 +10,8 @@ namespace qelvor::exporting {
 bool WantsNavlog(int argc, const char* const* argv);
 
 /// qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]
-/// [--usable GAL] LOG. Returns 0 written, 1 a failure (one line on `err`,
+/// [--usable GAL] [--altitude FT [--winds FILE | --wind DDD/SS]]
+/// [--alternate ID [--alternate-state ST]] LOG. Returns 0 written, 1 a failure (one line on `err`,
 /// nothing written), 2 a usage error.
 int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

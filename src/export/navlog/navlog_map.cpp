@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "export/navlog/map_clip.h"
@@ -63,7 +64,7 @@ void DrawBoundaries(paper::Document& document, const MapFrame& frame,
 std::vector<Point> Hexagon(Point centre, double radius) {
   std::vector<Point> corners;
   for (int i = 0; i < 6; ++i) {
-    const double a = 3.14159265358979323846 / 3 * i;
+    const double a = std::numbers::pi / 3 * i;
     corners.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
   }
   return corners;
@@ -74,12 +75,33 @@ struct Box {
   bool Overlaps(const Box& o) const {
     return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
   }
+  bool Contains(PlanePoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
 };
 
-// Identifiers beside their symbols, on a white ground so that a boundary or
-// a leg under one does not hide it. Each takes the first place that
-// overlaps no label and no other symbol: right and above, right and below,
-// left and above, left and below; one that runs off the map is moved in.
+// True when the segment a-b runs through the box (Liang-Barsky clipping).
+bool Crosses(const Box& box, PlanePoint a, PlanePoint b) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Identifiers beside their symbols, never over a leg, a symbol or another
+// label where a place is free: right and above, right and below, left and
+// above, left and below, then the same twice and three times as far out.
+// Where none is free, the first place clear of every other label. No
+// ground is laid under a label, so a boundary under one stays visible.
 void DrawLabels(paper::Document& document, const MapFrame& frame,
                 const std::vector<NavlogPoint>& points) {
   const TextStyle style{kLabelSize, true};
@@ -88,37 +110,55 @@ void DrawLabels(paper::Document& document, const MapFrame& frame,
   std::vector<Box> taken;
   std::vector<PlanePoint> at;
   for (const NavlogPoint& p : points) at.push_back(frame.ToPage(p.position));
+  const auto onMap = [&](const Box& b) {
+    return b.left >= a.left && b.right <= a.left + a.width && b.top >= a.top && b.bottom <= a.top + a.height;
+  };
+  const auto clearOfLabels = [&](const Box& b) {
+    for (const Box& t : taken)
+      if (t.Overlaps(b)) return false;
+    return true;
+  };
+  const auto clearOfDrawing = [&](const Box& b, std::size_t self) {
+    for (std::size_t j = 0; j < at.size(); ++j) {
+      const Box symbol{at[j].x - 6, at[j].y - 6, at[j].x + 6, at[j].y + 6};
+      if (j != self && symbol.Overlaps(b)) return false;
+    }
+    for (const auto& leg : frame.legs())
+      for (std::size_t k = 0; k + 1 < leg.size(); ++k)
+        if (Crosses(b, leg[k], leg[k + 1])) return false;
+    return true;
+  };
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::string& ident = points[i].ident;
+    const std::string& label = points[i].label.empty() ? points[i].ident : points[i].label;
     // A point flown through twice is labelled once.
     bool seen = false;
     for (std::size_t j = 0; j < i; ++j)
-      seen = seen || (points[j].ident == ident && at[j].x == at[i].x && at[j].y == at[i].y);
+      seen = seen || (points[j].label == points[i].label && at[j].x == at[i].x && at[j].y == at[i].y);
     if (seen) continue;
-    const double width = document.TextWidth(ident, style);
-    Box chosen{};
-    bool found = false;
-    for (int place = 0; place < 4 && !found; ++place) {
-      const double x = place < 2 ? at[i].x + kLabelGap : at[i].x - kLabelGap - width;
-      const double baseline = place % 2 == 0 ? at[i].y - kLabelAbove : at[i].y + kLabelBelow;
-      chosen = {x - 1, baseline - m.ascent, x + width + 1, baseline + m.descent};
-      found = chosen.left >= a.left && chosen.right <= a.left + a.width;
-      for (const Box& t : taken) found = found && !t.Overlaps(chosen);
-      for (std::size_t j = 0; j < at.size(); ++j) {
-        const Box symbol{at[j].x - 6, at[j].y - 6, at[j].x + 6, at[j].y + 6};
-        found = found && (j == i || !symbol.Overlaps(chosen));
+    const double width = document.TextWidth(label, style);
+    std::vector<Box> places;
+    for (double reach = 1; reach <= 3; ++reach)
+      for (int place = 0; place < 4; ++place) {
+        const double gap = kLabelGap * reach;
+        const double x = place < 2 ? at[i].x + gap : at[i].x - gap - width;
+        const double baseline = place % 2 == 0 ? at[i].y - kLabelAbove * reach
+                                               : at[i].y + kLabelBelow + kLabelAbove * (reach - 1);
+        places.push_back({x - 1, baseline - m.ascent, x + width + 1, baseline + m.descent});
       }
-      if (!found && place == 3) {
-        // Nowhere free: right and above, kept on the map.
-        const double x0 = std::min(at[i].x + kLabelGap, a.left + a.width - width - 2);
-        chosen = {x0 - 1, at[i].y - kLabelAbove - m.ascent, x0 + width + 1, at[i].y - kLabelAbove + m.descent};
-      }
+    const Box* chosen = nullptr;
+    for (const Box& b : places)
+      if (!chosen && onMap(b) && clearOfLabels(b) && clearOfDrawing(b, i)) chosen = &b;
+    for (const Box& b : places)
+      if (!chosen && onMap(b) && clearOfLabels(b)) chosen = &b;
+    Box fallback{};
+    if (!chosen) {
+      // Nowhere free on the map: right and above, kept on it.
+      const double x0 = std::min(at[i].x + kLabelGap, a.left + a.width - width - 2);
+      fallback = {x0 - 1, at[i].y - kLabelAbove - m.ascent, x0 + width + 1, at[i].y - kLabelAbove + m.descent};
+      chosen = &fallback;
     }
-    taken.push_back(chosen);
-    document.Polygon({{chosen.left, chosen.top}, {chosen.right, chosen.top},
-                      {chosen.right, chosen.bottom}, {chosen.left, chosen.bottom}},
-                     0, kWhite, kWhite);
-    document.Text({chosen.left + 1, chosen.bottom - m.descent}, ident, style);
+    taken.push_back(*chosen);
+    document.Text({chosen->left + 1, chosen->bottom - m.descent}, label, style);
   }
 }
 
@@ -142,31 +182,24 @@ void DrawScaleBar(paper::Document& document, const MapFrame& frame) {
   document.Text({x + length - document.TextWidth(text, style) / 2, y - 6}, text, style);
 }
 
-// North as the meridian through the arrow points: on a conic the meridians
-// lean towards the apex, so the arrow follows the one it stands on.
+// True north along the map's central meridian, which the conic draws
+// straight up the page; the meridian is named under the arrow.
 void DrawNorthArrow(paper::Document& document, const MapFrame& frame) {
   const PageRect& a = frame.area();
   const Point base{a.left + a.width - 22, a.top + 46};
-  const GeoPoint g = frame.FromPage({base.x, base.y});
-  const PlanePoint ahead = frame.ToPage({std::min(g.lat + 0.1, 89.9), g.lon});
-  double dx = ahead.x - base.x, dy = ahead.y - base.y;
-  const double len = std::hypot(dx, dy);
-  if (len > 0) {
-    dx /= len;
-    dy /= len;
-  } else {
-    dx = 0;
-    dy = -1;
-  }
   const double length = 28;
-  const Point tip{base.x + dx * length, base.y + dy * length};
-  const Point back{base.x + dx * (length - 10), base.y + dy * (length - 10)};
+  const Point tip{base.x, base.y - length};
+  const Point back{base.x, base.y - (length - 10)};
   document.Line(base, back, 1.2);
-  document.Polygon({tip, {back.x - dy * 4.5, back.y + dx * 4.5}, {back.x + dy * 4.5, back.y - dx * 4.5}},
-                   0.8, paper::kBlack, paper::kBlack);
+  document.Polygon({tip, {back.x - 4.5, back.y}, {back.x + 4.5, back.y}}, 0.8, paper::kBlack,
+                   paper::kBlack);
   const TextStyle style{9, true};
-  const double w = document.TextWidth("N", style);
-  document.Text({tip.x + dx * 4 - w / 2, tip.y + dy * 4 + (dy < 0 ? 0 : 8)}, "N", style);
+  document.Text({tip.x - document.TextWidth("N", style) / 2, tip.y - 4}, "N", style);
+  const double lon = frame.conic().centralMeridian();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f%s", std::abs(lon), lon < 0 ? "W" : lon > 0 ? "E" : "");
+  const TextStyle small{6.5};
+  document.Text({base.x - document.TextWidth(text, small) / 2, base.y + 8}, text, small);
 }
 
 }  // namespace

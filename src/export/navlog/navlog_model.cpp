@@ -1,5 +1,7 @@
 #include "export/navlog/navlog_model.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "shell/numbers.h"
@@ -7,11 +9,15 @@
 namespace qelvor::exporting {
 namespace {
 
-using numbers::FormatMask;
 using numbers::PlainNumber;
 using numbers::TextField;
 
 constexpr int kIdentColumn = 6;
+constexpr int kFrequencyColumn = 7;  // "118.025"
+
+// The standard atmosphere's temperature falls 1.98 C per 1,000 ft from 15 C.
+constexpr double kSeaLevelIsaC = 15.0;
+constexpr double kIsaLapsePerFootC = 0.00198;
 
 std::string Trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -20,11 +26,96 @@ std::string Trimmed(std::string text) {
   return text.substr(first, last - first + 1);
 }
 
-// The report's forms of the log's figures, without the blanks around them.
+// The report's form of the log's figures, without the blanks around it.
 std::string Plain(float v) { return Trimmed(PlainNumber(v)); }
-std::string Masked(const char* mask, float v) { return Trimmed(FormatMask(mask, v)); }
 
 std::size_t Slot(int leg) { return static_cast<std::size_t>(leg); }
+
+std::string Signed(long v) { return (v > 0 ? "+" : "") + std::to_string(v); }
+
+// The kinds of VOR the database's names end in.
+std::string VorKind(const std::string& name) {
+  const std::size_t blank = name.find_last_of(' ');
+  const std::string last = Trimmed(blank == std::string::npos ? name : name.substr(blank + 1));
+  for (const char* kind : {"VORTAC", "VOR/DME", "VOR-DME", "VOR", "TACAN", "VOT"})
+    if (last == kind) return last;
+  return "VOR";
+}
+
+bool IsVor(const ExportPoint& p) { return FplIdentityFor(p).kind == FplKind::Vor; }
+
+std::string ChartedIdent(const ExportPoint& p) {
+  return IsVor(p) ? FplIdentityFor(p).identifier : p.ident;
+}
+
+// The first of several frequencies of one use.
+std::string First(const std::string& frequencies) {
+  return frequencies.substr(0, frequencies.find(' '));
+}
+
+// An airport's frequencies as the FREQ cell gives them: the tower where
+// there is one, else the CTAF (else UNICOM); the ATIS under it.
+std::string AirportFrequencies(const AirportFacts& a) {
+  std::string call = a.towered && !a.tower.empty() ? a.tower : !a.ctaf.empty() ? a.ctaf : a.unicom;
+  call = First(call);
+  const std::string atis = First(a.atis);
+  if (call.empty()) return atis;
+  return atis.empty() ? call : call + "\n" + atis;
+}
+
+const AirportFacts* FactsOf(const NavlogSources& sources, const ExportPoint& p) {
+  if (!sources.facts || IsVor(p)) return nullptr;
+  return FindByFaaId(*sources.facts, p.ident, p.state);
+}
+
+std::string AirportLine(const ExportPoint& p, const AirportFacts* a) {
+  std::string line = p.ident;
+  if (!a || (!a->elevationFt && !a->patternAltitudeFt)) return line + ": elevation not in the database";
+  if (a->elevationFt) line += " ELEV " + std::to_string(*a->elevationFt) + " FT";
+  if (a->patternAltitudeFt) line += ", TPA " + std::to_string(*a->patternAltitudeFt) + " FT MSL";
+  return line;
+}
+
+std::string Range(long lo, long hi) { return lo == hi ? Signed(lo) : Signed(lo) + " to " + Signed(hi); }
+
+// The wind's altitude, source and the temperature there with its
+// difference from the standard atmosphere.
+std::string WindLine(const NavlogWind& wind) {
+  std::string line = "Wind at " + std::to_string(wind.altitudeFt) + " FT: " + wind.source;
+  std::vector<long> temperatures;
+  for (const LegInWind& leg : wind.legs)
+    if (leg.wind.wind.temperature) temperatures.push_back(std::lround(*leg.wind.wind.temperature));
+  if (temperatures.empty()) return line;
+  const auto [lo, hi] = std::minmax_element(temperatures.begin(), temperatures.end());
+  const double isa = kSeaLevelIsaC - kIsaLapsePerFootC * wind.altitudeFt;
+  line += "     OAT " + Range(*lo, *hi) + " C, ISA " +
+          Range(std::lround(static_cast<double>(*lo) - isa), std::lround(static_cast<double>(*hi) - isa));
+  return line;
+}
+
+// Which station gave each leg its wind: "Winds: legs 1-2 ORL (12 NM), leg 3 PBI (30 NM)".
+std::string WindNote(const NavlogWind& wind) {
+  std::string note;
+  std::size_t i = 0;
+  while (i < wind.legs.size()) {
+    std::size_t j = i;
+    while (j + 1 < wind.legs.size() && wind.legs[j + 1].wind.station == wind.legs[i].wind.station) ++j;
+    if (wind.legs[i].wind.station.empty()) return "";
+    if (!note.empty()) note += ", ";
+    note += i == j ? "leg " + std::to_string(i + 1)
+                   : "legs " + std::to_string(i + 1) + "-" + std::to_string(j + 1);
+    note += " " + wind.legs[i].wind.station;
+    i = j + 1;
+  }
+  return "Wind of each leg from the forecast station nearest its midpoint: " + note + ".";
+}
+
+std::string WindText(const AltitudeWind& w) {
+  if (w.speed == 0) return "CALM";
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d/%02d", w.direction, w.speed);
+  return text;
+}
 
 }  // namespace
 
@@ -33,6 +124,35 @@ std::string Gallons(double gallons) {
   std::snprintf(text, sizeof text, "%.1f", gallons);
   std::string s = text;
   return s == "-0.0" ? "0.0" : s;
+}
+
+std::string AsGiven(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  std::string s = text;
+  while (s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
+  return s;
+}
+
+std::string ThreeDigits(float degrees) {
+  long whole = std::lround(degrees);
+  whole %= 360;
+  if (whole <= 0) whole += 360;
+  char text[16];
+  std::snprintf(text, sizeof text, "%03ld", whole);
+  return text;
+}
+
+std::string Duration(double minutes) {
+  if (minutes < 60) return Plain(static_cast<float>(minutes));
+  const long whole = std::lround(minutes);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+  return text;
+}
+
+std::string ChartedName(const ExportPoint& point) {
+  return IsVor(point) ? ChartedIdent(point) + " " + VorKind(point.name) : point.ident;
 }
 
 LoggedFlight LoggedFlightOf(const RouteTables& log) {
@@ -47,46 +167,100 @@ LoggedFlight LoggedFlightOf(const RouteTables& log) {
 }
 
 Navlog BuildNavlog(const RouteTables& log, const ExportRoute& route, const FuelPlan& fuel,
-                   std::string madeOn) {
+                   const NavlogSources& sources) {
   Navlog navlog;
   navlog.logName = route.name;
-  navlog.madeOn = std::move(madeOn);
+  navlog.madeOn = sources.madeOn;
   navlog.trueAirspeed = Plain(log.logTrueAirspeed);
-  navlog.groundSpeed = Trimmed(log.groundSpeedText);
   navlog.fuel = fuel;
+  navlog.hasWind = sources.wind.has_value();
+  navlog.speeds = "TAS " + navlog.trueAirspeed + " KT";
+  if (sources.wind) {
+    navlog.windLine = WindLine(*sources.wind);
+    navlog.windNote = WindNote(*sources.wind);
+  } else {
+    navlog.speeds += "     no wind";
+    if (fuel.speedIsGround) navlog.speeds += "     log at GS " + Trimmed(log.groundSpeedText) + " KT";
+    if (sources.altitudeFt) navlog.speeds += "     ALT " + std::to_string(*sources.altitudeFt) + " FT";
+  }
+  if (sources.facts) {
+    navlog.cycles = "Waypoint database: airports of the " + sources.facts->cycle +
+                    " NASR cycle, VORs of the " + sources.facts->navaidCycle + " cycle.";
+  } else {
+    navlog.cycles = std::string("Waypoint database: VOR data of the ") + kVorDataCycle + " cycle.";
+  }
 
   const int legs = LegCount(log);
-  for (int leg = 1; leg <= legs + 1; ++leg) {
-    if (leg > 1) navlog.route += " - ";
-    navlog.route += log.waypointIdent[Slot(leg)];
+  for (std::size_t i = 0; i < route.points.size(); ++i) {
+    if (i > 0) navlog.route += " - ";
+    navlog.route += ChartedName(route.points[i]);
   }
+  const ExportPoint& departure = route.points.front();
+  const ExportPoint& destination = route.points.back();
+  // Without the facts file there is nothing to say of the airports.
+  if (sources.facts) {
+    navlog.airports.push_back(AirportLine(departure, FactsOf(sources, departure)));
+    if (destination.ident != departure.ident || destination.state != departure.state)
+      navlog.airports.push_back(AirportLine(destination, FactsOf(sources, destination)));
+  }
+
+  // A cell of the TO or FROM column: the charted identifier cut to its
+  // column, a VOR's kind under it.
+  const auto pointCell = [&](std::size_t i) {
+    const ExportPoint& p = route.points[i];
+    const std::string ident = Trimmed(TextField(ChartedIdent(p), kIdentColumn));
+    return IsVor(p) ? ident + "\n" + VorKind(p.name) : ident;
+  };
+
   const float total = log.cumDistance[Slot(legs)];
+  const auto left = [&](std::size_t leg) {
+    return fuel.remaining.empty() ? std::string() : Gallons(FloorTenth(fuel.remaining[leg]));
+  };
+  double minutes = fuel.climbMinutes;
+  if (fuel.climbMinutes > 0) {
+    NavlogRow climb;
+    climb.from = pointCell(0);
+    climb.to = "CLIMB";
+    climb.ete = Duration(fuel.climbMinutes);
+    climb.fuel = Gallons(fuel.climbFuel);
+    if (fuel.usable) climb.fuelLeft = Gallons(FloorTenth(*fuel.usable - fuel.climbFuel));
+    navlog.climb = climb;
+  }
   for (int leg = 1; leg <= legs; ++leg) {
     const std::size_t i = Slot(leg);
     NavlogRow row;
-    // Cut as the report cuts a frequency, and an identifier of any length
-    // to the column it has here; the heading and the map give it whole.
-    row.from = Trimmed(TextField(log.waypointIdent[i], kIdentColumn));
-    row.to = Trimmed(TextField(log.waypointIdent[i + 1], kIdentColumn));
-    row.frequency = Trimmed(TextField(log.waypointFreq[i + 1], 6));
-    row.tc = Masked("###", log.legTrueCourse[i]);
-    row.mc = Masked("###", log.legMagCourse[i]);
+    row.from = pointCell(i - 1);
+    row.to = pointCell(i);
+    const ExportPoint& to = route.points[i];
+    if (const AirportFacts* facts = FactsOf(sources, to)) row.frequency = AirportFrequencies(*facts);
+    else row.frequency = Trimmed(TextField(log.waypointFreq[i + 1], kFrequencyColumn));
+    row.tc = ThreeDigits(log.legTrueCourse[i]);
+    row.mc = ThreeDigits(log.legMagCourse[i]);
     row.distance = Plain(log.legDistance[i]);
     row.remaining = Plain(total - log.cumDistance[i]);
-    row.ete = Plain(log.legTime[i]);
-    row.fuel = Masked("###.#", log.legFuel[i]);
-    if (!fuel.remaining.empty()) row.fuelLeft = Gallons(FloorTenth(fuel.remaining[i - 1]));
+    double ete = static_cast<double>(log.legTime[i]) - (leg == 1 ? fuel.climbMinutes : 0.0);
+    if (sources.wind) {
+      const LegInWind& w = sources.wind->legs[i - 1];
+      row.altitude = std::to_string(sources.wind->altitudeFt);
+      row.wind = WindText(w.wind.wind);
+      row.th = ThreeDigits(w.solution.trueHeading);
+      row.mh = ThreeDigits(w.solution.magHeading);
+      row.groundSpeed = Plain(w.solution.groundSpeed);
+      ete = static_cast<double>(w.solution.time);
+    }
+    minutes += ete;
+    row.ete = Duration(ete);
+    row.fuel = Gallons(fuel.legFuel[i - 1]);
+    row.fuelLeft = left(i - 1);
     navlog.rows.push_back(std::move(row));
   }
   navlog.totals.distance = Plain(total);
-  navlog.totals.ete = Masked("###.##", log.cumTime[Slot(legs)]);
-  navlog.totals.fuel = Masked("###.#", log.cumFuel[Slot(legs)]);
+  navlog.totals.ete = Duration(minutes);
+  navlog.totals.fuel = Gallons(fuel.tripFuel + fuel.climbFuel);
   if (!fuel.remaining.empty()) navlog.totals.fuelLeft = navlog.rows.back().fuelLeft;
 
-  for (std::size_t i = 0; i < route.points.size(); ++i) {
-    const ExportPoint& p = route.points[i];
-    navlog.points.push_back({p.ident, {p.lat, p.lon}, FplIdentityFor(p).kind == FplKind::Vor});
-  }
+  for (const ExportPoint& p : route.points)
+    navlog.points.push_back({ChartedIdent(p), ChartedName(p), {p.lat, p.lon}, IsVor(p)});
   return navlog;
 }
 

@@ -1,6 +1,8 @@
 #include "export/navlog/navlog_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,71 +21,144 @@ using paper::Point;
 using paper::TextStyle;
 
 constexpr double kMargin = 36;
-constexpr double kTableSize = 9;
-constexpr double kCellPad = 3;
-constexpr double kHeadRow = 24;  // two lines of column names
-constexpr double kLegRow = 20;   // room for a pencil
-constexpr double kFuelLine = 12;
+constexpr double kTableSize = 9;  // every figure of the table at 9 pt or more
+constexpr double kCellPad = 2.5;      // each side of a cell's text, when the width allows
+constexpr double kLeastCellPad = 1.25;
+constexpr double kHeadRow = 24;     // two lines of column names
+constexpr double kLegRow = 20;      // room for a pencil
+constexpr double kTwoLineRow = 24;  // a VOR's kind or an ATIS under the first line
+constexpr double kLineGap = 1;      // between the two lines of a cell
+constexpr double kPilotChars = 4;   // the least a pilot's column holds ("1:23")
 constexpr double kSmallestMap = 250;
 constexpr Color kRed{0.8, 0, 0};
 constexpr Color kShade{0.92, 0.92, 0.92};
 
+// The header, from its top: the title's baseline, then one line after
+// another at kHeaderLine apart, the warning and the data cycles in small
+// type, and the space left under them.
+constexpr double kTitleBaseline = 14;
+constexpr double kFirstInfoBaseline = 30;
+constexpr double kHeaderLine = 12;
+constexpr double kSmallLine = 11;
+constexpr double kHeaderBottom = 5;
+
+// Gaps between the parts of the page.
+constexpr double kBelowHeader = 10;
+constexpr double kBelowTable = 12;
+constexpr double kBelowNotes = 6;
+constexpr double kAboveMap = 14;
+constexpr double kMapNoteRoom = 12;
+
+// The fuel block: its title's band, the padding under the last line, its
+// share of the width (the legend takes the rest), the inset of its texts,
+// one line's height and the red banner's.
+constexpr double kFuelTitleBand = 18;
+constexpr double kFuelBottomPad = 6;
+constexpr double kFuelBlockShare = 0.62;
+constexpr double kFuelInset = 8;
+constexpr double kFuelLine = 12;
+constexpr double kFuelTitleBaseline = 13;
+constexpr double kFuelLineBaseline = 9;  // within its line
+constexpr double kBannerHeight = 24;
+constexpr double kBannerBaseline = 16;
+constexpr double kLegendGap = 12;
+
 struct Column {
   const char* name;
   const char* unit;
-  int chars;
   bool right;
+  bool windOnly;                 // shown only when the legs are flown in a wind
   std::string NavlogRow::*cell;  // nullptr: a pilot's column
 };
 
-const std::vector<Column>& Columns() {
+const std::vector<Column>& AllColumns() {
   static const std::vector<Column> columns = {
-      {"FROM", "", 6, false, &NavlogRow::from},
-      {"TO", "", 6, false, &NavlogRow::to},
-      {"FREQ", "", 6, false, &NavlogRow::frequency},
-      {"TC", "", 3, true, &NavlogRow::tc},
-      {"MC", "", 3, true, &NavlogRow::mc},
-      {"DIST", "NM", 5, true, &NavlogRow::distance},
-      {"REM", "NM", 5, true, &NavlogRow::remaining},
-      {"ETE", "MIN", 6, true, &NavlogRow::ete},
-      {"FUEL", "GAL", 6, true, &NavlogRow::fuel},
-      {"LEFT", "GAL", 6, true, &NavlogRow::fuelLeft},
-      {"ATE", "", 6, false, nullptr},
-      {"ATA", "", 6, false, nullptr},
-      {"ACT", "FUEL", 6, false, nullptr},
+      {"FROM", "", false, false, &NavlogRow::from},
+      {"TO", "", false, false, &NavlogRow::to},
+      {"FREQ", "", false, false, &NavlogRow::frequency},
+      {"ALT", "FT", true, true, &NavlogRow::altitude},
+      {"WIND", "", true, true, &NavlogRow::wind},
+      {"TC", "", true, false, &NavlogRow::tc},
+      {"MC", "", true, false, &NavlogRow::mc},
+      {"TH", "", true, true, &NavlogRow::th},
+      {"MH", "", true, true, &NavlogRow::mh},
+      {"DIST", "NM", true, false, &NavlogRow::distance},
+      {"REM", "NM", true, false, &NavlogRow::remaining},
+      {"GS", "KT", true, true, &NavlogRow::groundSpeed},
+      {"ETE", "MIN", true, false, &NavlogRow::ete},
+      {"FUEL", "GAL", true, false, &NavlogRow::fuel},
+      {"LEFT", "GAL", true, false, &NavlogRow::fuelLeft},
+      {"ATE", "", false, false, nullptr},
+      {"ATA", "", false, false, nullptr},
+      {"ACT", "FUEL", false, false, nullptr},
   };
   return columns;
 }
 
-// Text set within a cell: left or right against its padding, the baseline
-// in the middle of the row.
-void CellText(Document& doc, double left, double width, double top, double height,
-              const std::string& text, bool right, const TextStyle& style) {
-  if (text.empty()) return;
-  const paper::VerticalMetrics m = paper::FontMetrics(style.size);
-  const double baseline = top + height / 2 + (m.ascent - m.descent) / 2;
-  const double x = right ? left + width - kCellPad - doc.TextWidth(text, style) : left + kCellPad;
-  doc.Text({x, baseline}, text, style);
+constexpr std::size_t kPilotColumns = 3;
+constexpr std::size_t kTotalsSpan = 3;  // the totals label over FROM, TO, FREQ
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
+double LineHeight(double size) {
+  const paper::VerticalMetrics m = paper::FontMetrics(size);
+  return m.ascent + m.descent + kLineGap;
+}
+
+// Text set within a cell: left or right against its padding. Every cell of
+// a row starts on one baseline, so that the row reads as one line; a
+// second line goes under the first.
+void CellText(Document& doc, double left, double width, double firstBaseline,
+              const std::string& text, bool right, const TextStyle& style, double pad) {
+  double baseline = firstBaseline;
+  for (const std::string& line : Lines(text)) {
+    if (!line.empty()) {
+      const double x = right ? left + width - pad - doc.TextWidth(line, style) : left + pad;
+      doc.Text({x, baseline}, line, style);
+    }
+    baseline += LineHeight(style.size);
+  }
+}
+
+// The first baseline of a row of `lines` lines set in the middle of `height`.
+double FirstBaseline(double top, double height, int lines, double size) {
+  const paper::VerticalMetrics m = paper::FontMetrics(size);
+  const double block = lines * LineHeight(size) - kLineGap;
+  return top + (height - block) / 2 + m.ascent;
 }
 
 class Page {
  public:
   Page(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries)
-      : navlog_(navlog), boundaries_(boundaries), doc_(paper::kLetter) {}
+      : navlog_(navlog), boundaries_(boundaries), doc_(paper::kLetter) {
+    for (const Column& c : AllColumns())
+      if (!c.windOnly || navlog_.hasWind) columns_.push_back(c);
+  }
 
   std::string Draw() {
     doc_.SetTitle("Navigation log " + navlog_.route);
     double y = Header(kMargin);
-    y = Table(y + 10);
-    y = FuelBlock(y + 14);
-    const double bottom = paper::kLetter.height - kMargin - 12;
-    if (bottom - (y + 14) < kSmallestMap) {
+    y = Table(y + kBelowHeader);
+    y = TableNotes(y);
+    // Further sections of the log go here, between the table and the fuel.
+    y = FuelBlock(y + kBelowNotes);
+    const double bottom = paper::kLetter.height - kMargin - kMapNoteRoom;
+    if (bottom - (y + kAboveMap) < kSmallestMap) {
       doc_.NewPage();
       doc_.Text({kMargin, kMargin + 10}, "NAVIGATION LOG   " + navlog_.route + "   (map)",
                 TextStyle{9, true});
       y = kMargin + 4;
     }
-    const PageRect map{kMargin, y + 14, Width(), bottom - (y + 14)};
+    const PageRect map{kMargin, y + kAboveMap, Width(), bottom - (y + kAboveMap)};
     DrawRouteMap(doc_, navlog_, boundaries_, map);
     MapNote(map);
     return doc_.Finish();
@@ -98,85 +173,145 @@ class Page {
     TextStyle title{14, true};
     const double wide = doc_.TextWidth(heading, title);
     if (wide > Width()) title.size *= Width() / wide;
-    doc_.Text({kMargin, top + 14}, heading, title);
+    doc_.Text({kMargin, top + kTitleBaseline}, heading, title);
     const TextStyle info{9};
     std::string line = "Log " + navlog_.logName;
     if (!navlog_.madeOn.empty()) line += ", saved " + navlog_.madeOn;
-    line += "     TAS " + navlog_.trueAirspeed + " KT     GS " + navlog_.groundSpeed;
-    doc_.Text({kMargin, top + 30}, line, info);
-    const TextStyle warning{8, true};
-    doc_.Text({kMargin, top + 44},
-              "WARNING - Verify all data and courses with current aviation publications", warning);
-    doc_.Text({kMargin, top + 55},
-              std::string("Waypoint database: VOR data of the ") + kVorDataCycle + " cycle.", TextStyle{8});
-    return top + 60;
+    line += "     " + navlog_.speeds;
+    double y = top + kFirstInfoBaseline;
+    doc_.Text({kMargin, y}, line, info);
+    if (!navlog_.windLine.empty()) {
+      y += kHeaderLine;
+      doc_.Text({kMargin, y}, navlog_.windLine, info);
+    }
+    std::string airports;
+    for (const std::string& a : navlog_.airports) airports += (airports.empty() ? "" : "     ") + a;
+    if (!airports.empty()) {
+      y += kHeaderLine;
+      doc_.Text({kMargin, y}, airports, info);
+    }
+    y += kHeaderLine + 2;
+    doc_.Text({kMargin, y}, "WARNING - Verify all data and courses with current aviation publications",
+              TextStyle{8, true});
+    y += kSmallLine;
+    doc_.Text({kMargin, y}, navlog_.cycles, TextStyle{8});
+    return y + kHeaderBottom;
   }
 
+  // Each column as wide as its widest text; the padding narrows where the
+  // texts need the room, and the pilot's columns share what is left.
   std::vector<double> ColumnLefts(double* right) {
     const double advance = paper::CharacterAdvance(kTableSize);
+    std::vector<const NavlogRow*> rows = {&navlog_.totals};
+    if (navlog_.climb) rows.push_back(&*navlog_.climb);
+    for (const NavlogRow& r : navlog_.rows) rows.push_back(&r);
+    std::vector<double> widths;
+    double texts = 0;
+    for (const Column& c : columns_) {
+      std::size_t chars = std::max(std::string(c.name).size(), std::string(c.unit).size());
+      if (c.cell)
+        for (const NavlogRow* r : rows)
+          for (const std::string& line : Lines(r->*c.cell)) chars = std::max(chars, line.size());
+      else
+        chars = std::max<std::size_t>(chars, kPilotChars);
+      widths.push_back(static_cast<double>(chars) * advance);
+      texts += widths.back();
+    }
+    const double pads = 2.0 * static_cast<double>(columns_.size());
+    cellPad_ = std::min(kCellPad, (Width() - texts) / pads);
+    if (cellPad_ < kLeastCellPad) throw ExportError("the navigation log's table is wider than the page");
     std::vector<double> lefts;
     double x = kMargin;
-    for (const Column& c : Columns()) {
+    for (double w : widths) {
       lefts.push_back(x);
-      x += c.chars * advance + 2 * kCellPad;
+      x += w + 2 * cellPad_;
     }
-    // What is left of the width goes to the pilot's columns.
-    const double spare = (kMargin + Width() - x) / 3;
-    for (std::size_t i = Columns().size() - 3, k = 1; i < Columns().size(); ++i, ++k)
-      lefts[i] += spare * static_cast<double>(k - 1);
+    const double spare = std::max(0.0, (kMargin + Width() - x) / kPilotColumns);
+    for (std::size_t i = columns_.size() - kPilotColumns, k = 0; i < columns_.size(); ++i, ++k)
+      lefts[i] += spare * static_cast<double>(k);
     *right = kMargin + Width();
     return lefts;
   }
 
   void Row(const std::vector<double>& lefts, double right, double top, double height,
-           const NavlogRow& row, const TextStyle& style) {
-    const auto& columns = Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (!columns[i].cell) continue;
-      const double width = (i + 1 < columns.size() ? lefts[i + 1] : right) - lefts[i];
-      CellText(doc_, lefts[i], width, top, height, row.*columns[i].cell, columns[i].right, style);
+           const NavlogRow& row, const TextStyle& style, std::size_t firstColumn = 0) {
+    int lines = 1;
+    for (const Column& c : columns_)
+      if (c.cell) lines = std::max(lines, static_cast<int>(Lines(row.*c.cell).size()));
+    const double baseline = FirstBaseline(top, height, lines, style.size);
+    for (std::size_t i = firstColumn; i < columns_.size(); ++i) {
+      if (!columns_[i].cell) continue;
+      const double width = (i + 1 < columns_.size() ? lefts[i + 1] : right) - lefts[i];
+      CellText(doc_, lefts[i], width, baseline, row.*columns_[i].cell, columns_[i].right, style, cellPad_);
     }
+  }
+
+  double RowHeight() const {
+    std::vector<const NavlogRow*> rows;
+    if (navlog_.climb) rows.push_back(&*navlog_.climb);
+    for (const NavlogRow& r : navlog_.rows) rows.push_back(&r);
+    for (const NavlogRow* r : rows)
+      for (const Column& c : columns_)
+        if (c.cell && (r->*c.cell).find('\n') != std::string::npos) return kTwoLineRow;
+    return kLegRow;
   }
 
   double Table(double top) {
     double right = 0;
     const std::vector<double> lefts = ColumnLefts(&right);
-    const auto& columns = Columns();
-    const std::size_t firstPilot = columns.size() - 3;
-    const double bottom = top + kHeadRow + kLegRow * static_cast<double>(navlog_.rows.size() + 1);
+    const std::size_t firstPilot = columns_.size() - kPilotColumns;
+    const double rowHeight = RowHeight();
+    const std::size_t bodyRows = navlog_.rows.size() + (navlog_.climb ? 1 : 0);
+    const double totalsTop = top + kHeadRow + rowHeight * static_cast<double>(bodyRows);
+    const double bottom = totalsTop + kLegRow;
 
     doc_.Polygon({{kMargin, top}, {right, top}, {right, top + kHeadRow}, {kMargin, top + kHeadRow}},
                  0, paper::kBlack, kShade);
-    const TextStyle head{kTableSize - 1, true};
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const double width = (i + 1 < columns.size() ? lefts[i + 1] : right) - lefts[i];
-      CellText(doc_, lefts[i], width, top + 1, kHeadRow / 2, columns[i].name, columns[i].right, head);
-      CellText(doc_, lefts[i], width, top + kHeadRow / 2 - 1, kHeadRow / 2, columns[i].unit,
-               columns[i].right, TextStyle{kTableSize - 2});
+    const TextStyle head{kTableSize, true};
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const double width = (i + 1 < columns_.size() ? lefts[i + 1] : right) - lefts[i];
+      CellText(doc_, lefts[i], width, FirstBaseline(top + 1, kHeadRow / 2, 1, kTableSize),
+               columns_[i].name, columns_[i].right, head, cellPad_);
+      CellText(doc_, lefts[i], width, FirstBaseline(top + kHeadRow / 2 - 1, kHeadRow / 2, 1, kTableSize),
+               columns_[i].unit, columns_[i].right, TextStyle{kTableSize}, cellPad_);
     }
 
     const TextStyle cells{kTableSize};
+    std::vector<double> rules = {top, top + kHeadRow};
     double y = top + kHeadRow;
+    if (navlog_.climb) {
+      Row(lefts, right, y, rowHeight, *navlog_.climb, cells);
+      y += rowHeight;
+      rules.push_back(y);
+    }
     for (const NavlogRow& row : navlog_.rows) {
-      Row(lefts, right, y, kLegRow, row, cells);
-      y += kLegRow;
+      Row(lefts, right, y, rowHeight, row, cells);
+      y += rowHeight;
+      rules.push_back(y);
     }
     const TextStyle bold{kTableSize, true};
-    CellText(doc_, lefts[0], lefts[3] - lefts[0], y, kLegRow, "TOTALS (TIME H.MM)", false, bold);
-    Row(lefts, right, y, kLegRow, navlog_.totals, bold);
+    CellText(doc_, lefts[0], lefts[kTotalsSpan] - lefts[0],
+             FirstBaseline(totalsTop, kLegRow, 1, kTableSize), "TOTALS", false, bold, cellPad_);
+    Row(lefts, right, totalsTop, kLegRow, navlog_.totals, bold, kTotalsSpan);
+    rules.push_back(bottom);
 
     // Rules: every row, every column; the pilot's columns heavier.
-    for (double ry = top; ry <= bottom + 0.01; ry += (ry == top ? kHeadRow : kLegRow))
-      doc_.Line({kMargin, ry}, {right, ry}, ry == top || ry >= bottom - 0.01 ? 1.0 : 0.4);
-    doc_.Line({kMargin, bottom - kLegRow}, {right, bottom - kLegRow}, 1.0);
-    for (std::size_t i = 0; i <= columns.size(); ++i) {
-      const double x = i < columns.size() ? lefts[i] : right;
-      const bool heavy = i == 0 || i == firstPilot || i == columns.size();
-      // The totals label spans the first three columns.
-      const bool spans = i > 0 && i < 3;
-      doc_.Line({x, top}, {x, spans ? bottom - kLegRow : bottom}, heavy ? 1.0 : 0.4);
+    for (double ry : rules)
+      doc_.Line({kMargin, ry}, {right, ry}, ry == top || ry == bottom || ry == totalsTop ? 1.0 : 0.4);
+    for (std::size_t i = 0; i <= columns_.size(); ++i) {
+      const double x = i < columns_.size() ? lefts[i] : right;
+      const bool heavy = i == 0 || i == firstPilot || i == columns_.size();
+      const bool spans = i > 0 && i < kTotalsSpan;
+      doc_.Line({x, top}, {x, spans ? totalsTop : bottom}, heavy ? 1.0 : 0.4);
     }
     return bottom;
+  }
+
+  // Under the table: where each leg's wind comes from.
+  double TableNotes(double top) {
+    if (navlog_.windNote.empty()) return top;
+    doc_.Text({kMargin, top + kBelowTable}, navlog_.windNote, TextStyle{8});
+    return top + kBelowTable;
   }
 
   double FuelBlock(double top) {
@@ -185,46 +320,64 @@ class Page {
       std::string label;
       std::string value;
       bool bold = false;
+      bool warning = false;
     };
-    char text[160];
+    char text[200];
     std::vector<Entry> entries;
-    std::snprintf(text, sizeof text, "The log's times and fuel at %g KT (%s)", f.speed,
-                  f.speedIsGround ? "recalculated GS" : "true airspeed");
-    entries.push_back({text, ""});
-    entries.push_back({"Trip fuel (the log's total, without the climb)", Gallons(f.tripFuel) + " GAL"});
+    if (f.inWind) {
+      entries.push_back({"Times and fuel at each leg's ground speed in the wind", ""});
+    } else {
+      std::snprintf(text, sizeof text, "The log's times and fuel at %g KT (%s)", f.speed,
+                    f.speedIsGround ? "recalculated GS" : "true airspeed");
+      entries.push_back({text, ""});
+    }
+    entries.push_back({"Trip fuel (the legs, without the climb)", Gallons(f.tripFuel) + " GAL"});
     std::snprintf(text, sizeof text, "Fuel flow (%s)",
-                  f.flowDerived ? "worked out from the log's longest leg" : "as given");
-    entries.push_back({text, Gallons(f.flow) + " GAL/H"});
-    std::snprintf(text, sizeof text, "Climb allowance %g MIN (in leg 1's time)", f.climbMinutes);
+                  f.flowDerived ? "worked out from the whole log" : "as given");
+    entries.push_back({text, AsGiven(f.flow) + " GAL/H"});
+    std::snprintf(text, sizeof text, "Climb allowance %g MIN (its own line in the table)", f.climbMinutes);
     entries.push_back({text, Gallons(f.climbFuel) + " GAL"});
+    if (f.alternate) {
+      std::snprintf(text, sizeof text, "Alternate %s: %g NM at %g KT, %s MIN", f.alternate->ident.c_str(),
+                    f.alternate->distance, f.alternate->speed, Duration(f.alternate->minutes).c_str());
+      entries.push_back({text, Gallons(f.alternate->fuel) + " GAL"});
+    }
     entries.push_back({ReserveText(f), Gallons(f.reserveFuel) + " GAL"});
+    if (f.reserveBelowLegal) {
+      std::snprintf(text, sizeof text, "  below the 14 CFR %s minimum (%g MIN)",
+                    f.ifr ? "91.167" : "91.151", f.legalReserveMinutes);
+      entries.push_back({text, "", true, true});
+    }
     entries.push_back({"MINIMUM FUEL AT DEPARTURE", Gallons(f.minimumFuel) + " GAL", true});
+    if (f.alternateMissing) entries.push_back({"  fuel to the alternate not included", "", true, true});
     if (f.usable) {
-      entries.push_back({"Usable fuel aboard", Gallons(*f.usable) + " GAL"});
+      entries.push_back({"Usable fuel aboard", AsGiven(*f.usable) + " GAL"});
       entries.push_back({"Margin over the minimum", Gallons(FloorTenth(*f.margin)) + " GAL", true});
     }
 
-    const double bannerHeight = f.belowReserve ? 24 : 0;
-    const double height = 18 + kFuelLine * static_cast<double>(entries.size()) + bannerHeight + 6;
-    const double left = kMargin, width = Width() * 0.62, valueRight = left + width - 8;
+    const double bannerHeight = f.belowReserve ? kBannerHeight : 0;
+    const double height =
+        kFuelTitleBand + kFuelLine * static_cast<double>(entries.size()) + bannerHeight + kFuelBottomPad;
+    const double left = kMargin, width = Width() * kFuelBlockShare;
+    const double valueRight = left + width - kFuelInset;
     doc_.Polygon({{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}},
                  1.0);
-    doc_.Text({left + 8, top + 13}, "FUEL", TextStyle{9, true});
-    double y = top + 18;
+    doc_.Text({left + kFuelInset, top + kFuelTitleBaseline}, "FUEL", TextStyle{9, true});
+    double y = top + kFuelTitleBand;
     if (f.belowReserve) {
       const TextStyle banner{15, true, 1, kRed};
       const std::string warning = "FUEL BELOW LEGAL RESERVE";
-      doc_.Text({left + (width - doc_.TextWidth(warning, banner)) / 2, y + 16}, warning, banner);
+      doc_.Text({left + (width - doc_.TextWidth(warning, banner)) / 2, y + kBannerBaseline}, warning, banner);
       y += bannerHeight;
     }
     for (const Entry& e : entries) {
-      const TextStyle style{8.5, e.bold};
-      doc_.Text({left + 8, y + 9}, e.label, style);
+      const TextStyle style{8.5, e.bold, 1, e.warning ? kRed : paper::kBlack};
+      doc_.Text({left + kFuelInset, y + kFuelLineBaseline}, e.label, style);
       if (!e.value.empty())
-        doc_.Text({valueRight - doc_.TextWidth(e.value, style), y + 9}, e.value, style);
+        doc_.Text({valueRight - doc_.TextWidth(e.value, style), y + kFuelLineBaseline}, e.value, style);
       y += kFuelLine;
     }
-    Legend(left + width + 12, top, height);
+    Legend(left + width + kLegendGap, top, height);
     return top + height;
   }
 
@@ -239,14 +392,18 @@ class Page {
     y += 13;
     std::vector<Point> hexagon;
     for (int i = 0; i < 6; ++i)
-      hexagon.push_back({left + 12 + 5 * std::cos(i * 3.14159265358979323846 / 3),
-                         y - 2.5 + 5 * std::sin(i * 3.14159265358979323846 / 3)});
+      hexagon.push_back({left + 12 + 5 * std::cos(i * std::numbers::pi / 3),
+                         y - 2.5 + 5 * std::sin(i * std::numbers::pi / 3)});
     doc_.Polygon(hexagon, 1.1, paper::kBlack, Color{1, 1, 1});
     doc_.Text({left + 22, y}, "VOR", style);
     y += 15;
-    for (const char* line : {"ETE in minutes; leg 1 holds", "the climb allowance.",
-                             "LEFT: usable fuel less the", "climb and the fuel to the",
-                             "end of the leg.", "ATE, ATA, ACT FUEL: as flown."}) {
+    std::vector<const char*> lines = {"ETE in minutes, H:MM from", "an hour on; the climb has",
+                                      "a line of its own.", "LEFT: usable fuel less the",
+                                      "climb and the fuel to the", "end of the leg."};
+    if (navlog_.hasWind)
+      lines.insert(lines.end(), {"TH, MH, GS: the wind", "triangle at the TAS."});
+    lines.push_back("ATE, ATA, ACT FUEL: as flown.");
+    for (const char* line : lines) {
       if (y > top + height - 4) break;
       doc_.Text({left + 8, y}, line, style);
       y += 10;
@@ -279,6 +436,8 @@ class Page {
   const Navlog& navlog_;
   const std::vector<BoundaryLine>& boundaries_;
   Document doc_;
+  std::vector<Column> columns_;  // those the page shows, in order
+  double cellPad_ = kCellPad;
 };
 
 }  // namespace

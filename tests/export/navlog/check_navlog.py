@@ -3,10 +3,11 @@
 
     check_navlog.py NAV.PDF IDENT...
 
-IDENT are the route's identifiers in flying order. Each waypoint is found
-by its label on the map (pdftotext -bbox) and its symbol beside it on the
+IDENT are the route's labels in flying order ("ORL VORTAC" for a VOR). Each
+waypoint is found by its label on the map (pdftotext -bbox: the words of
+one line that stand a blank apart) and its symbol beside it on the
 page rendered by pdftoppm; then the pixels along every leg long enough to
-see must be dark, and the corner of the map frame farthest from the route
+see must be dark (a label never covers one), no two labels may overlap, and the corner of the map frame farthest from the route
 must be blank: paper, or at most the thin grey of a boundary. Exits non-zero, saying why, when one is not so.
 """
 import re
@@ -102,14 +103,27 @@ def main():
     page = Page(pdf)
 
     centres, boxes = {}, []
+    phrases = []
+    for w in sorted((w for w in all_words if map_top_words < w[1] < map_bottom), key=lambda w: (w[1], w[0])):
+        last = phrases[-1] if phrases else None
+        if last and abs(last[1] - w[1]) < 0.5 and 0 <= w[0] - last[2] < LABEL_SIZE:
+            phrases[-1] = (last[0], last[1], w[2], max(last[3], w[3]), last[4] + " " + w[4])
+        else:
+            phrases.append(w)
     for ident in idents:
         if ident in centres:
             continue
-        labels = [w for w in all_words if w[4] == ident and map_top_words < w[1] < map_bottom]
+        labels = [w for w in phrases if w[4] == ident]
         if len(labels) != 1:
             fail("%d labels %s on the map" % (len(labels), ident))
         centres[ident] = find_symbol(page, labels[0])
         boxes.append(labels[0][:4])
+
+    # No label stands on another.
+    for i, (ax0, ay0, ax1, ay1) in enumerate(boxes):
+        for bx0, by0, bx1, by1 in boxes[i + 1:]:
+            if ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1:
+                fail("two labels overlap on the map")
 
     legs_seen = 0
     for a, b in zip(idents, idents[1:]):
@@ -124,8 +138,6 @@ def main():
             x, y = ax + (bx - ax) * t, ay + (by - ay) * t
             if min(((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 for cx, cy in centres.values()) < 8:
                 continue  # under the symbols
-            if any(x0 - 2 < x < x1 + 2 and y0 - 2 < y < y1 + 2 for x0, y0, x1, y1 in boxes):
-                continue  # under a label's white ground
             if page.darkest(x, y) > 100:
                 fail("the leg %s - %s is not drawn at %.1f, %.1f" % (a, b, x, y))
     if legs_seen == 0:

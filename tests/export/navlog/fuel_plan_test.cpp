@@ -58,6 +58,7 @@ struct Case {
   double minimum;
   std::optional<double> margin;
   bool below;
+  double trip = -1;  // -1: the log's total
 };
 
 TEST(FuelPlan, TheRulesOfTheFuelBlock) {
@@ -91,9 +92,16 @@ TEST(FuelPlan, TheRulesOfTheFuelBlock) {
       // 20 x 8.5 / 60 = 2.83 -> 2.9; the pilot's figure over PLAN.DAT's IFR.
       {"explicit reserve", kOrlToPbi, 120, "?", ReserveWithIfrPlan(20),
        8.5, true, 5, 0.8, ReserveRule::Given, 20, 2.9, 13.1, std::nullopt, false},
-      // 10 gal/h: climb 0.83 -> 0.9, reserve exactly 5.0 stays 5.0.
-      {"flow given", kOrlToPbi, 120, "?", Flow(10),
-       10, false, 5, 0.9, ReserveRule::DayVfr, 30, 5.0, 15.3, std::nullopt, false},
+      // A given flow is the flow of every figure: 72 and 61 NM at 120 kt and
+      // 9 gal/h are 5.4 and 4.6; climb 0.75 -> 0.8, reserve 4.5.
+      {"flow given", kOrlToPbi, 120, "?", Flow(9),
+       9, false, 5, 0.8, ReserveRule::DayVfr, 30, 4.5, 15.3, std::nullopt, false, 10.0},
+      // 10 gal/h: 6.0 + 5.1, climb 0.83 -> 0.9, reserve exactly 5.0 stays 5.0.
+      {"flow given, a round reserve", kOrlToPbi, 120, "?", Flow(10),
+       10, false, 5, 0.9, ReserveRule::DayVfr, 30, 5.0, 17.0, std::nullopt, false, 11.1},
+      // Leg 1's time below its time en route (a log edited by hand): no climb.
+      {"the climb never below 0", {{72, 30, 5.1f, 5.1f}}, 120, "?", Asked(),
+       8.5, true, 0, 0, ReserveRule::DayVfr, 30, 4.3, 9.4, std::nullopt, false},
       {"usable above the minimum", kOrlToPbi, 120, "?", Usable(20),
        8.5, true, 5, 0.8, ReserveRule::DayVfr, 30, 4.3, 14.5, 5.5, false},
       {"usable equal to the minimum", kOrlToPbi, 120, "?", Usable(14.5),
@@ -112,7 +120,7 @@ TEST(FuelPlan, TheRulesOfTheFuelBlock) {
     EXPECT_DOUBLE_EQ(plan.reserveMinutes, c.reserveMinutes);
     EXPECT_DOUBLE_EQ(plan.reserveFuel, c.reserveFuel);
     EXPECT_DOUBLE_EQ(plan.minimumFuel, c.minimum);
-    EXPECT_NEAR(plan.tripFuel, static_cast<double>(c.legs.back().cumFuel), 1e-6);
+    EXPECT_NEAR(plan.tripFuel, c.trip >= 0 ? c.trip : static_cast<double>(c.legs.back().cumFuel), 1e-6);
     ASSERT_EQ(plan.margin.has_value(), c.margin.has_value());
     if (c.margin) {
       EXPECT_NEAR(*plan.margin, *c.margin, 1e-9);
@@ -150,6 +158,50 @@ TEST(FuelPlan, RefusesWhatItCannotWorkOut) {
   const std::vector<LoggedLeg> still = {{0, 5, 0, 0}};
   EXPECT_THROW(PlanFuel({still, 120, "?"}, Asked()), ExportError);
   EXPECT_DOUBLE_EQ(PlanFuel({still, 120, "?"}, Flow(6)).minimumFuel, 0.5 + 3.0);
+  // ISM-FA17: 2 NM, 0.1 gal at 120 kt could be any flow from 3 to 9 gal/h.
+  const std::vector<LoggedLeg> hop = {{2, 6, 0.1f, 0.1f}};
+  try {
+    PlanFuel({hop, 120, "?"}, Asked());
+    ADD_FAILURE() << "a flow from 0.1 gal";
+  } catch (const ExportError& e) {
+    EXPECT_NE(std::string(e.what()).find("give the fuel flow with --flow"), std::string::npos) << e.what();
+  }
+  // With the flow given: 0.1 of trip, 5 min climb 0.8, 30 min 4.3.
+  EXPECT_DOUBLE_EQ(PlanFuel({hop, 120, "?"}, Flow(8.5)).minimumFuel, 0.1 + 0.8 + 4.3);
+}
+
+TEST(FuelPlan, WindAlternateAndTheLegalReserve) {
+  FuelRequest wind = Usable(20);
+  wind.groundSpeeds = {120, 100, 150};
+  // 72 NM at 100 kt: 6.12 -> 6.1; 61 at 150: 3.46 -> 3.5; the climb stays 0.8.
+  const FuelPlan inWind = PlanFuel({kOrlToPbi, 120, "?"}, wind);
+  EXPECT_EQ(inWind.legFuel, (std::vector<double>{0.0, 6.1, 3.5}));
+  EXPECT_DOUBLE_EQ(inWind.tripFuel, 9.6);
+  EXPECT_DOUBLE_EQ(inWind.minimumFuel, 9.6 + 0.8 + 4.3);
+  EXPECT_DOUBLE_EQ(FloorTenth(inWind.remaining.back()), 20 - 0.8 - 9.6);
+
+  // IFR to an alternate 40 NM on, at the last leg's 150 kt: 16 min, 2.27 -> 2.3.
+  FuelRequest ifr = PlanIfr();
+  ifr.groundSpeeds = wind.groundSpeeds;
+  ifr.alternate = AlternateLeg{"FLL", 40};
+  const FuelPlan alternate = PlanFuel({kOrlToPbi, 120, "?"}, ifr);
+  ASSERT_TRUE(alternate.alternate);
+  EXPECT_DOUBLE_EQ(alternate.alternate->minutes, 16);
+  EXPECT_DOUBLE_EQ(alternate.alternate->fuel, 2.3);
+  EXPECT_DOUBLE_EQ(alternate.minimumFuel, 9.6 + 0.8 + 2.3 + 6.4);
+  EXPECT_FALSE(alternate.alternateMissing);
+  EXPECT_TRUE(PlanFuel({kOrlToPbi, 120, "?"}, PlanIfr()).alternateMissing);
+  EXPECT_FALSE(PlanFuel({kOrlToPbi, 120, "?"}, Asked()).alternateMissing);
+
+  const struct {
+    FuelRequest request;
+    bool below;
+  } kReserves[] = {{ReserveWithIfrPlan(44), true}, {ReserveWithIfrPlan(45), false},
+                   {[] { FuelRequest r; r.reserveMinutes = 29; return r; }(), true},
+                   {[] { FuelRequest r; r.reserveMinutes = 30; return r; }(), false}};
+  for (const auto& c : kReserves)
+    EXPECT_EQ(PlanFuel({kOrlToPbi, 120, "?"}, c.request).reserveBelowLegal, c.below)
+        << *c.request.reserveMinutes << (c.request.planIfr ? " IFR" : "");
 }
 
 TEST(FuelPlan, TenthsRoundUpAndDownWithoutBinaryNoise) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "disk/flight_log_files.h"
 #include "export/export_command_fixture.h"
 #include "export/navlog/navlog_model.h"
+#include "export/navlog/winds_aloft.h"
+#include "wind/wind_triangle.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "support/program_run.h"
@@ -38,59 +41,173 @@ std::string PdfText(const ScratchDir& dir, const std::string& pdf) {
   return dir.Get("page.txt");
 }
 
-TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
-  RouteTables log;
-  ReadFlightLog(kLog, log);
+ExportRoute OrlToPbi() {
   ExportRoute route;
   route.name = "ORL-PBI";
   route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
                   {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
                   {"MLB", "FL", "MELBOURNE INTERNATIONAL", 28.102, -80.641},
                   {"PBI", "FL", "PALM BEACH INTERNATIONAL", 26.6832, -80.0957}};
+  return route;
+}
+
+std::vector<std::string> Cells(const NavlogRow& r) {
+  return {r.from, r.to, r.frequency, r.tc, r.mc, r.distance, r.remaining, r.ete, r.fuel, r.fuelLeft};
+}
+
+TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
+  RouteTables log;
+  ReadFlightLog(kLog, log);
   FuelRequest request;
   request.usable = 20;
-  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), "24 DEC 2026");
+  NavlogSources sources;
+  sources.madeOn = "24 DEC 2026";
+  const Navlog navlog = BuildNavlog(log, OrlToPbi(), PlanFuel(LoggedFlightOf(log), request), sources);
 
-  EXPECT_EQ(navlog.route, "ORL - VORL - MLB - PBI");
-  EXPECT_EQ(navlog.trueAirspeed, "120");
-  EXPECT_EQ(navlog.groundSpeed, "?");
-  // from, to, frequency of the TO waypoint, TC, MC, distance, left to fly,
-  // ETE, fuel, fuel aboard after the leg (20 less 0.8 of climb, less the
-  // fuel so far).
+  EXPECT_EQ(navlog.route, "ORL - ORL VORTAC - MLB - PBI");
+  EXPECT_EQ(navlog.speeds, "TAS 120 KT     no wind");
+  EXPECT_EQ(navlog.windLine, "");
+  // The climb on a line of its own; then from, to (a VOR by its charted
+  // identifier, its kind under it), frequency of the TO waypoint, TC, MC,
+  // distance, left to fly, ETE, fuel, fuel aboard after the leg (20 less
+  // 0.8 of climb, less the fuel so far).
+  ASSERT_TRUE(navlog.climb);
+  EXPECT_EQ(Cells(*navlog.climb),
+            (std::vector<std::string>{"ORL", "CLIMB", "", "", "", "", "", "5", "0.8", "19.2"}));
   const std::vector<std::vector<std::string>> expected = {
-      {"ORL", "VORL", "112.2", "214", "221", "0", "133", "5", "0.0", "19.2"},
-      {"VORL", "MLB", "", "137", "144", "72", "61", "36", "5.1", "14.1"},
+      {"ORL", "ORL\nVORTAC", "112.2", "214", "221", "0", "133", "0", "0.0", "19.2"},
+      {"ORL\nVORTAC", "MLB", "", "137", "144", "72", "61", "36", "5.1", "14.1"},
       {"MLB", "PBI", "", "164", "171", "61", "0", "31", "4.3", "9.8"},
   };
   ASSERT_EQ(navlog.rows.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const NavlogRow& r = navlog.rows[i];
-    EXPECT_EQ((std::vector<std::string>{r.from, r.to, r.frequency, r.tc, r.mc, r.distance,
-                                        r.remaining, r.ete, r.fuel, r.fuelLeft}),
-              expected[i])
-        << "leg " << i + 1;
-  }
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Cells(navlog.rows[i]), expected[i]) << "leg " << i + 1;
   EXPECT_EQ(navlog.totals.distance, "133");
-  EXPECT_EQ(navlog.totals.ete, "1.12");
-  EXPECT_EQ(navlog.totals.fuel, "9.4");
+  EXPECT_EQ(navlog.totals.ete, "1:12");
+  EXPECT_EQ(navlog.totals.fuel, "10.2");
+  EXPECT_EQ(navlog.totals.fuelLeft, "9.8");
   EXPECT_TRUE(navlog.points[1].vor);
+  EXPECT_EQ(navlog.points[1].label, "ORL VORTAC");
   EXPECT_FALSE(navlog.points[0].vor || navlog.points[2].vor || navlog.points[3].vor);
+  EXPECT_EQ(navlog.cycles, "Waypoint database: VOR data of the 2013 cycle.");
+  EXPECT_TRUE(navlog.airports.empty());
+}
+
+TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
+  RouteTables log;
+  ReadFlightLog(kLog, log);
+  AirportFactsTable facts;
+  facts.cycle = "2026-09-03";
+  facts.navaidCycle = "2026-04-16";
+  AirportFacts orl;
+  orl.faaId = "ORL";
+  orl.state = "FL";
+  orl.elevationFt = 113;
+  orl.patternAltitudeFt = 1113;
+  AirportFacts mlb = orl;  // towered: the tower, the ATIS under it
+  mlb.faaId = "MLB";
+  mlb.towered = true;
+  mlb.ctaf = "118.2";
+  mlb.tower = "118.2 128.425";
+  mlb.atis = "120.3";
+  AirportFacts pbi = orl;  // no tower, no ATIS: the CTAF alone
+  pbi.faaId = "PBI";
+  pbi.elevationFt = 19;
+  pbi.patternAltitudeFt.reset();
+  pbi.ctaf = "123.05";
+  pbi.unicom = "122.95";
+  facts.airports = {mlb, orl, pbi};
+  NavlogSources sources;
+  sources.facts = &facts;
+  const Navlog navlog = BuildNavlog(log, OrlToPbi(), PlanFuel(LoggedFlightOf(log), {}), sources);
+  EXPECT_EQ(navlog.rows[0].frequency, "112.2");  // the VOR's own, from the log
+  EXPECT_EQ(navlog.rows[1].frequency, "118.2\n120.3");
+  EXPECT_EQ(navlog.rows[2].frequency, "123.05");
+  EXPECT_EQ(navlog.airports, (std::vector<std::string>{"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT"}));
+  EXPECT_EQ(navlog.cycles,
+            "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.");
+}
+
+TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
+  // 72 NM on 242 at 120 kt in 270/20, 3 W: the wind table's 246 / 249 / 102 / 42.
+  RouteTables log;
+  ReadFlightLog(" 3 ,ORL,FL,TPA,FL, 242 , 72 , 41 , 5.1 ,,, 245 , 72 , .41 , 5.1 , 120 ,?\r\n"
+                " 3 ,TPA,FL,ORL,FL, 62 , 72 , 36 , 5.1 ,,, 65 , 144 , 1.17 , 10.2 , 120 ,?\r\n",
+                log);
+  ExportRoute route;
+  route.name = "ORL-ORL";
+  route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
+                  {"TPA", "FL", "TAMPA INTERNATIONAL", 27.975, -82.533},
+                  {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
+  AltitudeWind wind;
+  wind.direction = 270;
+  wind.speed = 20;
+  NavlogWind inWind{5500, "270/20 given for every leg", FlyInWind(log, {{wind, "", 0}, {wind, "", 0}})};
+  FuelRequest request;
+  for (const LegInWind& leg : inWind.legs) request.groundSpeeds.push_back(leg.solution.groundSpeed);
+  NavlogSources sources;
+  sources.wind = inWind;
+  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), sources);
+  ASSERT_EQ(navlog.rows.size(), 2u);
+  EXPECT_EQ(navlog.rows[0].th, "246");
+  EXPECT_EQ(navlog.rows[0].mh, "249");
+  EXPECT_EQ(navlog.rows[0].groundSpeed, "102");
+  EXPECT_EQ(navlog.rows[0].ete, "42");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::size_t slot = i + 1;
+    // The variation the log's MC holds, 3 W.
+    const WindSolution s = SolveWindTriangle({log.legTrueCourse[slot], log.legDistance[slot], 3, 3,
+                                              log.logTrueAirspeed, 270, 20});
+    const NavlogRow& r = navlog.rows[i];
+    EXPECT_EQ((std::vector<std::string>{r.altitude, r.wind, r.th, r.mh, r.groundSpeed, r.ete}),
+              (std::vector<std::string>{"5500", "270/20", ThreeDigits(s.trueHeading),
+                                        ThreeDigits(s.magHeading), std::to_string(static_cast<int>(s.groundSpeed)),
+                                        Duration(s.time)}))
+        << "leg " << slot;
+    // The fuel at that ground speed: 72 NM / GS x 8.5 gal/h.
+    EXPECT_EQ(r.fuel, Gallons(std::round(72.0 / s.groundSpeed * 8.5 * 10) / 10)) << "leg " << slot;
+  }
+  EXPECT_EQ(navlog.windLine, "Wind at 5500 FT: 270/20 given for every leg");
+  EXPECT_TRUE(navlog.hasWind);
+}
+
+TEST(NavlogModel, FiguresAsAPilotReadsThem) {
+  const struct {
+    float degrees;
+    const char* text;
+  } kCourses[] = {{6, "006"}, {14, "014"}, {0, "360"}, {360, "360"}, {359.6f, "360"}, {180, "180"}};
+  for (const auto& c : kCourses) EXPECT_EQ(ThreeDigits(c.degrees), c.text) << c.degrees;
+  const struct {
+    double minutes;
+    const char* text;
+  } kTimes[] = {{41, "41"}, {2.5, "2.5"}, {59, "59"}, {60, "1:00"}, {72, "1:12"}, {605, "10:05"}};
+  for (const auto& c : kTimes) EXPECT_EQ(Duration(c.minutes), c.text) << c.minutes;
+  // A figure that rounds to negative zero is 0.0; a given figure keeps its decimals.
+  EXPECT_EQ(Gallons(-0.04), "0.0");
+  EXPECT_EQ(Gallons(-0.06), "-0.1");
+  EXPECT_EQ(Gallons(4.25), "4.2");
+  EXPECT_EQ(AsGiven(14.55), "14.55");
+  EXPECT_EQ(AsGiven(20), "20.0");
+  EXPECT_EQ(ChartedName({"VORL", "FL", "ORLANDO VORTAC", 0, 0}), "ORL VORTAC");
+  EXPECT_EQ(ChartedName({"VMIA", "FL", "MIAMI VOR/DME", 0, 0}), "MIA VOR/DME");
+  EXPECT_EQ(ChartedName({"VRB", "FL", "VERO BEACH RGNL", 0, 0}), "VRB");
 }
 
 TEST(NavlogModel, LongIdentifiersAndFrequenciesAreCutToTheirColumns) {
   RouteTables log;
-  ReadFlightLog(" 3 ,FARAWAYPT,FL,VORL,FL, 1 , 9 , 5 , 1 ,,116.800, 1 , 9 , .05 , 1 , 120 ,?\r\n"
-                " 3 ,VORL,FL,ORL,FL, 1 , 1 , 1 , .1 ,116.800,, 1 , 10 , .06 , 1.1 , 120 ,?\r\n",
+  ReadFlightLog(" 3 ,FARAWAYPT,FL,VORL,FL, 1 , 9 , 5 , 1 ,,116.8005, 1 , 9 , .05 , 1 , 120 ,?\r\n"
+                " 3 ,VORL,FL,ORL,FL, 1 , 1 , 1 , .1 ,116.8005,, 1 , 10 , .06 , 1.1 , 120 ,?\r\n",
                 log);
   ExportRoute route;
   route.name = "FARAWAYP";
   route.points = {{"FARAWAYPT", "FL", "FAR AWAY", 28.6, -81.3},
                   {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
                   {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
-  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), {}), "");
+  FuelRequest request;
+  request.flow = 8.5;
+  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), {});
   EXPECT_EQ(navlog.rows[0].from, "FARAWA");
-  EXPECT_EQ(navlog.rows[0].frequency, "116.80");
-  EXPECT_EQ(navlog.route, "FARAWAYPT - VORL - ORL");
+  EXPECT_EQ(navlog.rows[0].frequency, "116.800");
+  EXPECT_EQ(navlog.route, "FARAWAYPT - ORL VORTAC - ORL");
   EXPECT_EQ(navlog.points[0].ident, "FARAWAYPT");
 }
 
@@ -107,9 +224,9 @@ TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
   EXPECT_EQ(out.str(), "");
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
   for (const char* wanted :
-       {"ORL - VORL - MLB - PBI", "TAS 120 KT", "GS ?",
+       {"ORL - ORL VORTAC - MLB - PBI", "TAS 120 KT", "no wind",
         "WARNING - Verify all data and courses with current aviation publications", "2013 cycle",
-        "Trip fuel (the log's total, without the climb)", "Fuel flow (worked out from the log's longest leg)",
+        "Trip fuel (the legs, without the climb)", "Fuel flow (worked out from the whole log)",
         "Climb allowance 5 MIN", "Reserve 30 MIN, VFR by day (14 CFR 91.151)",
         "MINIMUM FUEL AT DEPARTURE", "14.5 GAL", "Margin over the minimum", "5.5 GAL"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
@@ -130,7 +247,8 @@ int PdfPages(const ScratchDir& dir, const std::string& pdf) {
 }
 
 TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
-  // Nine legs and the warning leave too little of the first page.
+  // Nine legs, the warning and the short reserve's line leave too little of
+  // the first page.
   std::string nine;
   for (int i = 0; i < 9; ++i)
     nine += i % 2 == 0 ? " 10 ,ORL,FL,PBI,FL, 145 , 137 , 69 , 9.7 ,,, 150 , 137 , 1.09 , 9.7 , 120 ,?\r\n"
@@ -142,9 +260,18 @@ TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
     int pages;
   } kCases[] = {{"ORL-PBI", "5", 1}, {"ORL-ORL", "100", 1}, {"ORL-ORL", "5", 2}};
   for (const auto& c : kCases) {
-    ASSERT_EQ(Run({"--navlog", "--usable", c.usable, c.log}), 0) << err.str();
+    // A short reserve adds its line under the reserve's.
+    ASSERT_EQ(Run({"--navlog", "--reserve", "20", "--usable", c.usable, c.log}), 0) << err.str();
     EXPECT_EQ(PdfPages(dir, out.str()), c.pages) << c.log << " " << c.usable;
   }
+  // The widest figures in every column of the wind still fit across the page.
+  ASSERT_EQ(Run({"--navlog", "--usable", "1999.999", "--flow", "99.9", "--altitude", "12500", "--wind",
+                 "230/119", "ORL-ORL"}),
+            0)
+      << err.str();
+  const std::string text = PdfText(dir, out.str());
+  for (const char* wanted : {"12500 230/119", "1999.999 GAL", "99.9 GAL/H"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
 }
 
 TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
@@ -163,7 +290,18 @@ TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
       {"VFR plan", {}, "VFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n", "Reserve 30 MIN", "14.5 GAL", false},
       {"given over the plan", {"--reserve", "60"}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
        "Reserve 60 MIN, as given", "18.7 GAL", false},
-      {"flow given", {"--flow", "10"}, nullptr, "Reserve 30 MIN", "15.3 GAL", false},
+      // A given flow is the flow of the trip too: 5.4 + 4.6, climb 0.8, reserve 4.5.
+      {"flow given", {"--flow", "9", "--usable", "15.3"}, nullptr, "Reserve 30 MIN", "15.3 GAL", false},
+      {"flow given, below", {"--flow", "9", "--usable", "15"}, nullptr, "Reserve 30 MIN", "15.3 GAL", true},
+      {"reserve below the legal one", {"--reserve", "20"}, nullptr,
+       "below the 14 CFR 91.151 minimum (30 MIN)", "13.1 GAL", false},
+      {"IFR below the legal one", {"--reserve", "30"}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
+       "below the 14 CFR 91.167 minimum (45 MIN)", "14.5 GAL", false},
+      {"IFR without the alternate", {}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
+       "fuel to the alternate not included", "16.6 GAL", false},
+      // PBI to MLB is 90 NM at 120 kt: 45 min, 6.375 -> 6.4 gal; 9.4 + 0.8 + 6.4 + 6.4.
+      {"IFR with the alternate", {"--alternate", "mlb"}, "IFR,N123,C172,W/R,PILOT,555,ADDR,ORL\r\n",
+       "Alternate MLB: 90 NM at 120 KT, 45 MIN", "23.0 GAL", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -179,6 +317,9 @@ TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
     const std::size_t at = text.find("MINIMUM FUEL AT DEPARTURE");
     EXPECT_NE(text.find(c.minimum, at), std::string::npos) << text;
     EXPECT_EQ(text.find("FUEL BELOW LEGAL RESERVE") != std::string::npos, c.below) << text;
+    EXPECT_EQ(text.find("not included") != std::string::npos,
+              c.plan && c.plan[0] == 'I' && std::string(c.what).find("with the") == std::string::npos)
+        << text;
   }
 }
 
@@ -195,6 +336,17 @@ TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
       {"reserve nan", {"--reserve", "nan", "ORL-PBI"}, "not a positive number"},
       {"flow too large", {"--flow", "1e999", "ORL-PBI"}, "not a positive number"},
       {"flow with a unit", {"--flow", "8.5gph", "ORL-PBI"}, "not a positive number"},
+      {"absurd flow", {"--flow", "1e300", "ORL-PBI"}, "--flow 1e300: more than 100 gal/h"},
+      {"absurd usable", {"--usable", "2000.5", "ORL-PBI"}, "--usable 2000.5: more than 2000 gallons"},
+      {"absurd reserve", {"--reserve", "601", "ORL-PBI"}, "--reserve 601: more than 600 minutes"},
+      {"altitude not a number", {"--altitude", "5500ft", "--wind", "270/20", "ORL-PBI"}, "--altitude 5500ft: not a whole number"},
+      {"wind without a slash", {"--altitude", "5500", "--wind", "27020", "ORL-PBI"}, "--wind 27020: not a wind DDD/SS"},
+      {"wind from 400", {"--altitude", "5500", "--wind", "400/20", "ORL-PBI"}, "not a wind DDD/SS"},
+      {"wind stronger than the airspeed", {"--altitude", "5500", "--wind", "090/150", "ORL-PBI"},
+       "no heading makes good the course"},
+      {"no winds file", {"--altitude", "5500", "--winds", "FB.TXT", "ORL-PBI"}, "winds FB.TXT: not found"},
+      {"an alternate not in the database", {"--alternate", "ZZZ", "ORL-PBI"},
+       "waypoint ZZZ is not in the database of state FL"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -288,12 +440,70 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
   }
 }
 
+// A forecast with the Orlando VORTAC, Palm Beach and Jacksonville (farther
+// from every leg than the other two); Melbourne, nearest to legs 2 and 3,
+// forecasts no wind as high as 5,500 ft and gives way.
+constexpr const char* kForecast =
+    "DATA BASED ON 021200Z\r\n"
+    "VALID 021800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n"
+    "FT  3000    6000    9000\r\n"
+    "MLB 3610\r\n"
+    "ORL 2715 2720+10 2830+05\r\n"
+    "PBI 0910 9900+14 1010+09\r\n"
+    "JAX 3620 0120+10 0140+04\r\n";
+
+TEST_F(NavlogCommand, EachLegFliesInTheWindOfItsNearestStation) {
+  dir.Put("FB.TXT", kForecast);
+  ASSERT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "--usable", "20", "-o", "nav.pdf", "ORL-PBI"}), 0)
+      << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  // ORL at 5500: 270/15 and 270/20 -> 270/19, +10 C; PBI at 5500: calm to
+  // 090/10 -> 9900's calm stands for the 6000 level, 14 C. ISA at 5500 is 4 C.
+  for (const char* wanted :
+       {"Wind at 5500 FT: forecast valid 021800Z (data of 021200Z)", "OAT +10 to +14 C, ISA +6 to +10",
+        "legs 1-2 ORL, leg 3 PBI", "Times and fuel at each leg's ground speed in the wind"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+
+  // No station of the database with a wind at the altitude: refused by name.
+  dir.Put("FB.TXT", "FT  3000    6000\r\nABQ 3620 0120+10\r\nJAX 3620\r\n");
+  EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "-o", "nav2.pdf", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("no station with a wind at 5500 FT within 300 NM of leg 1 (ORL - VORL)"),
+            std::string::npos)
+      << err.str();
+  EXPECT_FALSE(dir.Has("nav2.pdf"));
+  dir.Put("FB.TXT", std::string(kLongestWindsText + 1, ' '));
+  EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("longer than any winds aloft forecast"), std::string::npos) << err.str();
+}
+
+TEST_F(NavlogCommand, TheFactsFileGivesFrequenciesAndElevations) {
+  dir.Put("FACTS.TXT",
+          "CYCLE\t2026-09-03\t2026-04-16\r\n"
+          "FAA\tICAO\tSTATE\tELEV\tTPA\tUSE\tTOWER\tRWYLEN\tRWYWID\tRWYSURF\tCTAF\tUNICOM\tTWR\tGND\tATIS\r\n"
+          "MLB\tKMLB\tFL\t33\t1000\tPU\tY\t10181\t150\tASPH\t118.2\t\t118.2\t121.0\t120.3\r\n"
+          "ORL\tKORL\tFL\t113\t1113\tPU\tY\t6004\t150\tASPH\t118.7\t122.95\t118.7\t121.4\t127.25\r\n"
+          "PBI\tKPBI\tFL\t19\t1000\tPU\tY\t10001\t150\tASPH\t119.1\t\t119.1\t121.9\t123.75\r\n");
+  ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  for (const char* wanted : {"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT, TPA 1000 FT MSL",
+                             "airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle",
+                             "118.2", "120.3", "119.1", "123.75"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+  dir.Put("FACTS.TXT", "not a facts file\r\n");
+  EXPECT_EQ(Run({"--navlog", "-o", "nav2.pdf", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("FACTS.TXT"), std::string::npos) << err.str();
+}
+
 TEST_F(NavlogCommand, UsageErrors) {
   EXPECT_EQ(Run({"--navlog"}), 2);
   EXPECT_NE(err.str().find("no flight log named"), std::string::npos);
   EXPECT_EQ(Run({"--navlog", "--reserve", "20", "--night", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--gpx", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--flow"}), 2);
+  EXPECT_EQ(Run({"--navlog", "--wind", "270/20", "ORL-PBI"}), 2);
+  EXPECT_NE(err.str().find("give --altitude FT"), std::string::npos);
+  EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--wind", "270/20", "--winds", "FB", "ORL-PBI"}), 2);
+  EXPECT_EQ(Run({"--navlog", "--alternate-state", "FL", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--help"}), 0);
   EXPECT_NE(out.str().find("--usable GAL"), std::string::npos);
   EXPECT_FALSE(dir.Has("nav.pdf"));

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "export/navlog/leg_winds.h"
+
 namespace qelvor::exporting {
 namespace {
 
@@ -172,6 +174,27 @@ TEST(GreatCircle, PointsAreAtMostOneStepApartAndKeepTheEnds) {
   EXPECT_NEAR(sum, GreatCircleNm(a, b), 1e-6);
   EXPECT_NEAR(GreatCircleNm(a, b), 2361, 5);
   EXPECT_EQ(GreatCirclePoints(a, a, 10).size(), 2u);
+}
+
+TEST(WrapLongitude, MinusOneEightyIsKeptAndOneEightyIsNot) {
+  const struct {
+    double lon, wrapped;
+  } kCases[] = {{-180, -180}, {180, -180}, {540, -180}, {-540, -180}, {179.5, 179.5},
+                {-180.5, 179.5}, {0, 0}, {360, 0}, {-0.25, -0.25}};
+  for (const auto& c : kCases) EXPECT_DOUBLE_EQ(WrapLongitude(c.lon), c.wrapped) << c.lon;
+}
+
+TEST(GreatCircleMidpoint, HalfWayAlongTheLegEvenAcrossOneEighty) {
+  const struct {
+    GeoPoint a, b, mid;
+  } kCases[] = {{{0, 10}, {0, 20}, {0, 15}},
+                {{10, 179}, {10, -179}, {10.0015, -180}},
+                {{28.5, -81.3}, {26.7, -80.1}, {27.60, -80.70}}};
+  for (const auto& c : kCases) {
+    const GeoPoint m = GreatCircleMidpoint(c.a, c.b);
+    EXPECT_NEAR(m.lat, c.mid.lat, 0.01) << c.a.lon << " " << c.b.lon;
+    EXPECT_NEAR(WrapLongitude(m.lon - c.mid.lon), 0, 0.01) << c.a.lon << " " << c.b.lon;
+  }
 }
 
 }  // namespace

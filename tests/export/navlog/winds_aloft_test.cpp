@@ -1,0 +1,117 @@
+#include "export/navlog/winds_aloft.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "export/export_error.h"
+
+namespace qelvor::exporting {
+namespace {
+
+// As the briefing gives it; ORL's and ABI's lines as published, the others
+// made for the cases a decoder trips on.
+constexpr const char* kForecast =
+    "FBUS31 KWNO 021359\r\n"
+    "DATA BASED ON 021200Z\r\n"
+    "VALID 021800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n"
+    "\r\n"
+    "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n"
+    "ABI      2517+05 2420+02 2424-03 2431-17 2543-29 265543 266052 266958\r\n"
+    "ORL 0711 0809+14 9900+09 2405+04 2614-09 2625-20 264336 254945 255154\r\n"
+    "JFK 3520 0120+10 7799-02 2405+04 2614-09 2625-20 731960\r\n"
+    "DEN                      2431-17 2543-29\r\n";
+
+TEST(WindsAloft, GroupsAreFoundByTheColumnsOfTheLevels) {
+  const WindsAloft f = ParseWindsAloft(kForecast);
+  EXPECT_EQ(f.basedOn, "021200Z");
+  EXPECT_EQ(f.valid, "021800Z");
+  EXPECT_EQ(f.forUse, "1400-2100Z");
+  ASSERT_EQ(f.levelsFt, (std::vector<int>{3000, 6000, 9000, 12000, 18000, 24000, 30000, 34000, 39000}));
+  ASSERT_EQ(f.stations.size(), 4u);
+  struct Case {
+    std::size_t station, level;
+    bool wind;
+    double direction, speed;
+    std::optional<int> temperature;
+  };
+  const Case kCases[] = {
+      {0, 0, false, 0, 0, std::nullopt},  // ABI: 3000 blank (the field's elevation)
+      {0, 1, true, 250, 17, 5},           // ordinary, positive
+      {0, 3, true, 240, 24, -3},          // negative
+      {0, 6, true, 260, 55, -43},         // above 24000: unsigned is negative
+      {1, 0, true, 70, 11, std::nullopt}, // 3000: never a temperature
+      {1, 2, true, 0, 0, 9},              // 9900: light and variable
+      {2, 2, true, 270, 199, -2},         // 7799: 270 at 199 or more
+      {2, 6, true, 230, 119, -60},        // 731960
+      {2, 7, false, 0, 0, std::nullopt},  // a line shorter than the FT line
+      {2, 8, false, 0, 0, std::nullopt},
+      {3, 1, false, 0, 0, std::nullopt},  // DEN: nothing below 12000
+      {3, 3, true, 240, 31, -17},
+  };
+  for (const Case& c : kCases) {
+    const LevelForecast& l = f.stations[c.station].levels[c.level];
+    SCOPED_TRACE(f.stations[c.station].id + " at " + std::to_string(f.levelsFt[c.level]));
+    EXPECT_EQ(l.hasWind, c.wind);
+    EXPECT_EQ(l.direction, c.direction);
+    EXPECT_EQ(l.speed, c.speed);
+    EXPECT_EQ(l.temperature, c.temperature);
+  }
+}
+
+TEST(WindsAloft, TextsThatAreNoForecastAreRefusedByLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } kCases[] = {
+      {"ORL 0711 0809+14\r\n", "no FT line"},
+      {"FT  3000    6000\r\n", "names no station"},
+      {"FT  3000    6000\r\nORL 0711 08X9+14\r\n", "winds line 2, ORL at 6000 FT: \"08X9+14\" is no wind group"},
+      {"FT  3000    6000\r\nORL 0711 080914\r\n", "\"080914\" is no wind group"},  // unsigned low down
+      {"FT  3000    6000\r\nORL 0711 4009+14\r\n", "\"4009+14\" is no wind group"},
+      {"FT  3000    6000\r\nORL 0711 0809+14 2222\r\n", "beyond the last level"},
+  };
+  for (const auto& c : kCases) {
+    try {
+      ParseWindsAloft(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const ExportError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(WindsAloft, TheWindAtAnAltitudeIsAVectorBetweenTheLevels) {
+  const WindsAloft f = ParseWindsAloft(
+      "FT  3000    6000    9000   12000\n"
+      "AAA 3520 0120+10 0140+04 2710-02\n"
+      "BBB      2717+05\n"
+      "CCC 9900 0920+10\n");
+  const struct {
+    std::size_t station;
+    double feet;
+    int direction, speed;
+    std::optional<double> temperature;
+  } kCases[] = {
+      {0, 6000, 10, 20, 10},    // on a level
+      {0, 7500, 10, 30, 7},     // half-way: the speed between, the temperature between
+      {0, 4500, 360, 20, 10},   // 350/20 and 010/20 meet at 360, not 180
+      {0, 1000, 350, 20, 10},   // below the lowest: the lowest's wind, the lowest temperature
+      {1, 3000, 270, 17, 5},    // a station without 3000 gives its lowest level
+      {2, 4500, 90, 10, 10},    // half-way from calm
+  };
+  for (const auto& c : kCases) {
+    const std::optional<AltitudeWind> w = WindAt(f, f.stations[c.station], c.feet);
+    ASSERT_TRUE(w) << c.feet;
+    EXPECT_EQ(w->direction, c.direction) << f.stations[c.station].id << " " << c.feet;
+    EXPECT_EQ(w->speed, c.speed) << f.stations[c.station].id << " " << c.feet;
+    EXPECT_EQ(w->temperature, c.temperature) << f.stations[c.station].id << " " << c.feet;
+  }
+  EXPECT_FALSE(WindAt(f, f.stations[1], 6500)) << "no wind forecast at or above the altitude";
+  const std::optional<AltitudeWind> calm = WindAt(f, f.stations[2], 3000);
+  ASSERT_TRUE(calm);
+  EXPECT_EQ(calm->speed, 0);
+}
+
+}  // namespace
+}  // namespace qelvor::exporting
