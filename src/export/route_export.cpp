@@ -66,20 +66,10 @@ const char* KindName(FplKind kind) {
   return "USER WAYPOINT";
 }
 
-// A text of the database or a log (code page 437) as XML may hold it:
-// UTF-8, without the control bytes XML 1.0 forbids (a file's text shows
-// none of them either).
-std::string XmlText(std::string_view cp437) {
-  std::string kept;
-  for (const char c : cp437)
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
-  return Cp437ToUtf8(kept);
-}
-
 tinyxml2::XMLElement* AddText(tinyxml2::XMLElement* parent, const char* name,
                               const std::string& text) {
   tinyxml2::XMLElement* child = parent->InsertNewChildElement(name);
-  child->SetText(XmlText(text).c_str());
+  child->SetText(ExportText(text).c_str());
   return child;
 }
 
@@ -90,6 +80,13 @@ std::string Print(tinyxml2::XMLDocument& doc) {
 }
 
 }  // namespace
+
+std::string ExportText(std::string_view cp437) {
+  std::string kept;
+  for (const char c : cp437)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
+  return Cp437ToUtf8(kept);
+}
 
 double LatitudeNorth(const WaypointRecord& r) {
   return static_cast<double>(r.latDeg) + static_cast<double>(r.latMin) / 60.0;

@@ -8,6 +8,7 @@
 // degrees; dist nautical miles.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "route/waypoint_files.h"
@@ -21,6 +22,11 @@ struct ExportPoint {
   double lat = 0;    // degrees, north positive
   double lon = 0;    // degrees, east positive
 };
+
+/// A text of the database or a log (code page 437) as every export writes
+/// it: UTF-8, without control bytes (XML 1.0 forbids them, and no page or
+/// file shows them either).
+std::string ExportText(std::string_view cp437);
 
 /// The figures of the leg that starts at a point.
 struct ExportLeg {

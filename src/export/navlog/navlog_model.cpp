@@ -166,8 +166,17 @@ LoggedFlight LoggedFlightOf(const RouteTables& log) {
   return flight;
 }
 
-Navlog BuildNavlog(const RouteTables& log, const ExportRoute& route, const FuelPlan& fuel,
+Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const FuelPlan& fuel,
                    const NavlogSources& sources) {
+  // The page is set in UTF-8; the database's and the log's texts are code
+  // page 437 and may hold what a pilot typed by hand.
+  ExportRoute route = logRoute;
+  route.name = ExportText(route.name);
+  for (ExportPoint& p : route.points) {
+    p.ident = ExportText(p.ident);
+    p.name = ExportText(p.name);
+    p.state = ExportText(p.state);
+  }
   Navlog navlog;
   navlog.logName = route.name;
   navlog.madeOn = sources.madeOn;

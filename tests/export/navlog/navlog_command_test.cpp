@@ -127,6 +127,18 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
             "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.");
 }
 
+TEST(NavlogModel, TextsOfTheDatabaseAndTheLogAreSetInUtf8WithoutControlBytes) {
+  RouteTables log;
+  ReadFlightLog(kLog, log);
+  ExportRoute route = OrlToPbi();
+  route.name = "CAF\x90-PBI";          // a log named by hand in code page 437
+  route.points[0].ident = "C\x90\aF";  // and a point typed with a bell in it
+  const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), {}), {});
+  EXPECT_EQ(navlog.logName, "CAF\u00c9-PBI");
+  EXPECT_EQ(navlog.route.substr(0, navlog.route.find(' ')), "C\u00c9F");
+  EXPECT_EQ(navlog.rows[0].from, "C\u00c9F");
+}
+
 TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
   // 72 NM on 242 at 120 kt in 270/20, 3 W: the wind table's 246 / 249 / 102 / 42.
   RouteTables log;
