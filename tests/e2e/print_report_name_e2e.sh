@@ -19,7 +19,7 @@ keys Enter
 wait_for "M E N U"
 exit_qelvor
 files=$(cd "$work/pdf" && ls)
-[[ "$files" =~ ^QELVOR-[0-9]{8}-[0-9]{4,6}-FLIGHT-LOG\.pdf$ ]] || {
+[[ "$files" =~ ^QELVOR-[0-9]{8}-[0-9]{6}-FLIGHT-LOG\.pdf$ ]] || {
   echo "the flight log's PDF is named: $files" >&2; exit 1; }
 pdfinfo "$work/pdf/$files" | grep -Eq "^Title: +Qelvor FLIGHT LOG$" || {
   pdfinfo "$work/pdf/$files" >&2; exit 1; }
