@@ -39,7 +39,7 @@ void WritePrintedCopy(CostSession& session) {
   Shell& shell = session.shell;
   Screen& screen = shell.screen();
   screen.Clear();
-  ReportChannel channel(shell.io.printer);
+  ReportChannel channel(shell.io.printer, kCostAnalysisReport);
   shell.MenuHighlightColors();
   DrawTitleBox(shell);
   screen.Locate(3, 16);

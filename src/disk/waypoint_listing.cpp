@@ -107,7 +107,7 @@ void WritePrintedRecord(ReportChannel& out, const WaypointRecord& r) {
 }
 
 void PrintedListing(DiskSession& s, const std::string& state) {
-  ReportChannel out(s.shell.io.printer);
+  ReportChannel out(s.shell.io.printer, kWaypointListingReport);
   for (int i = 0; i < 4; ++i) out.EndLine();
   PrintedTitles(out, state, 28);
   const std::string stateFile = WaypointFileName(s.dataPath, state);

@@ -68,7 +68,7 @@ FlightPlanStep FlightPlanConfirmation(FlightPlanSession& session) {
 void PrintFlightPlanReport(FlightPlanSession& session) {
   Shell& shell = session.shell;
   shell.screen().Clear();
-  ReportChannel channel(shell.io.printer);
+  ReportChannel channel(shell.io.printer, kFlightPlanReport);
   SendPrinterHeading(channel, kFlightPlanTitle);
   WriteFlightPlanBody(channel, shell.screen(), session.plan);
   channel.Close();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/dos_files.h"
+#include "platform/failure.h"
 #include "shell/fields.h"
 
 namespace qelvor {
@@ -41,7 +42,9 @@ void TakePlanFields(std::string content, FlightPlanRecord& plan) {
 }
 
 void LoadPlanFile(DosFiles& files, FlightPlanRecord& plan) {
-  TakePlanFields(files.ReadFile(kPlanFileName), plan);
+  std::string bytes = files.ReadFileStart(kPlanFileName, kMaxPlanFileBytes + 1);
+  if (bytes.size() > kMaxPlanFileBytes) throw Failure{err::kPathAccess};
+  TakePlanFields(std::move(bytes), plan);
 }
 
 void SavePlanFile(DosFiles& files, const FlightPlanDefaults& defaults) {

@@ -7,6 +7,7 @@
 //   4 aircraft colours 5 pilot's name              6 pilot's phone
 //   7 full address (street, city, state)           8 aircraft home base
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,13 @@ std::string PlanFileBytes(const FlightPlanDefaults& defaults);
 /// Failure 62 (read past the end) and leaves the record as it was.
 void TakePlanFields(std::string content, FlightPlanRecord& plan);
 
-/// TakePlanFields on PLAN.DAT; a missing file throws Failure 53.
+/// The most PLAN.DAT may hold: eight short fields take a few hundred bytes.
+inline constexpr std::size_t kMaxPlanFileBytes = 64 * 1024;
+
+/// TakePlanFields on PLAN.DAT; a missing file throws Failure 53. A file
+/// that is no regular file (a directory, device or FIFO) or holds more than
+/// kMaxPlanFileBytes is not read: Failure 75, as for any file that cannot
+/// be read, without waiting on a FIFO or filling the memory from a device.
 void LoadPlanFile(DosFiles& files, FlightPlanRecord& plan);
 
 /// Writes PLAN.DAT anew. The old file is replaced only once the new one is

@@ -14,7 +14,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/descriptor_wait.h"
 #include "platform/dos_files.h"
@@ -31,9 +34,24 @@ int WriteErrorNumber(int errnoValue) {
   return noRoom ? err::kOutOfPaper : err::kPrinterFault;
 }
 
-// Starts /bin/sh -c command with its standard input on a new pipe and its
-// output thrown away. Returns the pipe's write end, or -1.
-int SpawnCommand(const std::string& command, pid_t& child) {
+// This program's environment without any QELVOR_REPORT, and the job's name
+// in its place when it has one: a name left over from whoever started this
+// program would misname the job.
+std::vector<std::string> JobEnvironment(std::string_view report) {
+  const std::string prefix = std::string(PrinterPort::kReportVariable) + "=";
+  std::vector<std::string> entries;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    if (std::string_view(*entry).starts_with(prefix)) continue;
+    entries.emplace_back(*entry);
+  }
+  if (!report.empty()) entries.push_back(prefix + std::string(report));
+  return entries;
+}
+
+// Starts /bin/sh -c command with its standard input on a new pipe, its
+// output thrown away and the job's environment. Returns the pipe's write
+// end, or -1.
+int SpawnCommand(const std::string& command, std::string_view report, pid_t& child) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -62,7 +80,11 @@ int SpawnCommand(const std::string& command, pid_t& child) {
   std::string option = "-c";
   std::string text = command;
   char* argv[] = {shell.data(), option.data(), text.data(), nullptr};
-  const int result = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, argv, environ);
+  std::vector<std::string> entries = JobEnvironment(report);
+  std::vector<char*> envp;
+  for (std::string& entry : entries) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  const int result = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, argv, envp.data());
   ::posix_spawn_file_actions_destroy(&actions);
   ::posix_spawnattr_destroy(&attributes);
   ::close(fds[0]);
@@ -175,10 +197,10 @@ PrinterPort PrinterPort::FromEnvironment(const DosFiles& files) {
   }
 }
 
-void PrinterPort::Open() {
+void PrinterPort::Open(std::string_view report) {
   if (fd_ >= 0) return;
   if (!setting_.empty() && setting_.front() == '|') {
-    fd_ = SpawnCommand(setting_.substr(1), child_);
+    fd_ = SpawnCommand(setting_.substr(1), report, child_);
   } else {
     // Without O_NONBLOCK a FIFO nobody reads would hold the open for ever,
     // and a busy device every write.

@@ -18,6 +18,10 @@ class DosFiles;
 ///     The setting is the user's own (QELVOR_PRINTER), never outside input,
 ///     so running it through the shell is what it is for. The command's
 ///     output is discarded: it would land on the program's screen.
+///     The command finds the name of the report it is given in the
+///     environment variable QELVOR_REPORT (FLIGHT-LOG, ...), set for that
+///     job alone and passed as a variable, never as part of the command
+///     text; a job without a name carries none. A file takes no name.
 ///
 /// Failures throw Failure with the printer numbers the users see:
 ///   68 device unavailable: the destination cannot be opened or the
@@ -52,9 +56,14 @@ class PrinterPort {
   /// current DOS directory (an existing lpt1.prn is the same file).
   static PrinterPort FromEnvironment(const DosFiles& files);
 
-  /// Opens the destination; nothing happens when it is open already.
-  void Open();
-  /// Sends bytes as they are; opens the destination first when needed.
+  /// The name in the command's environment.
+  static constexpr const char* kReportVariable = "QELVOR_REPORT";
+
+  /// Opens the destination for one job, the report `report` (letters,
+  /// digits and dashes); nothing happens when it is open already.
+  void Open(std::string_view report = {});
+  /// Sends bytes as they are; opens the destination first when needed
+  /// (a job without a name).
   void Write(std::string_view bytes);
   /// Closes the destination and, for a command, waits for it to end (not
   /// while an exception is on its way: then the command is left to finish).

@@ -73,7 +73,7 @@ void WriteCopy(FlightLogSession& session, bool printer) {
   const RouteTables& route = session.route;
   if (printer) {
     screen.Clear();
-    ReportChannel channel(session.shell.io.printer);
+    ReportChannel channel(session.shell.io.printer, kFlightLogReport);
     DrawBox(shell, 2, 78, 2, 4);
     screen.Locate(3, 3);
     SendPrinterHeading(channel, kFlightLogTitle);

@@ -12,7 +12,9 @@ namespace qelvor {
 
 ReportChannel::ReportChannel(Screen& screen) : screen_(&screen) {}
 
-ReportChannel::ReportChannel(PrinterPort& printer) : printer_(&printer) { printer.Open(); }
+ReportChannel::ReportChannel(PrinterPort& printer, std::string_view report) : printer_(&printer) {
+  printer.Open(report);
+}
 
 ReportChannel::~ReportChannel() {
   if (printer_ == nullptr || !printer_->IsOpen()) return;

@@ -20,6 +20,15 @@ inline constexpr std::string_view kWindCorrectionTitle = "     WIND CORRECTION/G
 inline constexpr std::string_view kFlightPlanTitle = "               FLIGHT PLAN            ";
 inline constexpr std::string_view kCostAnalysisTitle = "             COST ANALYSIS    ";
 
+/// The names of the printed reports, given to a printer command for its
+/// job (PrinterPort::Open).
+inline constexpr std::string_view kFlightLogReport = "FLIGHT-LOG";
+inline constexpr std::string_view kWindCorrectionReport = "WIND-CORRECTION";
+inline constexpr std::string_view kFlightPlanReport = "FLIGHT-PLAN";
+inline constexpr std::string_view kCostAnalysisReport = "COST-ANALYSIS";
+inline constexpr std::string_view kWaypointListingReport = "WAYPOINT-LISTING";
+inline constexpr std::string_view kWeightAndBalanceReport = "WEIGHT-AND-BALANCE";
+
 /// The rules across a report's body, and the warning that ends the flight
 /// log and the wind table.
 inline const std::string kReportDoubleRule = "  |" + std::string(73, '=') + "|";
@@ -32,10 +41,11 @@ class ReportChannel {
   /// The screen copy: text at the cursor, a line end moves the cursor to
   /// column 1 of the next row (rows 1-24 scroll below row 24).
   explicit ReportChannel(Screen& screen);
-  /// The printed copy. Opens the port at once: a destination that cannot
-  /// be opened throws Failure 68 before anything is written; a failing
-  /// write throws the port's printer number (24, 25, 27, 68).
-  explicit ReportChannel(PrinterPort& printer);
+  /// The printed copy of the report named `report` (one of the names
+  /// above). Opens the port at once for that job: a destination that
+  /// cannot be opened throws Failure 68 before anything is written; a
+  /// failing write throws the port's printer number (24, 25, 27, 68).
+  ReportChannel(PrinterPort& printer, std::string_view report);
   /// A channel left open by a failure closes its printer quietly.
   ~ReportChannel();
   ReportChannel(const ReportChannel&) = delete;

@@ -66,7 +66,7 @@ WbPlace BalanceReport(WeightBalanceProgram& program) {
   for (;;) {
     shell.screen().Clear();
     if (toPrinter) {
-      ReportChannel printer(shell.io.printer);
+      ReportChannel printer(shell.io.printer, kWeightAndBalanceReport);
       WriteReport(shell, printer, aircraft.aircraftName, balance);
       toPrinter = false;
       continue;

@@ -85,7 +85,7 @@ void WritePrinterCopy(WindSession& session) {
   Shell& shell = session.shell;
   Screen& screen = shell.screen();
   screen.Clear();
-  ReportChannel channel(shell.io.printer);
+  ReportChannel channel(shell.io.printer, kWindCorrectionReport);
   DrawTitleBox(shell);
   screen.Locate(3, 16);
   SendPrinterHeading(channel, kWindCorrectionTitle);

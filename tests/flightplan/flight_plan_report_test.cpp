@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FlightPlanReport, PrintedCopyHeadingThenTheLinesWithoutFormFeed) {
   ProgramRun run;
   {
-    ReportChannel channel(run.printer);
+    ReportChannel channel(run.printer, kFlightPlanReport);
     SendPrinterHeading(channel, kFlightPlanTitle);
     WriteFlightPlanBody(channel, run.screen(), FlightPlanRecord{});
     channel.Close();

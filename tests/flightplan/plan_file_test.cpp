@@ -5,12 +5,16 @@
 #include "flightplan/plan_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "flight_plan_fixture.h"
 #include "platform/failure.h"
+#include "platform/scratch_dir.h"
 
 namespace qelvor::testing {
 namespace {
@@ -131,6 +135,53 @@ TEST(PlanFile, MissingFileIsNotFound) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& f) {
     EXPECT_EQ(f.errorNumber, err::kFileNotFound);
+  }
+}
+
+// Whatever stands as PLAN.DAT, the read ends at once: a FIFO is not waited
+// on, a device without end and a file far past eight fields are not read
+// whole. Each runs in a child that a hang ends by its alarm.
+TEST(PlanFile, OnlyARegularFileWithinTheBoundIsRead) {
+  const std::string fields = PlanFileBytes(Pilot());
+  const struct {
+    const char* what;
+    std::function<void(const ProgramRun&)> make;
+    std::string expected;  // the failure's number, or the type of flight read
+  } kCases[] = {
+      {"a FIFO", [](const ProgramRun& run) { ::mkfifo((run.dir / "PLAN.DAT").c_str(), 0600); },
+       "75"},
+      {"a link to /dev/zero",
+       [](const ProgramRun& run) { std::filesystem::create_symlink("/dev/zero", run.dir / "PLAN.DAT"); },
+       "75"},
+      {"a folder", [](const ProgramRun& run) { run.dir.MakeDirs("PLAN.DAT"); }, "75"},
+      {"1 MB", [&](const ProgramRun& run) { run.dir.Put("PLAN.DAT", fields + std::string(1 << 20, ' ')); },
+       "75"},
+      {"one byte past the bound",
+       [&](const ProgramRun& run) {
+         run.dir.Put("PLAN.DAT", fields + std::string(kMaxPlanFileBytes + 1 - fields.size(), ' '));
+       },
+       "75"},
+      {"at the bound",
+       [&](const ProgramRun& run) {
+         run.dir.Put("PLAN.DAT", fields + std::string(kMaxPlanFileBytes - fields.size(), ' '));
+       },
+       "VFR"},
+  };
+  for (const auto& c : kCases) {
+    ProgramRun run;
+    c.make(run);
+    const platform_testing::ChildResult result = platform_testing::RunInChild([&] {
+      ::alarm(10);
+      FlightPlanRecord plan;
+      try {
+        LoadPlanFile(run.files, plan);
+      } catch (const Failure& failure) {
+        return std::to_string(failure.errorNumber);
+      }
+      return plan.flightRules;
+    });
+    EXPECT_EQ(result.ended, "exit 0") << c.what;
+    EXPECT_EQ(result.output, c.expected) << c.what;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "paper/page_size.h"
@@ -109,6 +111,70 @@ TEST(DocumentTest, PagesTextAndEmbeddedFont) {
   EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font not embedded:\n" << fonts;
   const std::string text = CommandOutput("pdftotext -layout -f 1 -l 1 '" + path + "' -");
   EXPECT_EQ(text.substr(0, text.find('\f')), "FIRST PAGE\n\n          COLUMN TEN\n") << text;
+}
+
+// Page 1 of `pdf` rendered in grey at 72 dpi, one pixel a point: the
+// darkness of the pixel at (x, y) points, 0 white to 255 black.
+class RenderedPage {
+ public:
+  RenderedPage(const ScratchDir& dir, const std::string& pdf) {
+    const std::string command = "pdftoppm -gray -r 72 -f 1 -singlefile '" + pdf + "' '" +
+                                (dir / "page") + "'";
+    if (std::system(command.c_str()) != 0) return;
+    pixels_ = testing::ReadHostFile(dir / "page.pgm");
+    // "P5", width, height, maximum, one blank, then a byte a pixel.
+    std::istringstream header(pixels_);
+    std::string magic;
+    int maximum = 0;
+    header >> magic >> width_ >> height_ >> maximum;
+    start_ = static_cast<std::size_t>(header.tellg()) + 1;
+    if (magic != "P5" || maximum != 255) width_ = height_ = 0;
+  }
+  bool Rendered() const { return width_ > 0 && pixels_.size() >= start_ + Area(); }
+  int Darkness(int x, int y) const {
+    const auto at = start_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(x);
+    return 255 - static_cast<unsigned char>(pixels_[at]);
+  }
+
+ private:
+  std::size_t Area() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
+  std::string pixels_;
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t start_ = 0;
+};
+
+// Lines are drawn through every point from the first: a leg or boundary
+// that starts at its second point, or an outline left open, shows here.
+TEST(DocumentTest, PolylinesAndPolygonsThroughEveryPoint) {
+  ScratchDir dir;
+  Document document(kLetter);
+  document.Polyline({{100, 100}, {300, 100}, {300, 300}}, 4);
+  document.Polygon({{100, 400}, {300, 400}, {100, 600}}, 4);
+  const RenderedPage page(dir, SavedPdf(dir, document.Finish()));
+  ASSERT_TRUE(page.Rendered());
+  const struct {
+    const char* what;
+    int x, y;
+    bool inked;
+  } kSamples[] = {
+      {"polyline, first segment near its start", 110, 100, true},
+      {"polyline, first segment", 200, 100, true},
+      {"polyline, second segment", 300, 200, true},
+      {"polyline, not closed", 200, 200, false},
+      {"polyline, nothing before the start", 90, 100, false},
+      {"polygon, first edge", 200, 400, true},
+      {"polygon, second edge", 200, 500, true},
+      {"polygon, closing edge", 100, 500, true},
+      {"polygon, not filled", 150, 450, false},
+  };
+  for (const auto& s : kSamples) {
+    if (s.inked)
+      EXPECT_GT(page.Darkness(s.x, s.y), 200) << s.what;
+    else
+      EXPECT_LT(page.Darkness(s.x, s.y), 30) << s.what;
+  }
 }
 
 // Left and right edge of each word on page 1 as the text extractor finds

@@ -81,6 +81,30 @@ TEST_F(PrinterTest, FailuresGivePrinterNumbers) {
   }
 }
 
+// Each job's command sees that job's name and no other: not one inherited
+// from whoever started the program, not the previous job's; and the name
+// is a value, never command text.
+TEST_F(PrinterTest, ACommandSeesTheNameOfItsJob) {
+  platform_testing::EnvironmentGuard inherited(PrinterPort::kReportVariable, "STALE");
+  PrinterPort printer("|printf '%s\\n' \"${QELVOR_REPORT-none}\" >> '" + (tmp / "names") +
+                      "'; cat > /dev/null");
+  const char* const jobs[] = {"FLIGHT-LOG", "", "$(echo X)", "WEIGHT-AND-BALANCE"};
+  for (const char* report : jobs) {
+    printer.Open(report);
+    printer.Write(kHeading);
+    printer.Close();
+  }
+  printer.Write(kHeading);  // a job opened by its first write has no name
+  printer.Close();
+  EXPECT_EQ(tmp.Get("names"), "FLIGHT-LOG\nnone\n$(echo X)\nWEIGHT-AND-BALANCE\nnone\n");
+  // A file takes the bytes alone.
+  PrinterPort file(tmp / "printer.out");
+  file.Open("FLIGHT-LOG");
+  file.Write(kHeading);
+  file.Close();
+  EXPECT_EQ(tmp.Get("printer.out"), kHeading);
+}
+
 // A command that does not end: the program's own wait decides how long it
 // is waited for (the terminal's ends the program on a signal), and nothing
 // waits for it on the way out of a failure.

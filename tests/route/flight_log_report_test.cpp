@@ -17,7 +17,7 @@ class FlightLogReportTest : public ::testing::Test {
   std::vector<std::string> BodyLines(const RouteTables& route) {
     Session s;
     {
-      ReportChannel channel(s.run.printer);
+      ReportChannel channel(s.run.printer, kFlightLogReport);
       WriteFlightLogBody(s.program.shell, channel, route, kPrinterLineCounter);
       channel.Close();
     }

@@ -30,7 +30,7 @@ void WriteSample(ReportChannel& channel) {
 TEST(ReportChannel, PrinterColumnsAndLineEnds) {
   ProgramRun run;
   {
-    ReportChannel channel(run.printer);
+    ReportChannel channel(run.printer, kFlightLogReport);
     EXPECT_TRUE(channel.OnPrinter());
     WriteSample(channel);
     EXPECT_EQ(channel.Column(), 6);
@@ -71,7 +71,7 @@ TEST(ReportChannel, ScreenScrollsBelowRow24AndKeepsRow25) {
 TEST(ReportChannel, PrinterHeadingBytes) {
   ProgramRun run;
   {
-    ReportChannel channel(run.printer);
+    ReportChannel channel(run.printer, kFlightLogReport);
     SendPrinterHeading(channel, kFlightLogTitle);
     channel.Line("body");
     channel.Close();
@@ -84,14 +84,14 @@ TEST(ReportChannel, PrinterFailures) {
   // A destination that cannot be opened fails before anything is written.
   ProgramRun missing(false, "no-such-dir/LPT1.PRN");
   try {
-    ReportChannel channel(missing.printer);
+    ReportChannel channel(missing.printer, kFlightLogReport);
     ADD_FAILURE() << "opened";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.errorNumber, 68);
   }
   // A printer command that fails shows when the channel is closed.
   ProgramRun failing(false, "|cat > /dev/null; exit 3");
-  ReportChannel channel(failing.printer);
+  ReportChannel channel(failing.printer, kFlightLogReport);
   channel.Line("text");
   try {
     channel.Close();

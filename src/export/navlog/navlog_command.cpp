@@ -126,11 +126,11 @@ std::string SavedOn(const DosFiles& files, const std::string& logName) {
 
 // PLAN.DAT's type of flight, when the file is there.
 bool PlanSaysIfr(DosFiles& files) {
-  if (!files.FileExists(std::string(kPlanFileName))) return false;
   FlightPlanRecord plan;
   try {
     LoadPlanFile(files, plan);
   } catch (const Failure& failure) {
+    if (failure.errorNumber == err::kFileNotFound) return false;  // a FIFO is there, not missing
     throw ExportError("PLAN.DAT: " + Reason(failure));
   }
   std::string rules;
