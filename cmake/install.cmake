@@ -8,7 +8,7 @@ set(QELVOR_MAN_DIR share/man/man1)
 
 set(QELVOR_TERMINAL_COMMANDS qelvor mostra10 qelsetup)
 set(QELVOR_COMMANDS)
-foreach(command qelvor mostra10 qelsetup qelvor-export qelvor-print)
+foreach(command qelvor mostra10 qelsetup qelvor-export qelvor-print qelvor-data)
   if(TARGET ${command})
     list(APPEND QELVOR_COMMANDS ${command})
   endif()
@@ -37,7 +37,8 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/QELVOR.PRO ${PROJECT_SOURCE_DIR}/data/QELVOR.HLP
         DESTINATION ${QELVOR_DATA_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/waypoints/ DESTINATION ${QELVOR_DATA_DIR}/waypoints
-        FILES_MATCHING PATTERN "*.FIL")
+        FILES_MATCHING PATTERN "*.FIL" PATTERN "FACTS.TXT" PATTERN "SHIPPED.SUM")
+install(FILES ${PROJECT_SOURCE_DIR}/data/boundaries/STATES.POL DESTINATION ${QELVOR_DATA_DIR}/boundaries)
 if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/map)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/map/ DESTINATION ${QELVOR_DATA_DIR}/map)
 endif()
