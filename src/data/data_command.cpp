@@ -172,7 +172,7 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
         << stateFiles.size() << " state files written to " << options.out << "\n";
     return 0;
   }
-  const std::string folder = DataFolder();
+  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
   const std::string legacy =
       files.legacyFingerprints.empty() || !fs::exists(files.legacyFingerprints)
           ? ""
@@ -197,8 +197,8 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
   return 0;
 }
 
-int Status(std::ostream& out) {
-  const std::string folder = DataFolder();
+int Status(std::ostream& out, const DataCommandFiles& files) {
+  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
   std::string facts;
   try {
     facts = ReadFile(folder + "/FACTS.TXT");
@@ -217,7 +217,7 @@ int Status(std::ostream& out) {
 }
 
 int Renew(const Options& options, std::ostream& out, const DataCommandFiles& files) {
-  const std::string folder = DataFolder();
+  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
   const std::string legacy = fs::exists(options.renew + "/SHIPPED.SUM")
                                  ? ReadFile(options.renew + "/SHIPPED.SUM")
                                  : (files.legacyFingerprints.empty() ? "" : ReadFile(files.legacyFingerprints));
@@ -288,7 +288,7 @@ int RunDataCommand(int argc, const char* const* argv, std::ostream& out, std::os
   Options options;
   if (const auto status = Parse(argc, argv, options, out, err)) return *status;
   try {
-    if (options.status) return Status(out);
+    if (options.status) return Status(out, files);
     if (!options.renew.empty()) return Renew(options, out, files);
     return Import(options, out, err, files);
   } catch (const std::exception& e) {

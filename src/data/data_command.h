@@ -3,6 +3,7 @@
 // the cycle in place shown, and the shipped database built from the same
 // rules.
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace qelvor::data {
 struct DataCommandFiles {
   std::string boundaries;          // STATES.POL
   std::string legacyFingerprints;  // SHIPPED.SUM; empty when there is none
+  /// The host folder of the database; unset, the one the working folder's
+  /// QELVOR.PRO names.
+  std::function<std::string()> dataFolder;
 };
 
 /// Runs the command: 0 on success, 1 after one line on `err` for a
