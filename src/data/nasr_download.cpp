@@ -81,7 +81,13 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& wha
     }
     done += static_cast<zip_uint64_t>(got);
   }
-  // Closing checks the entry's CRC.
+  // Reading on to the end checks the entry's CRC.
+  char extra = 0;
+  if (zip_fread(file, &extra, 1) != 0) {
+    const std::string text = zip_file_strerror(file);
+    zip_fclose(file);
+    throw std::runtime_error(what + " is damaged: " + text);
+  }
   const int closed = zip_fclose(file);
   if (closed != 0) throw std::runtime_error(what + " is damaged: " + ZipError(closed));
   return bytes;

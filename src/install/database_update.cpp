@@ -165,10 +165,12 @@ DatabaseUpdate PlanDatabaseUpdate(const std::string& folder, const DatabaseFiles
                                      old.frequency + " -> " + match->frequency);
       }
     }
-    if (renewed.bytes != copy || copyName.empty()) {
+    if (nowIt == now.stateFiles.end() && after.empty()) {
+      update.removed.push_back(copyName);
+    } else if (renewed.bytes != copy || copyName.empty()) {
       update.files[copyName.empty() ? name : copyName] = renewed.bytes;
     }
-    update.files[std::string(kShippedRecord) + "/" + name] = shippedNow;
+    if (nowIt != now.stateFiles.end()) update.files[std::string(kShippedRecord) + "/" + name] = shippedNow;
   }
   update.files[kFacts] = now.facts;
   update.files[std::string(kShippedRecord) + "/" + kFacts] = now.facts;
@@ -191,6 +193,12 @@ void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update
   };
   for (const auto& [name, bytes] : update.files) {
     if (!name.starts_with(prefix)) put(name, bytes);
+  }
+  for (const std::string& name : update.removed) {
+    const std::string path = folder + "/" + name;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+      throw std::runtime_error(path + ": " + std::strerror(errno));
+    }
   }
   for (const auto& [name, bytes] : update.files) {
     if (name.starts_with(prefix) && name != marker) put(name, bytes);

@@ -41,6 +41,7 @@ struct DatabaseUpdate {
   std::vector<std::string> frequencies;  // "FL VXXX NAME 108.2 -> 114.15"
   std::vector<SavedWaypoint> kept;       // the pilot's waypoints carried over
   std::map<std::string, std::string> files;  // name under the folder -> new bytes
+  std::vector<std::string> removed;  // state files of the copy the new set lacks, left empty
 };
 
 /// The folder the shipped-file record lives in under the database folder.
@@ -55,7 +56,8 @@ std::string CycleOfFacts(const std::string& factsBytes);
 /// are not shipped (by the record in SHIPPED/, or for a copy made before
 /// there was one, by the fingerprints of the records shipped then in
 /// `legacyFingerprints`) are kept after the new records; a state file of
-/// the copy the new set lacks keeps the pilot's records only. Throws
+/// the copy the new set lacks keeps the pilot's records only, and goes
+/// when it has none. Throws
 /// std::runtime_error naming a file that cannot be read or a state file
 /// that breaks off inside a record.
 DatabaseUpdate PlanDatabaseUpdate(const std::string& folder, const DatabaseFiles& now,
