@@ -97,8 +97,9 @@ qelsetup sets colours, windows and drives. qelvor-export writes a saved
 flight log as GPX or as a flight-plan file for panel GPS units.
 .
 Each pilot's files live in ~/.local/share/qelvor, made on first use.
-The VOR data is from the 2013 cycle: check every frequency, position and
-course against current publications before flight.")
+The database is of the FAA's NASR cycle 2026-09-03 (VORs 2026-04-16);
+qelvor-data brings in a newer NASR download. Check every frequency,
+position and course against current publications before flight.")
 include(CPack)
 
 # Making and checking the package takes longer than a screen test.

@@ -35,7 +35,8 @@ constexpr const char* kUsage =
     "  --dry-run      print what would change, write nothing\n"
     "  --force        take a cycle older than the one in place\n"
     "  --status       show the cycle of the data folder's database\n"
-    "  --renew DIR    renew the data folder from a folder of shipped files\n"
+    "  --renew DIR    renew the data folder from a folder of shipped files of a\n"
+    "                 newer cycle, as the installed commands do at start\n"
     "  --out FOLDER   write the database files themselves into FOLDER (how\n"
     "                 the shipped files are made); --report FILE adds its notes\n"
     "  -h, --help     this text\n"
@@ -218,15 +219,9 @@ int Status(std::ostream& out, const DataCommandFiles& files) {
 
 int Renew(const Options& options, std::ostream& out, const DataCommandFiles& files) {
   const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
-  const std::string legacy = fs::exists(options.renew + "/SHIPPED.SUM")
-                                 ? ReadFile(options.renew + "/SHIPPED.SUM")
-                                 : (files.legacyFingerprints.empty() ? "" : ReadFile(files.legacyFingerprints));
-  const install::DatabaseUpdate update =
-      install::PlanDatabaseUpdate(folder, install::ReadDatabaseFiles(options.renew), legacy);
-  if (!options.dryRun) install::ApplyDatabaseUpdate(folder, update);
-  out << "Renewed " << folder << " from " << options.renew << ": " << update.kept.size()
-      << " of the pilot's waypoints kept\n";
-  return 0;
+  // As at the installed commands' start: only from a newer shipped cycle.
+  install::RenewIfShippedIsNewer(options.renew, folder);
+  return Status(out, files);
 }
 
 }  // namespace
