@@ -9,8 +9,8 @@ prepare_workdir
 start_program qelvor
 to_main_menu
 
-# ORL over the Orlando VORTAC and Vero Beach to Palm Beach.
-enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" pbi "PALM BEACH INTL"
+# ORL over the Orlando VORTAC and Vero Beach to Palm Beach County Park.
+enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" lna "PALM BEACH COUNTY PARK"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys P
@@ -18,11 +18,11 @@ wait_for_file "$work/run/LPT1.PRN" "Totals"
 wait_for "<R> for Return Trip"
 keys Enter
 wait_for "M E N U"
-save_flight_log ORL-PBI
+save_flight_log ORL-LNA
 
 cd "$work/run"
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
-"$bindir/qelvor-export" --navlog --usable 20 -o nav.pdf ORL-PBI
+"$bindir/qelvor-export" --navlog --usable 20 -o nav.pdf ORL-LNA
 pdftotext -layout nav.pdf nav.txt
 
 # Each leg of the printed report (identifiers, TC, distance, ETE, fuel on
@@ -50,25 +50,25 @@ for frm, to, freq, tc, mc, dist, ete, fuel in legs:
 print("navlog rows: %d legs as the report shows them" % len(legs))
 PY
 # The fuel block: 120 kt, 8.5 gal/h worked out, 5 minutes of climb is 0.8
-# gal, 30 minutes of reserve 4.3, 9.4 + 0.8 + 4.3 = 14.5, 20 aboard.
-for line in "Trip fuel \(the log's total, without the climb\) +9.4 GAL" \
+# gal, 30 minutes of reserve 4.3, 9.8 + 0.8 + 4.3 = 14.9, 20 aboard.
+for line in "Trip fuel \(the log's total, without the climb\) +9.8 GAL" \
             "Fuel flow \(worked out from the log's longest leg\) +8.5 GAL/H" \
             "Climb allowance 5 MIN \(in leg 1's time\) +0.8 GAL" \
             "Reserve 30 MIN, VFR by day \(14 CFR 91.151\) +4.3 GAL" \
-            "MINIMUM FUEL AT DEPARTURE +14.5 GAL" \
-            "Margin over the minimum +5.5 GAL" \
-            "TOTALS \(TIME H.MM\) +133 +1.12 +9.4 +9.8" \
-            "ORL - VORL - VRB - PBI" \
+            "MINIMUM FUEL AT DEPARTURE +14.9 GAL" \
+            "Margin over the minimum +5.1 GAL" \
+            "TOTALS \(TIME H.MM\) +138 +1.14 +9.8 +9.4" \
+            "ORL - VORL - VRB - LNA" \
             "Verify all data and courses with current aviation publications"; do
   grep -qE -- "$line" nav.txt || { echo "not in the navlog: $line" >&2; cat nav.txt >&2; exit 1; }
 done
 ! grep -q "FUEL BELOW LEGAL RESERVE" nav.txt
-"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL VORL VRB PBI
+"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL VORL VRB LNA
 
 # Below the minimum the page still comes, with the warning, and status 0.
-"$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-PBI
+"$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-LNA
 pdftotext -layout low.pdf - | grep -q "FUEL BELOW LEGAL RESERVE"
 # A failure is one line on standard error, status 1, no file.
-if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-PBI 2> err.txt; then exit 1; fi
+if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-LNA 2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q "not a positive number" err.txt && [ ! -e none.pdf ]
 echo "navlog end-to-end: ok"
