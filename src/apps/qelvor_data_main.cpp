@@ -11,9 +11,8 @@
 
 namespace {
 
-// A shipped file: QELVOR_BOUNDARIES for the boundaries when set; the
-// installed share folder beside the program (lib/qelvor/ -> share/qelvor/);
-// else the source tree's.
+// A shipped file: the installed share folder beside the program
+// (lib/qelvor/ -> share/qelvor/), else the source tree's.
 std::string Shipped(const char* relative, const char* sourceFile) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -30,10 +29,11 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   qelvor::LetWritesFailAtFileSizeLimit();
   qelvor::data::DataCommandFiles files;
+  // QELVOR_BOUNDARIES names another boundary file.
   const char* boundaries = std::getenv("QELVOR_BOUNDARIES");
   files.boundaries = boundaries != nullptr && *boundaries != '\0'
                          ? boundaries
                          : Shipped("boundaries/STATES.POL", QELVOR_BOUNDARIES_FILE);
-  files.legacyFingerprints = Shipped("waypoints/SHIPPED.SUM", QELVOR_LEGACY_FINGERPRINTS);
+  files.shippedFolder = Shipped("waypoints", QELVOR_SHIPPED_DATABASE);
   return qelvor::data::RunDataCommand(argc, argv, std::cout, std::cerr, files);
 }

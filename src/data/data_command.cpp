@@ -175,9 +175,7 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
   }
   const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
   const std::string legacy =
-      files.legacyFingerprints.empty() || !fs::exists(files.legacyFingerprints)
-          ? ""
-          : ReadFile(files.legacyFingerprints);
+      files.shippedFolder.empty() ? "" : install::KnownShippedFingerprints(files.shippedFolder);
   const install::DatabaseUpdate update = install::PlanDatabaseUpdate(folder, FilesOf(database), legacy);
   const std::string inPlace = update.cycleBefore.substr(0, update.cycleBefore.find(' '));
   if (!options.force && !inPlace.empty() && database.cycle < inPlace) {

@@ -9,12 +9,12 @@
 
 namespace qelvor::data {
 
-/// Where the command finds its shipped files: the state boundaries and the
-/// fingerprints of the records shipped before the pilot's folder kept a
-/// record of its own.
+/// Where the command finds its shipped files: the state boundaries, and the
+/// installed database (its state files and SHIPPED.SUM tell, for a data
+/// folder without a record of its own, which records were shipped).
 struct DataCommandFiles {
-  std::string boundaries;          // STATES.POL
-  std::string legacyFingerprints;  // SHIPPED.SUM; empty when there is none
+  std::string boundaries;     // STATES.POL
+  std::string shippedFolder;  // the installed waypoints/; empty for none
   /// The host folder of the database; unset, the one the working folder's
   /// QELVOR.PRO names.
   std::function<std::string()> dataFolder;

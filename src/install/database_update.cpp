@@ -191,8 +191,9 @@ void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update
       throw std::runtime_error(path + ": " + std::strerror(failed));
     }
   };
+  // The state files first, then the facts that name their cycle.
   for (const auto& [name, bytes] : update.files) {
-    if (!name.starts_with(prefix)) put(name, bytes);
+    if (!name.starts_with(prefix) && name != kFacts) put(name, bytes);
   }
   for (const std::string& name : update.removed) {
     const std::string path = folder + "/" + name;
@@ -200,6 +201,7 @@ void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update
       throw std::runtime_error(path + ": " + std::strerror(errno));
     }
   }
+  if (const auto it = update.files.find(kFacts); it != update.files.end()) put(kFacts, it->second);
   for (const auto& [name, bytes] : update.files) {
     if (name.starts_with(prefix) && name != marker) put(name, bytes);
   }
@@ -219,6 +221,17 @@ DatabaseFiles ReadDatabaseFiles(const std::string& folder) {
   return files;
 }
 
+std::string KnownShippedFingerprints(const std::string& shippedFolder) {
+  std::string lines = Read(shippedFolder + "/SHIPPED.SUM");
+  if (!lines.empty() && lines.back() != '\n') lines += "\r\n";
+  for (const auto& [name, bytes] : ReadDatabaseFiles(shippedFolder).stateFiles) {
+    for (const WaypointTexts& r : RecordsOrNone(bytes, shippedFolder + "/" + name)) {
+      lines += StateOf(name) + " " + RecordFingerprint(r) + "\r\n";
+    }
+  }
+  return lines;
+}
+
 void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& databaseFolder,
                            const WriteFunction& write) {
   constexpr std::size_t kLine = 64;
@@ -231,8 +244,8 @@ void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& 
   const std::string inPlace = CycleOfFacts(Read(databaseFolder + "/" + kFacts, kLine));
   if (!made.empty() && installed < made) return;
   if (!inPlace.empty() && installed < inPlace) return;
-  const DatabaseUpdate update = PlanDatabaseUpdate(
-      databaseFolder, ReadDatabaseFiles(shippedFolder), Read(shippedFolder + "/SHIPPED.SUM"));
+  const DatabaseUpdate update = PlanDatabaseUpdate(databaseFolder, ReadDatabaseFiles(shippedFolder),
+                                                   Read(shippedFolder + "/SHIPPED.SUM"));
   ApplyDatabaseUpdate(databaseFolder, update, write);
 }
 

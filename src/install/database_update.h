@@ -64,7 +64,7 @@ DatabaseUpdate PlanDatabaseUpdate(const std::string& folder, const DatabaseFiles
                                   const std::string& legacyFingerprints);
 
 /// Writes the plan's files, each replaced only when complete: the state
-/// files and FACTS.TXT first, the SHIPPED/ record last, so a renewal cut
+/// files, then FACTS.TXT, the SHIPPED/ record last, so a renewal cut
 /// short leaves every file whole and is finished by the next one. Throws
 /// std::runtime_error naming the file that failed.
 void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update,
@@ -80,6 +80,11 @@ DatabaseFiles ReadDatabaseFiles(const std::string& folder);
 /// shippedFolder/SHIPPED.SUM when there.
 void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& databaseFolder,
                            const WriteFunction& write = SystemWrite());
+
+/// What a copy without a record of its own was made from, as fingerprint
+/// lines: the shipped folder's SHIPPED.SUM (the records shipped before
+/// there were records) and the fingerprints of its state files.
+std::string KnownShippedFingerprints(const std::string& shippedFolder);
 
 /// The fingerprint of a record for the legacy list: 16 hex digits of the
 /// 64-bit FNV-1a hash of the eight texts joined by commas.

@@ -13,6 +13,7 @@
 namespace qelvor::install {
 namespace {
 
+using platform_testing::DiskWithRoom;
 using platform_testing::ScratchDir;
 
 // The copy as the disk menu's sort left it: by name.
@@ -71,6 +72,34 @@ TEST(DatabaseUpdate, AFolderFromBeforeTheRecordKeepsThePilotsWaypointsSorted) {
   ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, ""));
   EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
   EXPECT_FALSE(std::filesystem::exists(dir / "copy/SHIPPED/GA.FIL"));
+}
+
+TEST(DatabaseUpdate, ADiskFullHalfwayLeavesEveryFileWholeAndTheNextRunFinishes) {
+  constexpr char kGeorgia[] = "ATL,ATLANTA INTL,33,38,84,26,5,\r\n";
+  const DatabaseFiles now{{{"FL.FIL", kNewShipped}, {"GA.FIL", "ATL,ATLANTA INTL,33,38.4,84,25.7,5,\r\n"}},
+                          kNewFacts};
+  const std::string legacy = Fingerprints("FL", kOldShipped) + Fingerprints("GA", kGeorgia);
+  // Room for the first file and part of the next, for every cut in turn.
+  for (std::size_t room : {0, 60, 150, 400, 100000}) {
+    SCOPED_TRACE(room);
+    ScratchDir dir;
+    dir.MakeDirs("copy");
+    dir.Put("copy/FL.FIL", kSortedCopy);
+    dir.Put("copy/GA.FIL", kGeorgia);
+    try {
+      ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy),
+                          DiskWithRoom(room));
+    } catch (const std::runtime_error&) {
+    }
+    const std::string fl = dir.Get("copy/FL.FIL");
+    const std::string ga = dir.Get("copy/GA.FIL");
+    EXPECT_TRUE(fl == kSortedCopy || fl == kRenewed) << fl;
+    EXPECT_TRUE(ga == kGeorgia || ga == now.stateFiles.at("GA.FIL")) << ga;
+    ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy));
+    EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
+    EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
+    EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
+  }
 }
 
 TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
