@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "data/chart_names.h"
 #include "data/csv_table.h"
 #include "data/magnetic_model.h"
 #include "data/nasr_database.h"
+#include "route/airport_facts.h"
 
 namespace qelvor::data {
 namespace {
@@ -104,6 +108,41 @@ TEST(CsvTable, ReadsQuotedFieldsAndFindsColumnsByName) {
     EXPECT_STREQ(e.what(), "APT_BASE.csv has no column FREQ");
   }
   EXPECT_THROW(CsvTable("FRQ.csv", "A,B\r\n\"open,1\r\n"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace qelvor::data
+
+namespace qelvor::data {
+namespace {
+
+// The shipped facts name the cycles and carry the ICAO identifiers the
+// look-ups and the ICAO message need.
+TEST(ShippedFacts, NameTheCyclesAndTheIcaoIdentifiers) {
+  std::ifstream in(std::string(QELVOR_SOURCE_DIR) + "/data/waypoints/FACTS.TXT", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const AirportFactsTable facts = ParseAirportFacts(bytes.str());
+  EXPECT_EQ(facts.cycle, "2026-09-03");
+  EXPECT_EQ(facts.navaidCycle, "2026-04-16");
+  struct Case {
+    const char* icao;
+    const char* state;
+    const char* faa;
+  };
+  for (const Case& c : {Case{"PAFA", "AK", "FAI"}, Case{"PANC", "AK", "ANC"},
+                        Case{"PHOG", "HI", "OGG"}, Case{"KTEB", "NJ", "TEB"},
+                        Case{"KIAD", "VA", "IAD"}}) {
+    const AirportFacts* found = FindByIcaoId(facts, c.icao, c.state);
+    ASSERT_NE(found, nullptr) << c.icao;
+    EXPECT_EQ(found->faaId, c.faa);
+  }
+  const AirportFacts* orlando = FindByFaaId(facts, "ORL", "FL");
+  ASSERT_NE(orlando, nullptr);
+  EXPECT_EQ(orlando->tower, "118.7");
+  EXPECT_EQ(orlando->atis, "127.25");
+  EXPECT_EQ(orlando->elevationFt, 113);
 }
 
 }  // namespace
