@@ -8,7 +8,7 @@ set(QELVOR_MAN_DIR share/man/man1)
 
 set(QELVOR_TERMINAL_COMMANDS qelvor mostra10 qelsetup)
 set(QELVOR_COMMANDS)
-foreach(command qelvor mostra10 qelsetup qelvor-export qelvor-print)
+foreach(command qelvor mostra10 qelsetup qelvor-export qelvor-print qelvor-data)
   if(TARGET ${command})
     list(APPEND QELVOR_COMMANDS ${command})
   endif()
@@ -37,7 +37,8 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/QELVOR.PRO ${PROJECT_SOURCE_DIR}/data/QELVOR.HLP
         DESTINATION ${QELVOR_DATA_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/waypoints/ DESTINATION ${QELVOR_DATA_DIR}/waypoints
-        FILES_MATCHING PATTERN "*.FIL")
+        FILES_MATCHING PATTERN "*.FIL" PATTERN "FACTS.TXT" PATTERN "SHIPPED.SUM")
+install(FILES ${PROJECT_SOURCE_DIR}/data/boundaries/STATES.POL DESTINATION ${QELVOR_DATA_DIR}/boundaries)
 if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/map)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/map/ DESTINATION ${QELVOR_DATA_DIR}/map)
 endif()
@@ -101,8 +102,9 @@ flight-plan message for Flight Service, or as a kneeboard navigation log
 printed reports into PDF pages.
 .
 Each pilot's files live in ~/.local/share/qelvor, made on first use.
-The VOR data is from the 2013 cycle: check every frequency, position and
-course against current publications before flight.")
+The database is of the FAA's NASR cycle 2026-09-03 (VORs 2026-04-16);
+qelvor-data brings in a newer NASR download. Check every frequency,
+position and course against current publications before flight.")
 include(CPack)
 
 # Making and checking the package takes longer than a screen test.

@@ -11,6 +11,8 @@ packages+=(dpkg-dev file lintian man-db)
 # PDF pages of the print tool: drawing, text, its font, and the readers its
 # tests check the pages with.
 packages+=(libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
+# The NASR download of qelvor-data: a zip holding a zip.
+packages+=(libzip-dev)
 need=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -10,7 +10,7 @@ build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
 # The companions are started from beside qelvor; the export tool is run by
 # hand on saved logs; the print tool takes the printed reports.
-cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup qelvor-export qelvor-print
+cmake --build "$build" -j"$(nproc)" --target qelvor mostra10 qelsetup qelvor-export qelvor-print qelvor-data
 run="$repo/run"
 mkdir -p "$run"
 [ -f "$run/QELVOR.PRO" ] || cp "$repo/data/QELVOR.PRO" "$run/QELVOR.PRO"
@@ -24,5 +24,8 @@ mkdir -p "$run/PRINTS"
 export QELVOR_PRINTER
 export QELVOR_DRIVE_C="$run"
 export QELVOR_DRIVE_D="$run/WAYPOINTS"
+# A newer cycle of the shipped files renews the copy, keeping the waypoints
+# saved in it, as the installed commands do at start.
+(cd "$run" && "$build/qelvor-data" --renew "$repo/data/waypoints" >/dev/null)
 cd "$run"
 exec "$build/qelvor"

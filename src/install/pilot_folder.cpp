@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "install/database_update.h"
 #include "platform/dos_names.h"
 #include "platform/host_files.h"
 #include "platform/host_io.h"
@@ -153,6 +154,8 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
     WriteHostFile(database + "/" + ToUpperDos(name), ReadHostFile(shippedDatabase + "/" + name),
                   write);
   }
+  // A package of a newer cycle renews the copy, keeping the pilot's waypoints.
+  RenewIfShippedIsNewer(shippedDatabase, database, write);
 }
 
 }  // namespace qelvor::install

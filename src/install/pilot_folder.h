@@ -37,7 +37,9 @@ std::string DatabaseFolder(const std::string& pilotFolder);
 /// to a temporary file that takes its name only when complete, so a folder
 /// cut short by a full disk is completed on the next start. Throws
 /// std::runtime_error naming the file and the cause. The copies' contents
-/// go through `write`.
+/// go through `write`. When the installed database is of a newer cycle
+/// than the one the copy was made from, the copy is renewed keeping the
+/// pilot's waypoints (RenewIfShippedIsNewer).
 void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder,
                         const WriteFunction& write = SystemWrite());
 

@@ -278,7 +278,6 @@ TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
   constexpr VorSpot kBorderVors[] = {
       {"VILC", "NV", "WILSON CREEK VORTAC", "UT"},
       {"VMYS", "KY", "MYSTIC VOR", "IN"},
-      {"VHNN", "WV", "HENDERSON VORTAC", "OH"},
   };
   for (const VorSpot& s : kBorderVors) {
     SCOPED_TRACE(s.id);
@@ -287,6 +286,8 @@ TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
     EXPECT_EQ(w->name, s.name);
     EXPECT_FALSE(LookupWaypoint(files, "", s.id, s.wrongState));
   }
+  // Henderson's VOR is shut down (a DME stands there now): no record.
+  EXPECT_FALSE(LookupWaypoint(files, "", "VHNN", "WV"));
   const std::optional<WaypointRecord> orlando = LookupWaypoint(files, "", "VORL", "FL");
   ASSERT_TRUE(orlando);
   EXPECT_EQ(orlando->frequency, "112.2");

@@ -26,7 +26,7 @@ wait_for "<PAGE UP> to move back"
 expect_row 1 " ID       WAYPOINT NAME              LAT         LON        VAR    FREQ"
 expect_row 3 "     00FA --  GRASS PATCH "
 keys NPage
-wait_for "     09FD --  CHERYL-LANE LANDINGS "
+wait_for "     0FA1 --  OTT'S LANDING "
 keys PPage
 wait_for "     00FA --  GRASS PATCH "
 keys Escape

@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh"
 prepare_workdir
 cd "$work/run"
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
-printf ' 2 ,ORL,FL,PBI,FL, 145 , 137 , 69 , 9.8 ,,, 150 , 137 , 1.09 , 9.8 , 120 ,\r\n' > ORL-PBI
-"$bindir/qelvor-export" -o full.gpx ORL-PBI
+printf ' 2 ,ORL,FL,LNA,FL, 145 , 137 , 69 , 9.8 ,,, 150 , 137 , 1.09 , 9.8 , 120 ,\r\n' > ORL-LNA
+"$bindir/qelvor-export" -o full.gpx ORL-LNA
 [ -s full.gpx ] || { echo "no document without a limit" >&2; exit 1; }
 
 check_limited() {  # check_limited WHAT MESSAGE ARGS...: run under a limit of 0 blocks
@@ -28,13 +28,13 @@ check_limited() {  # check_limited WHAT MESSAGE ARGS...: run under a limit of 0 
   fi
 }
 
-check_limited "into a new file" "limited.gpx: File too large" -o limited.gpx ORL-PBI
+check_limited "into a new file" "limited.gpx: File too large" -o limited.gpx ORL-LNA
 [ ! -e limited.gpx ] || { echo "a document was left under the limit" >&2; exit 1; }
-check_limited "over an old file" "full.gpx: File too large" -o full.gpx ORL-PBI
-cmp -s full.gpx <("$bindir/qelvor-export" ORL-PBI) || { echo "the old file changed" >&2; exit 1; }
+check_limited "over an old file" "full.gpx: File too large" -o full.gpx ORL-LNA
+cmp -s full.gpx <("$bindir/qelvor-export" ORL-LNA) || { echo "the old file changed" >&2; exit 1; }
 # Standard output redirected into a file under the same limit.
 set +e
-err=$( (ulimit -f 0; exec "$bindir/qelvor-export" ORL-PBI > stdout.gpx) 2>&1)
+err=$( (ulimit -f 0; exec "$bindir/qelvor-export" ORL-LNA > stdout.gpx) 2>&1)
 status=$?
 set -e
 [ "$status" -eq 1 ] && [[ "$err" == *"standard output could not be written"* ]] ||

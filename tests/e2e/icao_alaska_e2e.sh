@@ -31,7 +31,7 @@ for ((i = 0; i < 100; i++)); do [ -s "$work/run/PLAN.DAT" ] && break; sleep 0.05
 save_flight_log ANC-FAI
 
 # The airport facts with the ICAO identifiers of ANC and FAI.
-cp "$repo/tests/fixtures/icao/FACTS.TXT" "$work/waypoints/FACTS.TXT"
+cp "$repo/data/waypoints/FACTS.TXT" "$work/waypoints/FACTS.TXT"
 cd "$work/run"
 date=$(date -u -d tomorrow +%y%m%d)
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"

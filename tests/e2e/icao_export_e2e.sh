@@ -39,7 +39,7 @@ for ((i = 0; i < 100; i++)); do [ -s "$work/run/ORL-X59" ] && break; sleep 0.05;
 
 # The airport facts of the fixture (ORL and MLB with their ICAO ids, X59
 # without one) beside the state files.
-cp "$repo/tests/fixtures/icao/FACTS.TXT" "$work/waypoints/FACTS.TXT"
+cp "$repo/data/waypoints/FACTS.TXT" "$work/waypoints/FACTS.TXT"
 cd "$work/run"
 # Tomorrow in UTC: never past and never 120 hours ahead of 1400.
 date=$(date -u -d tomorrow +%y%m%d)

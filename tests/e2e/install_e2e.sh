@@ -35,8 +35,13 @@ wait_for "M E N U"
 [ -z "$(ls -A "$work/new")" ] || { ls -la "$work/new" >&2; exit 1; }
 cmp "$repo/data/QELVOR.PRO" "$data/QELVOR.PRO"
 cmp "$repo/data/QELVOR.HLP" "$data/QELVOR.HLP"
-diff <(cd "$repo/data/waypoints" && ls *.FIL) <(cd "$data/WAYPOINTS" && ls)
-for file in "$repo"/data/waypoints/*.FIL; do cmp "$file" "$data/WAYPOINTS/$(basename "$file")"; done
+# Beside the copy, its facts and the record of the shipped files it was made from.
+diff <( (cd "$repo/data/waypoints" && ls *.FIL; echo FACTS.TXT; echo SHIPPED) | LC_ALL=C sort) \
+     <(cd "$data/WAYPOINTS" && ls | LC_ALL=C sort)
+for file in "$repo"/data/waypoints/*.FIL "$repo/data/waypoints/FACTS.TXT"; do
+  cmp "$file" "$data/WAYPOINTS/$(basename "$file")"
+  cmp "$file" "$data/WAYPOINTS/SHIPPED/$(basename "$file")"
+done
 diff <(printf '%s\n' ORL-TPA QELVOR.HLP QELVOR.PRO WAYPOINTS) <(ls "$data")
 
 # The export, in another directory, reads the log from the pilot's folder

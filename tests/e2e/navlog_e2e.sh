@@ -9,8 +9,8 @@ prepare_workdir
 start_program qelvor
 to_main_menu
 
-# ORL over the Orlando VORTAC and Vero Beach to Palm Beach.
-enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" pbi "PALM BEACH INTL"
+# ORL over the Orlando VORTAC and Vero Beach to Palm Beach County Park.
+enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" lna "PALM BEACH COUNTY PARK"
 enter_airspeed 120 8.5 5
 wait_for "<R> for Return Trip"
 keys P
@@ -18,11 +18,11 @@ wait_for_file "$work/run/LPT1.PRN" "Totals"
 wait_for "<R> for Return Trip"
 keys Enter
 wait_for "M E N U"
-save_flight_log ORL-PBI
+save_flight_log ORL-LNA
 
 cd "$work/run"
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
-"$bindir/qelvor-export" --navlog --usable 20 -o nav.pdf ORL-PBI
+"$bindir/qelvor-export" --navlog --usable 20 -o nav.pdf ORL-LNA
 pdftotext -layout nav.pdf nav.txt
 
 # Each leg of the printed report (identifiers, TC, distance, ETE, fuel on
@@ -57,27 +57,27 @@ for n, (frm, to, freq, tc, mc, dist, ete, fuel) in enumerate(legs):
 print("navlog rows: %d legs as the report shows them" % len(legs))
 PY
 # The fuel block: 120 kt, 8.5 gal/h worked out, 5 minutes of climb is 0.8
-# gal, 30 minutes of reserve 4.3, 9.4 + 0.8 + 4.3 = 14.5, 20 aboard.
-for line in "Trip fuel \(the legs, without the climb\) +9.4 GAL" \
+# gal, 30 minutes of reserve 4.3, 9.8 + 0.8 + 4.3 = 14.9, 20 aboard.
+for line in "Trip fuel \(the legs, without the climb\) +9.8 GAL" \
             "Fuel flow \(worked out from the whole log\) +8.5 GAL/H" \
             "Climb allowance 5 MIN \(its own line in the table\) +0.8 GAL" \
             "Reserve 30 MIN, VFR by day \(14 CFR 91.151\) +4.3 GAL" \
-            "MINIMUM FUEL AT DEPARTURE +14.5 GAL" \
-            "Margin over the minimum +5.5 GAL" \
-            "TOTALS +133 +1:12 +10.2 +9.8" \
-            "ORL - ORL VORTAC - VRB - PBI" \
+            "MINIMUM FUEL AT DEPARTURE +14.9 GAL" \
+            "Margin over the minimum +5.1 GAL" \
+            "TOTALS +138 +1:14 +10.6 +9.4" \
+            "ORL - ORL VORTAC - VRB - LNA" \
             "TAS 120 KT +no wind" \
             "Verify all data and courses with current aviation publications"; do
   grep -qE -- "$line" nav.txt || { echo "not in the navlog: $line" >&2; cat nav.txt >&2; exit 1; }
 done
 ! grep -q "FUEL BELOW LEGAL RESERVE" nav.txt
-"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL "ORL VORTAC" VRB PBI
+"$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL "ORL VORTAC" VRB LNA
 
 # In a wind of 270/20 at 5,500 ft: each leg's row holds the altitude, the
 # wind, TC, MC, the heading and ground speed of the wind triangle worked
 # here on its own (the variation the log's MC holds), and the time and fuel
 # at that ground speed.
-"$bindir/qelvor-export" --navlog --wind 270/20 --altitude 5500 --usable 20 -o wind.pdf ORL-PBI
+"$bindir/qelvor-export" --navlog --wind 270/20 --altitude 5500 --usable 20 -o wind.pdf ORL-LNA
 pdftotext -layout wind.pdf wind.txt
 "$py" - report.txt wind.txt <<'PY'
 import math, re, sys
@@ -116,10 +116,10 @@ print("navlog in the wind: %d legs with the wind triangle's figures" % rows)
 PY
 
 # Below the minimum the page still comes, with the warning, and status 0.
-"$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-PBI
+"$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-LNA
 pdftotext -layout low.pdf - | grep -q "FUEL BELOW LEGAL RESERVE"
 # A failure is one line on standard error, status 1, no file.
-if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-PBI 2> err.txt; then exit 1; fi
+if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-LNA 2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q "not a positive number" err.txt && [ ! -e none.pdf ]
 # A log whose tenths cannot give the flow asks for it.
 printf ' 2 ,ORL,FL,VORL,FL, 214 , 2 , 6 , .1 ,,112.2, 221 , 2 , .06 , .1 , 120 ,?\r\n' > HOP

@@ -33,10 +33,11 @@ for command in "$work"/root/usr/bin/*; do
   [ -z "$warnings" ] || { echo "man $name: $warnings" >&2; exit 1; }
   grep -q "^NAME" "$work/page.txt" && grep -q "^EXAMPLES" "$work/page.txt"
 done
-ls "$work"/root/usr/bin/{qelvor,mostra10,qelsetup,qelvor-export} > /dev/null
+ls "$work"/root/usr/bin/{qelvor,mostra10,qelsetup,qelvor-export,qelvor-data} > /dev/null
 [ "$(ls "$work"/root/usr/share/qelvor/waypoints/*.FIL | wc -l)" -eq "$(ls "$repo"/data/waypoints/*.FIL | wc -l)" ]
 copyright="$work/root/usr/share/doc/qelvor/copyright"
-for source in "Open Database License" "General Public License" "Census Bureau"; do
+for source in "General Public License" "Federal Aviation Administration" "Census Bureau" \
+              "World Magnetic Model"; do
   grep -q "$source" "$copyright" || { echo "copyright does not name: $source" >&2; exit 1; }
 done
 

@@ -196,7 +196,8 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
     navlog.cycles = "Waypoint database: airports of the " + sources.facts->cycle +
                     " NASR cycle, VORs of the " + sources.facts->navaidCycle + " cycle.";
   } else {
-    navlog.cycles = std::string("Waypoint database: VOR data of the ") + kVorDataCycle + " cycle.";
+    // A database without its facts file (a pilot's own) names no cycle.
+    navlog.cycles = "Waypoint database: its NASR cycle is not known (no FACTS.TXT beside it).";
   }
 
   const int legs = LegCount(log);

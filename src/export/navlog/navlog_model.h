@@ -18,9 +18,6 @@
 
 namespace qelvor::exporting {
 
-/// The VOR data cycle of a waypoint database that comes without its facts.
-inline constexpr const char* kVorDataCycle = "2013";
-
 struct NavlogPoint {
   std::string ident;  // as charted: "ORL" for the database's VORL
   std::string label;  // on the map: "ORL VORTAC" for a VOR, else the ident

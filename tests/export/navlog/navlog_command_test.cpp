@@ -88,7 +88,7 @@ TEST(NavlogModel, EveryFigureAsTheLogHoldsIt) {
   EXPECT_TRUE(navlog.points[1].vor);
   EXPECT_EQ(navlog.points[1].label, "ORL VORTAC");
   EXPECT_FALSE(navlog.points[0].vor || navlog.points[2].vor || navlog.points[3].vor);
-  EXPECT_EQ(navlog.cycles, "Waypoint database: VOR data of the 2013 cycle.");
+  EXPECT_EQ(navlog.cycles, "Waypoint database: its NASR cycle is not known (no FACTS.TXT beside it).");
   EXPECT_TRUE(navlog.airports.empty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
   for (const char* wanted :
        {"ORL - ORL VORTAC - MLB - PBI", "TAS 120 KT", "no wind",
-        "WARNING - Verify all data and courses with current aviation publications", "2013 cycle",
+        "WARNING - Verify all data and courses with current aviation publications", "cycle is not known",
         "Trip fuel (the legs, without the climb)", "Fuel flow (worked out from the whole log)",
         "Climb allowance 5 MIN", "Reserve 30 MIN, VFR by day (14 CFR 91.151)",
         "MINIMUM FUEL AT DEPARTURE", "14.5 GAL", "Margin over the minimum", "5.5 GAL"})

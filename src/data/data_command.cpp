@@ -1,0 +1,293 @@
+#include "data/data_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+#include "data/nasr_database.h"
+#include "data/nasr_download.h"
+#include "install/database_update.h"
+#include "platform/dos_files.h"
+#include "platform/host_files.h"
+#include "platform/tool_arguments.h"
+#include "shell/configuration.h"
+
+namespace qelvor::data {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "Usage: qelvor-data --nasr PATH [--dry-run] [--force]\n"
+    "       qelvor-data --status\n"
+    "       qelvor-data --renew SHIPPED-FOLDER\n"
+    "       qelvor-data --nasr PATH --out FOLDER [--report FILE]\n"
+    "Brings the FAA's 28-day NASR download into the waypoint database of the\n"
+    "data folder, keeping every waypoint the pilot saved.\n"
+    "\n"
+    "  --nasr PATH    the subscription zip as downloaded, its CSV zip, or a\n"
+    "                 folder of the extracted CSV files\n"
+    "  --dry-run      print what would change, write nothing\n"
+    "  --force        take a cycle older than the one in place\n"
+    "  --status       show the cycle of the data folder's database\n"
+    "  --renew DIR    renew the data folder from a folder of shipped files of a\n"
+    "                 newer cycle, as the installed commands do at start\n"
+    "  --out FOLDER   write the database files themselves into FOLDER (how\n"
+    "                 the shipped files are made); --report FILE adds its notes\n"
+    "  -h, --help     this text\n"
+    "  --version      the version\n"
+    "\n"
+    "The data folder is the one QELVOR.PRO of the working folder names (the\n"
+    "installed command's is the pilot's own data folder).\n";
+
+constexpr std::size_t kShortList = 10;
+
+struct Options {
+  std::string nasr;
+  std::string out;
+  std::string report;
+  std::string renew;
+  bool dryRun = false;
+  bool force = false;
+  bool status = false;
+};
+
+std::optional<int> Parse(int argc, const char* const* argv, Options& options, std::ostream& out,
+                         std::ostream& err) {
+  ToolArguments args("qelvor-data", kUsage, argc, argv, out, err);
+  while (const auto arg = args.Next()) {
+    if (*arg == "--dry-run") { options.dryRun = true; continue; }
+    if (*arg == "--force") { options.force = true; continue; }
+    if (*arg == "--status") { options.status = true; continue; }
+    std::string* slot = *arg == "--nasr" ? &options.nasr : *arg == "--out" ? &options.out
+                      : *arg == "--report" ? &options.report : *arg == "--renew" ? &options.renew
+                      : nullptr;
+    if (slot == nullptr) {
+      if (ToolArguments::IsOption(*arg)) args.Unknown(*arg);
+      else args.Refuse("unexpected " + std::string(*arg));
+      break;
+    }
+    const auto value = args.ValueOf(*arg);
+    if (!value) break;
+    *slot = std::string(*value);
+  }
+  if (args.Ended()) return args.Ended();
+  const int modes = !options.nasr.empty() + options.status + !options.renew.empty();
+  if (modes != 1) {
+    args.Refuse("give one of --nasr, --status or --renew");
+  } else if (!options.out.empty() && options.nasr.empty()) {
+    args.Refuse("--out needs --nasr");
+  } else if (!options.report.empty() && options.out.empty()) {
+    args.Refuse("--report needs --out");
+  }
+  return args.Ended();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": " + std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+  if (const int failed = ReplaceHostFile(path, bytes); failed != 0) {
+    throw std::runtime_error(path + ": " + std::strerror(failed));
+  }
+}
+
+// The host folder of the database: the data path of QELVOR.PRO.
+std::string DataFolder() {
+  DosFiles files = DosFiles::FromEnvironment();
+  Configuration config;
+  bool read = false;
+  try {
+    read = ReadConfigurationFile(files, config);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("QELVOR.PRO: ") + e.what());
+  }
+  if (!read) throw std::runtime_error("no QELVOR.PRO in the working folder: run qelsetup first");
+  const std::string folder = files.HostPath(DataPath(config));
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    throw std::runtime_error("the data folder " + folder + " does not exist");
+  }
+  return folder;
+}
+
+install::DatabaseFiles FilesOf(const BuiltDatabase& database) {
+  return {StateFiles(database), AirportFactsBytes(database.facts)};
+}
+
+void ShortList(std::ostream& out, const std::string& title, const std::vector<std::string>& lines) {
+  out << title << ": " << lines.size() << "\n";
+  for (std::size_t i = 0; i < lines.size() && i < kShortList; ++i) out << "  " << lines[i] << "\n";
+  if (lines.size() > kShortList) out << "  and " << lines.size() - kShortList << " more\n";
+}
+
+void PrintUpdate(std::ostream& out, const install::DatabaseUpdate& update) {
+  out << "Cycle in place: " << (update.cycleBefore.empty() ? "unknown" : update.cycleBefore)
+      << "\n";
+  out << "State  airports before -> after   VORs before -> after\n";
+  for (const auto& [state, counts] : update.states) {
+    const auto& [before, after] = counts;
+    out << std::left << std::setw(5) << state << std::right << std::setw(10) << before.airports
+        << " -> " << std::setw(5) << after.airports << std::setw(13) << before.vors << " -> "
+        << std::setw(5) << after.vors << "\n";
+  }
+  ShortList(out, "VORs gone", update.vorsGone);
+  ShortList(out, "VOR frequencies changed", update.frequencies);
+  std::vector<std::string> kept;
+  for (const install::SavedWaypoint& w : update.kept) {
+    kept.push_back(w.state + " " + w.texts.ident + " " + w.texts.name);
+  }
+  ShortList(out, "The pilot's waypoints kept", kept);
+}
+
+int Import(const Options& options, std::ostream& out, std::ostream& err,
+           const DataCommandFiles& files) {
+  const StateBoundaries boundaries = StateBoundaries::Parse(ReadFile(files.boundaries));
+  const NasrTables tables = ReadNasrDownload(options.nasr, err);
+  const BuiltDatabase database = BuildDatabase(tables, boundaries);
+  err << "qelvor-data: " << database.files.size() << " state files built\n" << std::flush;
+  if (!options.out.empty()) {
+    // The database files themselves, as the package ships them.
+    std::error_code error;
+    fs::create_directories(options.out, error);
+    if (error) throw std::runtime_error(options.out + ": " + error.message());
+    const auto stateFiles = StateFiles(database);
+    for (const auto& entry : fs::directory_iterator(options.out)) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".FIL") && !stateFiles.contains(name)) fs::remove(entry.path());
+    }
+    for (const auto& [name, bytes] : stateFiles) Put(options.out + "/" + name, bytes);
+    Put(options.out + "/FACTS.TXT", AirportFactsBytes(database.facts));
+    if (!options.report.empty()) Put(options.report, BuildReport(database));
+    out << "NASR cycle " << database.cycle << " (navaids " << database.navaidCycle << "): "
+        << stateFiles.size() << " state files written to " << options.out << "\n";
+    return 0;
+  }
+  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
+  const std::string legacy =
+      files.shippedFolder.empty() ? "" : install::KnownShippedFingerprints(files.shippedFolder);
+  const install::DatabaseUpdate update = install::PlanDatabaseUpdate(folder, FilesOf(database), legacy);
+  const std::string inPlace = update.cycleBefore.substr(0, update.cycleBefore.find(' '));
+  if (!options.force && !inPlace.empty() && database.cycle < inPlace) {
+    err << "qelvor-data: the download's cycle " << database.cycle
+        << " is older than the cycle in place " << inPlace << " (--force takes it)\n";
+    return 1;
+  }
+  out << "NASR cycle " << database.cycle;
+  if (database.navaidCycle != database.cycle) out << " (navaids " << database.navaidCycle << ")";
+  out << " into " << folder << "\n";
+  PrintUpdate(out, update);
+  if (options.dryRun) {
+    out << "Dry run: nothing written.\n";
+    return 0;
+  }
+  install::ApplyDatabaseUpdate(folder, update);
+  out << "The database is now of cycle " << database.cycle << ".\n";
+  return 0;
+}
+
+int Status(std::ostream& out, const DataCommandFiles& files) {
+  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
+  std::string facts;
+  try {
+    facts = ReadFile(folder + "/FACTS.TXT");
+  } catch (const std::exception&) {
+  }
+  const std::string cycle = install::CycleOfFacts(facts);
+  if (cycle.empty()) {
+    out << folder << ": no NASR cycle recorded (a database from before the facts file)\n";
+    return 0;
+  }
+  const std::size_t blank = cycle.find(' ');
+  out << folder << ": NASR cycle " << cycle.substr(0, blank);
+  if (blank != std::string::npos) out << " (navaids " << cycle.substr(blank + 1) << ")";
+  out << "\n";
+  return 0;
+}
+
+int Renew(const Options& options, std::ostream& out, const DataCommandFiles& files) {
+  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
+  // As at the installed commands' start: only from a newer shipped cycle.
+  install::RenewIfShippedIsNewer(options.renew, folder);
+  return Status(out, files);
+}
+
+}  // namespace
+
+std::string BuildReport(const BuiltDatabase& database) {
+  std::ostringstream r;
+  std::size_t airports = 0, vors = 0;
+  r << "Counts\n------\n\n";
+  r << "| file   | airports |  VORs | records |\n|--------|---------:|------:|--------:|\n";
+  for (const auto& [state, records] : database.files) {
+    const std::size_t v = static_cast<std::size_t>(
+        std::count_if(records.begin(), records.end(), [](const DatabaseRecord& x) { return x.vor; }));
+    airports += records.size() - v;
+    vors += v;
+    r << "| " << state << ".FIL | " << std::setw(8) << records.size() - v << " | " << std::setw(5)
+      << v << " | " << std::setw(7) << records.size() << " |\n";
+  }
+  r << "| total  | " << std::setw(8) << airports << " | " << std::setw(5) << vors << " | "
+    << std::setw(7) << airports + vors << " |\n\n";
+  r << "Left out of " << database.airportRows << " airport rows and " << database.navaidRows
+    << " navaid rows (navaids other than VORs are not counted):\n\n";
+  for (const LeftOut& l : database.leftOut) r << "- " << l.why << ": " << l.count << "\n";
+  r << "\nAirports in another state's file than the FAA's\n"
+       "-----------------------------------------------\n\n"
+       "The FAA's state of an airport is that of its associated city; the file\n"
+       "is the state whose boundary holds the field (" << database.moved.size() << " airports):\n\n";
+  for (const DatabaseRecord& m : database.moved) {
+    r << "- " << m.ident << " " << m.name << " (" << std::fixed << std::setprecision(4)
+      << std::fabs(m.latitude) << (m.latitude < 0 ? " S " : " N ") << std::fabs(m.longitude)
+      << (m.longitude < 0 ? " W" : " E") << "): the FAA's " << m.faaState << ", in "
+      << m.state << ".FIL\n";
+  }
+  r << "\nDropped on identifier clashes\n-----------------------------\n\n";
+  if (database.dropped.empty()) r << "None.\n";
+  for (const auto& [lost, kept] : database.dropped) {
+    r << "- " << lost.ident << ": dropped " << (lost.vor ? "VOR " : "airport ") << lost.name
+      << "; kept " << (kept.vor ? "VOR " : "airport ") << kept.name << "\n";
+  }
+  std::vector<const DatabaseRecord*> cut;
+  for (const auto& [state, records] : database.files) {
+    for (const DatabaseRecord& x : records) {
+      if (x.shortened) cut.push_back(&x);
+    }
+  }
+  r << "\nNames shortened\n---------------\n\n"
+    << cut.size() << " FAA names are longer than 25 characters; they are shortened to keep\n"
+       "the place and the kind of field (FAA name -> name, and in brackets what a\n"
+       "plain cut after the last word that fits would have left where it differs):\n\n";
+  for (const DatabaseRecord* x : cut) {
+    r << "- " << x->ident << ": " << x->sourceName << " -> " << x->name;
+    if (x->plainCut != x->name) r << " (not " << x->plainCut << ")";
+    r << "\n";
+  }
+  return r.str();
+}
+
+int RunDataCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   const DataCommandFiles& files) {
+  Options options;
+  if (const auto status = Parse(argc, argv, options, out, err)) return *status;
+  try {
+    if (options.status) return Status(out, files);
+    if (!options.renew.empty()) return Renew(options, out, files);
+    return Import(options, out, err, files);
+  } catch (const std::exception& e) {
+    err << "qelvor-data: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace qelvor::data

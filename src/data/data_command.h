@@ -1,0 +1,33 @@
+#pragma once
+// qelvor-data: the FAA's NASR download brought into the pilot's database,
+// the cycle in place shown, and the shipped database built from the same
+// rules.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace qelvor::data {
+
+/// Where the command finds its shipped files: the state boundaries, and the
+/// installed database (its state files and SHIPPED.SUM tell, for a data
+/// folder without a record of its own, which records were shipped).
+struct DataCommandFiles {
+  std::string boundaries;     // STATES.POL
+  std::string shippedFolder;  // the installed waypoints/; empty for none
+  /// The host folder of the database; unset, the one the working folder's
+  /// QELVOR.PRO names.
+  std::function<std::string()> dataFolder;
+};
+
+/// Runs the command: 0 on success, 1 after one line on `err` for a
+/// refusal or failure, 2 for a usage error. Progress goes to `err`, what it
+/// did to `out`.
+int RunDataCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   const DataCommandFiles& files);
+
+/// The report of a build of the shipped files, for the data README.
+struct BuiltDatabase;
+std::string BuildReport(const BuiltDatabase& database);
+
+}  // namespace qelvor::data

@@ -1,0 +1,134 @@
+#include "data/state_boundaries.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+namespace qelvor::data {
+namespace {
+
+constexpr double kNmPerDegree = 60.0;
+
+[[noreturn]] void Bad(std::size_t line, const std::string& why) {
+  throw std::runtime_error("STATES.POL line " + std::to_string(line) + ": " + why);
+}
+
+double Number(std::string_view text, std::size_t line) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) Bad(line, "not a number");
+  return value;
+}
+
+}  // namespace
+
+StateBoundaries StateBoundaries::Parse(std::string_view bytes) {
+  StateBoundaries result;
+  std::size_t lineNo = 0;
+  Ring* ring = nullptr;
+  std::size_t pointsLeft = 0;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    ++lineNo;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) Bad(lineNo, "no TAB");
+    const std::string_view first = line.substr(0, tab);
+    const std::string_view second = line.substr(tab + 1);
+    if (pointsLeft > 0) {
+      ring->lon.push_back(Number(first, lineNo));
+      ring->lat.push_back(Number(second, lineNo));
+      if (--pointsLeft == 0) {
+        ring->minLon = *std::min_element(ring->lon.begin(), ring->lon.end());
+        ring->maxLon = *std::max_element(ring->lon.begin(), ring->lon.end());
+        ring->minLat = *std::min_element(ring->lat.begin(), ring->lat.end());
+        ring->maxLat = *std::max_element(ring->lat.begin(), ring->lat.end());
+      }
+      continue;
+    }
+    if (first == "STATE") {
+      result.states_.push_back({std::string(second), {}});
+    } else if (first == "OUTER" || first == "HOLE") {
+      if (result.states_.empty()) Bad(lineNo, "a ring before any STATE");
+      const double count = Number(second, lineNo);
+      if (count < 1) Bad(lineNo, "a ring without points");
+      result.states_.back().rings.push_back({first == "HOLE", {}, {}});
+      ring = &result.states_.back().rings.back();
+      pointsLeft = static_cast<std::size_t>(count);
+    } else {
+      Bad(lineNo, "neither STATE, OUTER nor HOLE");
+    }
+  }
+  if (pointsLeft > 0) Bad(lineNo, "the file ends inside a ring");
+  return result;
+}
+
+bool StateBoundaries::InsideRing(const Ring& ring, double latitude, double longitude) {
+  if (latitude < ring.minLat || latitude > ring.maxLat || longitude < ring.minLon ||
+      longitude > ring.maxLon) {
+    return false;
+  }
+  // Crossings of a ray towards the east: odd inside.
+  bool inside = false;
+  const std::size_t n = ring.lon.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const double xi = ring.lon[i], yi = ring.lat[i], xj = ring.lon[j], yj = ring.lat[j];
+    if ((yi > latitude) != (yj > latitude) &&
+        longitude < (xj - xi) * (latitude - yi) / (yj - yi) + xi) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+bool StateBoundaries::Inside(const State& state, double latitude, double longitude) {
+  for (std::size_t i = 0; i < state.rings.size(); ++i) {
+    if (state.rings[i].hole || !InsideRing(state.rings[i], latitude, longitude)) continue;
+    bool inHole = false;
+    for (std::size_t k = i + 1; k < state.rings.size() && state.rings[k].hole; ++k) {
+      inHole = inHole || InsideRing(state.rings[k], latitude, longitude);
+    }
+    if (!inHole) return true;
+  }
+  return false;
+}
+
+std::string StateBoundaries::Containing(double latitude, double longitude) const {
+  for (const State& state : states_) {
+    if (Inside(state, latitude, longitude)) return state.name;
+  }
+  return "";
+}
+
+double StateBoundaries::DistanceNm(std::string_view name, double latitude,
+                                   double longitude) const {
+  const auto found = std::find_if(states_.begin(), states_.end(),
+                                  [&](const State& s) { return s.name == name; });
+  if (found == states_.end()) return -1;
+  if (Inside(*found, latitude, longitude)) return 0;
+  // On a plane tangent at the point, longitudes the short way round, so the
+  // Aleutians on either side of 180 degrees are near each other.
+  const double kx = kNmPerDegree * std::cos(latitude * std::numbers::pi / 180);
+  auto x = [&](double lon) { return (std::fmod(std::fmod(lon - longitude, 360) + 540, 360) - 180) * kx; };
+  double best = std::numeric_limits<double>::infinity();
+  for (const Ring& ring : found->rings) {
+    double ax = x(ring.lon[0]), ay = (ring.lat[0] - latitude) * kNmPerDegree;
+    for (std::size_t i = 1; i < ring.lon.size(); ++i) {
+      const double bx = x(ring.lon[i]), by = (ring.lat[i] - latitude) * kNmPerDegree;
+      const double dx = bx - ax, dy = by - ay;
+      const double len2 = dx * dx + dy * dy;
+      const double t = len2 > 0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
+      best = std::min(best, std::hypot(ax + t * dx, ay + t * dy));
+      ax = bx;
+      ay = by;
+    }
+  }
+  return best;
+}
+
+}  // namespace qelvor::data

@@ -1,0 +1,93 @@
+#pragma once
+// The pilot's copy of the waypoint database renewed from a new set of
+// shipped files (a package upgrade, or an import of a NASR download),
+// keeping every waypoint the pilot saved. Beside the copy, SHIPPED/ holds
+// the shipped files and FACTS.TXT the copy was last made from, which is how
+// a record is known as shipped rather than the pilot's.
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host_io.h"
+#include "route/waypoint_files.h"
+
+namespace qelvor::install {
+
+/// A set of shipped files: state files by upper-case name ("FL.FIL") and
+/// the facts file's bytes.
+struct DatabaseFiles {
+  std::map<std::string, std::string> stateFiles;
+  std::string facts;
+};
+
+struct StateCounts {
+  std::size_t airports = 0;
+  std::size_t vors = 0;
+};
+
+struct SavedWaypoint {
+  std::string state;
+  WaypointTexts texts;
+};
+
+/// What a renewal does (or did).
+struct DatabaseUpdate {
+  std::string cycleBefore;  // the CYCLE line's dates in place ("2026-09-03 2026-04-16"), or empty
+  std::string cycleAfter;
+  std::map<std::string, std::pair<StateCounts, StateCounts>> states;  // before, after
+  std::vector<std::string> vorsGone;     // "FL VXXX NAME"
+  std::vector<std::string> frequencies;  // "FL VXXX NAME 108.2 -> 114.15"
+  std::vector<SavedWaypoint> kept;       // the pilot's waypoints carried over
+  std::map<std::string, std::string> files;  // name under the folder -> new bytes
+  std::vector<std::string> removed;  // state files of the copy the new set lacks, left empty
+};
+
+/// The folder the shipped-file record lives in under the database folder.
+inline constexpr const char* kShippedRecord = "SHIPPED";
+
+/// The dates of a facts file's CYCLE line, blank-separated ("2026-09-03
+/// 2026-04-16"); empty for bytes that do not start with one.
+std::string CycleOfFacts(const std::string& factsBytes);
+
+/// The renewal of the database copy in `folder` (host path) by `now`,
+/// computed without writing: for each state file the copy's records that
+/// are not shipped (by the record in SHIPPED/, or for a copy made before
+/// there was one, by the fingerprints of the records shipped then in
+/// `legacyFingerprints`) are kept after the new records; a state file of
+/// the copy the new set lacks keeps the pilot's records only, and goes
+/// when it has none. Throws
+/// std::runtime_error naming a file that cannot be read or a state file
+/// that breaks off inside a record.
+DatabaseUpdate PlanDatabaseUpdate(const std::string& folder, const DatabaseFiles& now,
+                                  const std::string& legacyFingerprints);
+
+/// Writes the plan's files, each replaced only when complete: the state
+/// files, then FACTS.TXT, the SHIPPED/ record last, so a renewal cut
+/// short leaves every file whole and is finished by the next one. Throws
+/// std::runtime_error naming the file that failed.
+void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update,
+                         const WriteFunction& write = SystemWrite());
+
+/// The shipped set of a shipped folder (its *.FIL and FACTS.TXT).
+DatabaseFiles ReadDatabaseFiles(const std::string& folder);
+
+/// At start-up: renews the copy in `databaseFolder` from the installed
+/// `shippedFolder` when the installed cycle differs from the one the copy
+/// was made from and is not older. Reads only the two CYCLE lines when
+/// nothing is to do. The legacy fingerprints are read from
+/// shippedFolder/SHIPPED.SUM when there.
+void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& databaseFolder,
+                           const WriteFunction& write = SystemWrite());
+
+/// What a copy without a record of its own was made from, as fingerprint
+/// lines: the shipped folder's SHIPPED.SUM (the records shipped before
+/// there were records) and the fingerprints of its state files.
+std::string KnownShippedFingerprints(const std::string& shippedFolder);
+
+/// The fingerprint of a record for the legacy list: 16 hex digits of the
+/// 64-bit FNV-1a hash of the eight texts joined by commas.
+std::string RecordFingerprint(const WaypointTexts& texts);
+
+}  // namespace qelvor::install

@@ -1,0 +1,131 @@
+// The pilot's database copy renewed from a new set of shipped files.
+
+#include "install/database_update.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "disk/state_file.h"
+#include "install/pilot_folder.h"
+#include "platform/scratch_dir.h"
+
+namespace qelvor::install {
+namespace {
+
+using platform_testing::DiskWithRoom;
+using platform_testing::ScratchDir;
+
+// The copy as the disk menu's sort left it: by name.
+constexpr char kOldShipped[] =
+    "ORL,ORLANDO EXEC,28,32.7,81,19.9,6,\r\n"
+    "VCTY,CROSS CITY VORTAC,29,35.9,83,2.9,3,112.0\r\n"
+    "VORL,ORLANDO VORTAC,28,32.6,81,20.1,6,112.2\r\n";
+constexpr char kSortedCopy[] =
+    "VCTY,CROSS CITY VORTAC,29,35.9,83,2.9,3,112.0\r\n"
+    "QQX,MY STRIP,28,1,81,2,6,\r\n"
+    "ORL,ORLANDO EXEC,28,32.7,81,19.9,6,\r\n"
+    "VORL,ORLANDO VORTAC,28,32.6,81,20.1,6,112.2\r\n"
+    "X04,PILOTS APOPKA,28,42,81,35,6,\r\n";
+constexpr char kNewShipped[] =
+    "ORL,ORLANDO EXEC,28,32.73,81,19.98,7,\r\n"
+    "VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.25\r\n"
+    "X04,ORLANDO APOPKA,28,42.43,81,34.90,7,\r\n";
+constexpr char kRenewed[] =
+    "QQX,MY STRIP,28,1,81,2,6,\r\n"
+    "ORL,ORLANDO EXEC,28,32.73,81,19.98,7,\r\n"
+    "VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.25\r\n"
+    "X04,PILOTS APOPKA,28,42,81,35,6,\r\n";
+constexpr char kNewFacts[] = "CYCLE\t2026-09-03\t2026-04-16\r\nFAA\tICAO\r\n";
+
+std::string Fingerprints(const std::string& state, const std::string& bytes) {
+  std::string out;
+  for (const WaypointTexts& r : StateFileRecords(bytes)) {
+    out += state + " " + RecordFingerprint(r) + "\r\n";
+  }
+  return out;
+}
+
+TEST(DatabaseUpdate, AFolderFromBeforeTheRecordKeepsThePilotsWaypointsSorted) {
+  ScratchDir dir;
+  dir.MakeDirs("copy");
+  dir.Put("copy/FL.FIL", kSortedCopy);
+  dir.Put("copy/GA.FIL", "VXYZ,GONE VOR,33,0,84,0,5,110.0\r\n");
+  const DatabaseFiles now{{{"FL.FIL", kNewShipped}}, kNewFacts};
+  const std::string legacy =
+      Fingerprints("FL", kOldShipped) + Fingerprints("GA", "VXYZ,GONE VOR,33,0,84,0,5,110.0\r\n");
+  const DatabaseUpdate update = PlanDatabaseUpdate(dir / "copy", now, legacy);
+  ASSERT_EQ(update.kept.size(), 2u);
+  EXPECT_EQ(update.kept[0].texts.ident, "QQX");
+  EXPECT_EQ(update.kept[1].texts.name, "PILOTS APOPKA");
+  EXPECT_EQ(update.frequencies,
+            (std::vector<std::string>{"FL VORL ORLANDO VORTAC 112.2 -> 112.25"}));
+  EXPECT_EQ(update.vorsGone,
+            (std::vector<std::string>{"FL VCTY CROSS CITY VORTAC", "GA VXYZ GONE VOR"}));
+  EXPECT_EQ(dir.Get("copy/FL.FIL"), kSortedCopy);  // planning writes nothing
+  ApplyDatabaseUpdate(dir / "copy", update);
+  EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
+  EXPECT_FALSE(std::filesystem::exists(dir / "copy/GA.FIL"));  // nothing of the pilot's in it
+  EXPECT_EQ(dir.Get("copy/SHIPPED/FL.FIL"), kNewShipped);
+  EXPECT_EQ(dir.Get("copy/FACTS.TXT"), kNewFacts);
+  // From the record now, and a second renewal changes nothing.
+  ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, ""));
+  EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
+  EXPECT_FALSE(std::filesystem::exists(dir / "copy/SHIPPED/GA.FIL"));
+}
+
+TEST(DatabaseUpdate, ADiskFullHalfwayLeavesEveryFileWholeAndTheNextRunFinishes) {
+  constexpr char kGeorgia[] = "ATL,ATLANTA INTL,33,38,84,26,5,\r\n";
+  const DatabaseFiles now{{{"FL.FIL", kNewShipped}, {"GA.FIL", "ATL,ATLANTA INTL,33,38.4,84,25.7,5,\r\n"}},
+                          kNewFacts};
+  const std::string legacy = Fingerprints("FL", kOldShipped) + Fingerprints("GA", kGeorgia);
+  // Room for the first file and part of the next, for every cut in turn.
+  for (std::size_t room : {0, 60, 150, 400, 100000}) {
+    SCOPED_TRACE(room);
+    ScratchDir dir;
+    dir.MakeDirs("copy");
+    dir.Put("copy/FL.FIL", kSortedCopy);
+    dir.Put("copy/GA.FIL", kGeorgia);
+    try {
+      ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy),
+                          DiskWithRoom(room));
+    } catch (const std::runtime_error&) {
+    }
+    const std::string fl = dir.Get("copy/FL.FIL");
+    const std::string ga = dir.Get("copy/GA.FIL");
+    EXPECT_TRUE(fl == kSortedCopy || fl == kRenewed) << fl;
+    EXPECT_TRUE(ga == kGeorgia || ga == now.stateFiles.at("GA.FIL")) << ga;
+    ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy));
+    EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
+    EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
+    EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
+  }
+}
+
+TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
+  ScratchDir dir;
+  dir.MakeDirs("share/waypoints");
+  dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
+  dir.Put("share/QELVOR.HLP", "help");
+  dir.Put("share/waypoints/FL.FIL", kOldShipped);
+  dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
+  PreparePilotFolder(dir / "share", dir / "pilot");
+  const std::string copy = dir / "pilot/WAYPOINTS";
+  dir.Put("pilot/WAYPOINTS/FL.FIL", dir.Get("pilot/WAYPOINTS/FL.FIL") + "QQX,MY STRIP,28,1,81,2,6,\r\n");
+  // The package moves to a new cycle: the next start renews the copy.
+  dir.Put("share/waypoints/FL.FIL", kNewShipped);
+  dir.Put("share/waypoints/FACTS.TXT", kNewFacts);
+  PreparePilotFolder(dir / "share", dir / "pilot");
+  EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FL.FIL"),
+            std::string(kNewShipped) + "QQX,MY STRIP,28,1,81,2,6,\r\n");
+  EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FACTS.TXT"), kNewFacts);
+  // A later cycle the pilot imported stays when the package is older.
+  dir.Put("pilot/WAYPOINTS/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
+  dir.Put("pilot/WAYPOINTS/SHIPPED/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
+  dir.Put("pilot/WAYPOINTS/FL.FIL", "ORL,ORLANDO EXEC,1,1,1,1,1,\r\n");
+  PreparePilotFolder(dir / "share", dir / "pilot");
+  EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FL.FIL"), "ORL,ORLANDO EXEC,1,1,1,1,1,\r\n");
+}
+
+}  // namespace
+}  // namespace qelvor::install
