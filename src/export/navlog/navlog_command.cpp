@@ -89,12 +89,6 @@ bool PlanSaysIfr(DosFiles& files) {
 
 }  // namespace
 
-bool WantsNavlog(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--navlog") return true;
-  return false;
-}
-
 int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   Options options;
   ToolArguments args("qelvor-export", kUsage, argc, argv, out, err);
