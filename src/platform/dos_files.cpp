@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "platform/dos_names.h"
@@ -108,9 +107,10 @@ DosFiles DosFiles::FromEnvironment() {
     const char* value = std::getenv(variable.c_str());
     if (value != nullptr && *value != '\0') drives[drive] = value;
   }
-  std::error_code error;
-  const std::filesystem::path cwd = std::filesystem::current_path(error);
-  return DosFiles(drives, error ? std::string("/") : cwd.string());
+  // getcwd(3), not std::filesystem: a program at its first menu would
+  // otherwise carry that library's code for this one call.
+  char cwd[PATH_MAX];
+  return DosFiles(drives, ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : "/");
 }
 
 const std::string& DosFiles::Root(char drive) const {
