@@ -3,6 +3,8 @@
 # that of `dialog` showing a menu, all in the same run, in tmux at 80 x 25.
 # Usage: benchmarks/memory_at_first_menu.sh BUILD_DIR
 # The goal is a ratio of at most 1.25; the script fails (status 1) above it.
+# Where a C++ compiler is at hand, menu_floor.cpp is measured too: the C++
+# runtime and curses alone, the least any of the programs can weigh.
 set -euo pipefail
 bindir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +61,13 @@ start "$work/empty" dialog dialog --menu "Choose one" 0 0 0 \
 wait_for "Weight and Balance"
 baseline=$(peak dialog)
 
+floor=
+if c++ -O2 -o "$work/menu-floor" "$repo/benchmarks/menu_floor.cpp" -lncursesw 2> "$work/floor.err"; then
+  start "$work/empty" menu-floor "$work/menu-floor"
+  wait_for "Floor menu"
+  floor=$(peak menu-floor)
+fi
+
 start "$work/run" qelvor "$bindir/qelvor"
 wait_for "Compiled  September 14, 1989"
 tmux send-keys -t "$session" Space
@@ -78,6 +87,10 @@ qelsetup=$(peak qelsetup)
 status=0
 printf '%-10s %8s %7s\n' program "VmHWM kB" ratio
 printf '%-10s %8d %7s\n' dialog "$baseline" 1.00
+if [ -n "$floor" ]; then
+  printf '%-10s %8d %7s  (C++ runtime and curses alone)\n' floor "$floor" \
+    "$(awk -v a="$floor" -v b="$baseline" 'BEGIN {printf "%.2f", a / b}')"
+fi
 for name in qelvor mostra10 qelsetup; do
   kb=${!name}
   ratio=$(awk -v a="$kb" -v b="$baseline" 'BEGIN {printf "%.2f", a / b}')
