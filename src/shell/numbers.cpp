@@ -187,6 +187,15 @@ bool IsLargeMagnitude(std::string_view number) {
 // The float nearest to a number from ScanNumber; nullopt when it is too
 // large for a float, 0 when it is too small.
 std::optional<float> ToFloat(const std::string& number) {
+  // A whole number of up to seven digits is a float exactly: read here, the
+  // integers of the configuration file need no float parser at start.
+  const bool negative = number.starts_with('-');
+  const std::string_view digits = std::string_view(number).substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 7 && std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    long whole = 0;
+    for (char c : digits) whole = whole * 10 + (c - '0');
+    return static_cast<float>(negative ? -whole : whole);
+  }
   float value = 0.0f;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
