@@ -33,6 +33,11 @@ foreach(command ${QELVOR_COMMANDS})
   install(TARGETS ${entry} RUNTIME DESTINATION bin)
   install(TARGETS ${command} RUNTIME DESTINATION ${QELVOR_PROGRAM_DIR})
 endforeach()
+# The navigation log's companion: no command of its own, qelvor-export
+# starts it from the folder they share.
+if(TARGET qelvor-navlog)
+  install(TARGETS qelvor-navlog RUNTIME DESTINATION ${QELVOR_PROGRAM_DIR})
+endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/QELVOR.PRO ${PROJECT_SOURCE_DIR}/data/QELVOR.HLP
         DESTINATION ${QELVOR_DATA_DIR})

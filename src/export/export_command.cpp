@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "export/icao_message.h"
-#include "export/navlog/navlog_command.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
@@ -102,8 +101,15 @@ std::string Document(const Options& options, std::string& note) {
 
 }  // namespace
 
-int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  if (WantsNavlog(argc, argv)) return RunNavlogCommand(argc, argv, out, err);
+bool WantsNavlog(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--navlog") return true;
+  return false;
+}
+
+int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                     NavlogRun navlog) {
+  if (WantsNavlog(argc, argv)) return navlog(argc, argv, out, err);
   Options options;
   ToolArguments args("qelvor-export", kUsage, argc, argv, out, err);
   while (const auto arg = args.Next()) {

@@ -12,7 +12,6 @@
 
 #include "disk/flight_log_files.h"
 #include "export/icao_text.h"
-#include "export/navlog/navlog_model.h"
 #include "export/route_loader.h"
 #include "flightplan/plan_file.h"
 #include "platform/failure.h"

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "export/icao_equipment.h"
-#include "export/navlog/fuel_plan.h"
+#include "export/fuel_plan.h"
 #include "export/route_export.h"
 #include "flightplan/flight_plan_record.h"
 #include "platform/console.h"

@@ -48,23 +48,26 @@ std::string_view WhatItDoes(std::string_view program) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(std::string_view program, int argc, const char* const* argv,
-                                     std::ostream& out, std::ostream& err) {
+std::optional<CommandLineAnswer> AnswerCommandLine(std::string_view program, int argc,
+                                                   const char* const* argv) {
   if (argc <= 1) return std::nullopt;
+  const std::string name(program);
   const std::string_view arg = argv[1];
   if (argc == 2 && (arg == "--help" || arg == "-h")) {
-    out << "usage: " << program << " [--help | --version]\n" << WhatItDoes(program) << kWhere
-        << "\nSee " << program << "(1).\n";
-    return 0;
+    return CommandLineAnswer{0,
+                             "usage: " + name + " [--help | --version]\n" +
+                                 std::string(WhatItDoes(program)) + std::string(kWhere) + "\nSee " +
+                                 name + "(1).\n",
+                             ""};
   }
   if (argc == 2 && arg == "--version") {
-    out << program << " " << kProgramVersion << "\n";
-    return 0;
+    return CommandLineAnswer{0, name + " " + kProgramVersion + "\n", ""};
   }
   const std::string_view wrong = arg == "--help" || arg == "-h" || arg == "--version" ? argv[2] : arg;
-  err << program << ": " << (wrong.starts_with("-") ? "unknown option " : "unexpected argument ")
-      << wrong << " (see " << program << " --help)\n";
-  return 2;
+  return CommandLineAnswer{2, "",
+                           name + ": " +
+                               (wrong.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                               std::string(wrong) + " (see " + name + " --help)\n"};
 }
 
 }  // namespace qelvor

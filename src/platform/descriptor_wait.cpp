@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/monotonic_clock.h"
+
 namespace qelvor {
 namespace {
 
@@ -20,7 +22,7 @@ void SetDescriptorWait(DescriptorWait wait) { Current() = std::move(wait); }
 
 bool WaitForDescriptor(int fd, short events, std::chrono::milliseconds limit) {
   if (Current()) return Current()(fd, events, limit);
-  using Clock = std::chrono::steady_clock;
+  using Clock = MonotonicClock;
   const Clock::time_point deadline = Clock::now() + limit;
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "platform/dos_names.h"
@@ -70,16 +69,29 @@ std::string_view TextBeforeEof(std::string_view bytes) {
 
 std::string DosFiles::Resolved::Path() const { return Join(directory, name); }
 
+namespace {
+
+std::size_t Slot(char drive) { return static_cast<std::size_t>(drive - 'A'); }
+bool IsDriveLetter(char drive) { return drive >= 'A' && drive <= 'Z'; }
+
+}  // namespace
+
 DosFiles::DosFiles(const std::map<char, std::string>& drives,
                    std::string_view hostWorkingDirectory) {
+  Mount(DriveList(drives.begin(), drives.end()), hostWorkingDirectory);
+}
+
+void DosFiles::Mount(const DriveList& drives, std::string_view hostWorkingDirectory) {
   for (const auto& [letter, directory] : drives) {
     const char drive = ToUpperDos(std::string(1, letter))[0];
-    if (drive >= 'A' && drive <= 'Z') roots_[drive] = Canonical(directory);
+    if (IsDriveLetter(drive)) roots_[Slot(drive)] = Canonical(directory);
   }
   const std::string cwd = Canonical(hostWorkingDirectory);
   std::size_t deepest = 0;
   bool found = false;
-  for (const auto& [drive, root] : roots_) {
+  for (char drive = 'A'; drive <= 'Z'; ++drive) {
+    if (!roots_[Slot(drive)]) continue;
+    const std::string& root = *roots_[Slot(drive)];
     const bool inside = root == "/" || cwd == root ||
                         (cwd.size() > root.size() && cwd.compare(0, root.size(), root) == 0 &&
                          cwd[root.size()] == '/');
@@ -90,8 +102,9 @@ DosFiles::DosFiles(const std::map<char, std::string>& drives,
     }
   }
   if (!found) return;  // C: at its root
-  Components& components = current_[drive_];
-  const std::string_view below = std::string_view(cwd).substr(roots_[drive_] == "/" ? 0 : deepest);
+  Components& components = current_[Slot(drive_)].emplace();
+  const std::string_view below =
+      std::string_view(cwd).substr(*roots_[Slot(drive_)] == "/" ? 0 : deepest);
   std::size_t start = 0;
   while (start < below.size()) {
     std::size_t end = below.find('/', start);
@@ -102,21 +115,30 @@ DosFiles::DosFiles(const std::map<char, std::string>& drives,
 }
 
 DosFiles DosFiles::FromEnvironment() {
-  std::map<char, std::string> drives{{'C', "/"}};
+  DriveList drives{{'C', "/"}};
   for (char drive = 'A'; drive <= 'Z'; ++drive) {
     const std::string variable = std::string("QELVOR_DRIVE_") + drive;
     const char* value = std::getenv(variable.c_str());
-    if (value != nullptr && *value != '\0') drives[drive] = value;
+    if (value != nullptr && *value != '\0') drives.emplace_back(drive, value);
   }
-  std::error_code error;
-  const std::filesystem::path cwd = std::filesystem::current_path(error);
-  return DosFiles(drives, error ? std::string("/") : cwd.string());
+  // getcwd(3), not std::filesystem: a program at its first menu would
+  // otherwise carry that library's code for this one call.
+  char cwd[PATH_MAX];
+  DosFiles files;
+  files.Mount(drives, ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : "/");
+  return files;
+}
+
+const DosFiles::Components* DosFiles::CurrentComponents(char drive) const {
+  if (!IsDriveLetter(drive) || !current_[Slot(drive)]) return nullptr;
+  return &*current_[Slot(drive)];
 }
 
 const std::string& DosFiles::Root(char drive) const {
-  const auto it = roots_.find(drive);
-  if (it == roots_.end() || !IsDirectory(it->second)) throw Failure{err::kDiskNotReady};
-  return it->second;
+  if (!IsDriveLetter(drive) || !roots_[Slot(drive)] || !IsDirectory(*roots_[Slot(drive)])) {
+    throw Failure{err::kDiskNotReady};
+  }
+  return *roots_[Slot(drive)];
 }
 
 DosFiles::Split DosFiles::SplitPath(std::string_view dosPath) const {
@@ -131,8 +153,7 @@ DosFiles::Split DosFiles::SplitPath(std::string_view dosPath) const {
   }
   Root(split.drive);
   if (rest.empty() || !IsSeparator(rest.front())) {
-    const auto it = current_.find(split.drive);
-    if (it != current_.end()) split.names = it->second;
+    if (const Components* current = CurrentComponents(split.drive)) split.names = *current;
   }
   std::size_t start = 0;
   while (start <= rest.size()) {
@@ -193,9 +214,8 @@ DosFiles::Resolved DosFiles::ResolveName(std::string_view dosPath) const {
 
 std::string DosFiles::HostDirectory(char drive) const {
   std::string host = Root(drive);
-  const auto it = current_.find(drive);
-  if (it != current_.end()) {
-    for (const std::string& name : it->second) host = Join(host, name);
+  if (const Components* current = CurrentComponents(drive)) {
+    for (const std::string& name : *current) host = Join(host, name);
   }
   return host;
 }
@@ -226,7 +246,7 @@ bool DosFiles::ChangeDirectory(std::string_view dosPath) {
                               : ::access(walked.host.c_str(), X_OK) != 0) {
       return false;
     }
-    current_[split.drive] = std::move(walked.components);
+    current_[Slot(split.drive)] = std::move(walked.components);
     return true;
   } catch (const Failure&) {
     return false;
@@ -238,7 +258,7 @@ void DosFiles::SelectDrive(std::string_view driveText) {
   const int number = (static_cast<unsigned char>(driveText.front()) & 31) - 1;
   if (number < 0 || number > 25) return;
   const char drive = static_cast<char>('A' + number);
-  if (roots_.count(drive) == 0) return;
+  if (!roots_[Slot(drive)]) return;
   drive_ = drive;
   FollowOnHost();
 }
@@ -247,9 +267,8 @@ char DosFiles::CurrentDrive() const { return drive_; }
 
 std::string DosFiles::CurrentDirectory() const {
   std::string directory;
-  const auto it = current_.find(drive_);
-  if (it != current_.end()) {
-    for (const std::string& name : it->second) directory += "\\" + ToUpperDos(name);
+  if (const Components* current = CurrentComponents(drive_)) {
+    for (const std::string& name : *current) directory += "\\" + ToUpperDos(name);
   }
   return directory.empty() ? "\\" : directory;
 }

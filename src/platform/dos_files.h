@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -147,8 +149,17 @@ class DosFiles {
   std::string HostDirectory(char drive) const;
   void FollowOnHost() const;
 
-  std::map<char, std::string> roots_;
-  std::map<char, Components> current_;
+  /// Drive letters with their host directories, in the order given.
+  using DriveList = std::vector<std::pair<char, std::string>>;
+  DosFiles() = default;
+  void Mount(const DriveList& drives, std::string_view hostWorkingDirectory);
+  /// The current directory of a drive, when it has one other than its root.
+  const Components* CurrentComponents(char drive) const;
+
+  // By drive letter, A at 0: a table of 26 rather than a tree, which would
+  // bring the C++ library's tree code into every program at start.
+  std::array<std::optional<std::string>, 26> roots_;
+  std::array<std::optional<Components>, 26> current_;
   char drive_ = 'C';
   WriteFunction write_ = SystemWrite();
 };

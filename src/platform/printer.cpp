@@ -22,6 +22,7 @@
 #include "platform/descriptor_wait.h"
 #include "platform/dos_files.h"
 #include "platform/failure.h"
+#include "platform/monotonic_clock.h"
 
 extern char** environ;
 
@@ -247,7 +248,7 @@ int PrinterPort::Finish(std::chrono::milliseconds grace) {
 }
 
 PrinterPort::CommandEnd PrinterPort::ReapCommand(pid_t child, std::chrono::milliseconds grace) {
-  using Clock = std::chrono::steady_clock;
+  using Clock = MonotonicClock;
   const Clock::time_point deadline = Clock::now() + grace;
   const int ended = ProcessDescriptor(child);
   struct Closer {

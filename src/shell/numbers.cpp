@@ -187,6 +187,15 @@ bool IsLargeMagnitude(std::string_view number) {
 // The float nearest to a number from ScanNumber; nullopt when it is too
 // large for a float, 0 when it is too small.
 std::optional<float> ToFloat(const std::string& number) {
+  // A whole number of up to seven digits is a float exactly: read here, the
+  // integers of the configuration file need no float parser at start.
+  const bool negative = number.starts_with('-');
+  const std::string_view digits = std::string_view(number).substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 7 && std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    long whole = 0;
+    for (char c : digits) whole = whole * 10 + (c - '0');
+    return static_cast<float>(negative ? -whole : whole);
+  }
   float value = 0.0f;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
@@ -278,10 +287,15 @@ float NumericValue(std::string_view text) { return LeadingValue(text, true); }
 float DecimalValue(std::string_view text) { return LeadingValue(text, false); }
 
 std::int16_t RoundToInt16(float v) {
-  float whole = std::floor(v);
-  const float fraction = v - whole;
-  if (fraction > 0.5f || (fraction == 0.5f && std::fmod(whole, 2.0f) != 0.0f)) whole += 1.0f;
-  if (!(whole >= -32768.0f && whole <= 32767.0f)) throw Failure{err::kOverflow};
+  // Outside this range (and for NaN) no rounding lands in 16 bits; inside
+  // it the whole part is exact in integers, found without a math-library
+  // call, which would map its pages into every program at start.
+  if (!(v > -32769.5f && v < 32768.5f)) throw Failure{err::kOverflow};
+  std::int32_t whole = static_cast<std::int32_t>(v);  // toward zero
+  if (static_cast<float>(whole) > v) --whole;         // down
+  const float fraction = v - static_cast<float>(whole);
+  if (fraction > 0.5f || (fraction == 0.5f && whole % 2 != 0)) ++whole;
+  if (whole < -32768 || whole > 32767) throw Failure{err::kOverflow};
   return static_cast<std::int16_t>(whole);
 }
 

@@ -34,6 +34,8 @@ for command in "$work"/root/usr/bin/*; do
   grep -q "^NAME" "$work/page.txt" && grep -q "^EXAMPLES" "$work/page.txt"
 done
 ls "$work"/root/usr/bin/{qelvor,mostra10,qelsetup,qelvor-export,qelvor-data} > /dev/null
+# The navigation log's companion beside the export, which starts it from there.
+[ -x "$work/root/usr/lib/qelvor/qelvor-navlog" ] || { echo "no qelvor-navlog beside qelvor-export" >&2; exit 1; }
 [ "$(ls "$work"/root/usr/share/qelvor/waypoints/*.FIL | wc -l)" -eq "$(ls "$repo"/data/waypoints/*.FIL | wc -l)" ]
 copyright="$work/root/usr/share/doc/qelvor/copyright"
 for source in "General Public License" "Federal Aviation Administration" "Census Bureau" \

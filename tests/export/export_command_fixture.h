@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "export/export_command.h"
+#include "export/navlog/navlog_command.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "shell/fields.h"
@@ -65,7 +66,7 @@ class ExportCommandFixture : public ::testing::Test {
     args.insert(args.begin(), "qelvor-export");
     out.str("");
     err.str("");
-    return RunExportCommand(static_cast<int>(args.size()), args.data(), out, err);
+    return RunExportCommand(static_cast<int>(args.size()), args.data(), out, err, RunNavlogCommand);
   }
 
   platform_testing::WorkingDirectoryGuard cwd;

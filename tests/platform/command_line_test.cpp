@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,10 @@ struct Answer {
 
 Answer Ask(const char* program, std::vector<const char*> args) {
   args.insert(args.begin(), program);
-  std::ostringstream out;
-  std::ostringstream err;
-  const std::optional<int> status =
-      AnswerCommandLine(program, static_cast<int>(args.size()), args.data(), out, err);
-  return {status, out.str(), err.str()};
+  const std::optional<CommandLineAnswer> answer =
+      AnswerCommandLine(program, static_cast<int>(args.size()), args.data());
+  if (!answer) return {};
+  return {answer->status, answer->out, answer->err};
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {

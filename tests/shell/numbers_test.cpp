@@ -146,10 +146,14 @@ TEST(NumericValueTest, TakesTheLeadingNumber) {
       {"3E+", 3.0f},     {"1e-50", 0.0f},    {"N28", 0.0f},    {"", 0.0f},
       {"-", 0.0f},       {".", 0.0f},        {"- 5", 0.0f},    {"0x10", 0.0f},
       {" 1E+28", 9.99999944e27f},  // the float nearest the power of ten
+      // Whole numbers, exact up to seven digits, the nearest float beyond.
+      {"9999999", 9999999.0f},     {"-0012345", -12345.0f},
+      {"16777217", 16777216.0f},   {"-123456789", -123456792.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
   }
+  EXPECT_FALSE(std::signbit(NumericValue("-0")));
 }
 
 TEST(NumericValueTest, DecimalValueStopsWhereAnExponentWouldStart) {

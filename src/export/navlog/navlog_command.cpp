@@ -15,7 +15,7 @@
 
 #include "disk/flight_log_files.h"
 #include "export/navlog/boundary_lines.h"
-#include "export/navlog/fuel_plan.h"
+#include "export/fuel_plan.h"
 #include "export/navlog/navlog_model.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/navlog_page.h"
@@ -205,12 +205,6 @@ std::optional<AirportFactsTable> Facts(const DosFiles& files, const std::string&
 }
 
 }  // namespace
-
-bool WantsNavlog(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--navlog") return true;
-  return false;
-}
 
 int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   Options options;

@@ -6,9 +6,6 @@
 
 namespace qelvor::exporting {
 
-/// True when the command line asks for the navigation log.
-bool WantsNavlog(int argc, const char* const* argv);
-
 /// qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]
 /// [--usable GAL] [--altitude FT [--winds FILE | --wind DDD/SS]]
 /// [--alternate ID [--alternate-state ST]] LOG. Returns 0 written, 1 a failure (one line on `err`,

@@ -119,13 +119,6 @@ std::string WindText(const AltitudeWind& w) {
 
 }  // namespace
 
-std::string Gallons(double gallons) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", gallons);
-  std::string s = text;
-  return s == "-0.0" ? "0.0" : s;
-}
-
 std::string AsGiven(double value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.3f", value);
@@ -153,17 +146,6 @@ std::string Duration(double minutes) {
 
 std::string ChartedName(const ExportPoint& point) {
   return IsVor(point) ? ChartedIdent(point) + " " + VorKind(point.name) : point.ident;
-}
-
-LoggedFlight LoggedFlightOf(const RouteTables& log) {
-  LoggedFlight flight;
-  for (int leg = 1; leg <= LegCount(log); ++leg) {
-    const std::size_t i = Slot(leg);
-    flight.legs.push_back({log.legDistance[i], log.legTime[i], log.legFuel[i], log.cumFuel[i]});
-  }
-  flight.trueAirspeed = log.logTrueAirspeed;
-  flight.groundSpeedText = log.groundSpeedText;
-  return flight;
 }
 
 Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const FuelPlan& fuel,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "export/navlog/fuel_plan.h"
+#include "export/fuel_plan.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/projection.h"
 #include "export/route_export.h"
@@ -71,17 +71,10 @@ struct Navlog {
   std::vector<NavlogPoint> points;  // in flying order
 };
 
-/// The figures of legs 1 to LegCount(log) for the fuel arithmetic.
-LoggedFlight LoggedFlightOf(const RouteTables& log);
-
 /// The page's contents. `log` is the saved log as the disk menu reads it
 /// back, `route` the same log with the database's positions.
 Navlog BuildNavlog(const RouteTables& log, const ExportRoute& route, const FuelPlan& fuel,
                    const NavlogSources& sources);
-
-/// A fuel figure as the block shows it: gallons to the tenth ("4.3"), never
-/// "-0.0".
-std::string Gallons(double gallons);
 
 /// A figure the pilot gave, with the decimals it needs up to three ("14.55").
 std::string AsGiven(double value);

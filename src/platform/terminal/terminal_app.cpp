@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,12 +22,21 @@ int Fail(const char* name, const std::string& reason) {
   return 1;
 }
 
+// Through stdio, not the C++ streams: setting those up would be most of
+// what a program weighs at its first menu, for a few lines of text.
+int Answer(const char* name, const CommandLineAnswer& answer) {
+  std::fputs(answer.err.c_str(), stderr);
+  std::fputs(answer.out.c_str(), stdout);
+  if (std::fflush(stdout) != 0) return Fail(name, "cannot write to standard output");
+  return answer.status;
+}
+
 }  // namespace
 
 int RunTerminalProgram(const char* name, int argc, const char* const* argv,
                        const TerminalProgramRun& run) {
-  if (const std::optional<int> answered = AnswerCommandLine(name, argc, argv, std::cout, std::cerr)) {
-    return *answered;
+  if (const std::optional<CommandLineAnswer> answer = AnswerCommandLine(name, argc, argv)) {
+    return Answer(name, *answer);
   }
   LetWritesFailAtFileSizeLimit();
   std::unique_ptr<TerminalConsole> console;

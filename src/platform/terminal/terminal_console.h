@@ -19,6 +19,7 @@
 #include "platform/console.h"
 #include "platform/input_queue.h"
 #include "platform/key_decoder.h"
+#include "platform/monotonic_clock.h"
 #include "platform/terminal_colors.h"
 
 struct screen;  // curses
@@ -92,7 +93,7 @@ class TerminalConsole : public Console {
   void Resume() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = MonotonicClock;
 
   void SetUpColors();
   /// Waits until `deadline` (none: for ever) or, with `untilInput`, until

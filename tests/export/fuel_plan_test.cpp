@@ -1,4 +1,4 @@
-#include "export/navlog/fuel_plan.h"
+#include "export/fuel_plan.h"
 
 #include <gtest/gtest.h>
 

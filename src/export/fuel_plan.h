@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "route/route_tables.h"
+
 namespace qelvor::exporting {
 
 /// What the fuel arithmetic reads from a saved log.
@@ -126,5 +128,12 @@ double LoggedSpeed(const LoggedFlight& flight, bool* isGround = nullptr);
 /// reserve fuel are each rounded up to the tenth, so the minimum is their
 /// sum with the trip and no part of it is understated.
 FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request);
+
+/// The figures of legs 1 to LegCount(log) for the fuel arithmetic.
+LoggedFlight LoggedFlightOf(const RouteTables& log);
+
+/// A fuel figure as the fuel block and the message show it: gallons to the
+/// tenth ("4.3"), never "-0.0".
+std::string Gallons(double gallons);
 
 }  // namespace qelvor::exporting

@@ -1,6 +1,7 @@
-#include "export/navlog/fuel_plan.h"
+#include "export/fuel_plan.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "export/export_error.h"
 #include "shell/numbers.h"
@@ -126,6 +127,24 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
     }
   }
   return plan;
+}
+
+std::string Gallons(double gallons) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", gallons);
+  std::string s = text;
+  return s == "-0.0" ? "0.0" : s;
+}
+
+LoggedFlight LoggedFlightOf(const RouteTables& log) {
+  LoggedFlight flight;
+  for (int leg = 1; leg <= LegCount(log); ++leg) {
+    const std::size_t i = static_cast<std::size_t>(leg);
+    flight.legs.push_back({log.legDistance[i], log.legTime[i], log.legFuel[i], log.cumFuel[i]});
+  }
+  flight.trueAirspeed = log.logTrueAirspeed;
+  flight.groundSpeedText = log.groundSpeedText;
+  return flight;
 }
 
 }  // namespace qelvor::exporting

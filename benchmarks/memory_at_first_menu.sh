@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Peak memory (VmHWM) of each terminal program at its first menu beside
+# that of `dialog` showing a menu, all in the same run, in tmux at 80 x 25.
+# Usage: benchmarks/memory_at_first_menu.sh BUILD_DIR
+# The goal is a ratio of at most 1.25; the script fails (status 1) above it.
+# Where a C++ compiler is at hand, menu_floor.cpp is measured too: the C++
+# runtime and curses alone, the least any of the programs can weigh.
+set -euo pipefail
+bindir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd)
+command -v dialog >/dev/null || { echo "dialog is not installed" >&2; exit 77; }
+limit=1.25
+work=$(mktemp -d)
+export TMUX_TMPDIR="$work"
+session=memory
+cleanup() {
+  tmux kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/run" "$work/waypoints" "$work/empty"
+cp "$repo/data/QELVOR.PRO" "$repo/data/QELVOR.HLP" "$work/run/"
+cp "$repo"/data/waypoints/*.FIL "$work/waypoints/"
+
+screen() { tmux capture-pane -p -t "$session"; }
+
+wait_for() {
+  local i
+  for ((i = 0; i < 400; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  echo "timed out waiting for: $1" >&2
+  screen >&2
+  return 1
+}
+
+# start DIRECTORY NAME COMMAND...: NAME is the process to measure.
+start() {
+  local dir=$1
+  shift 2
+  tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
+    env QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints" \
+    QELVOR_PRINTER="$work/run/LPT1.PRN" TERM=xterm-256color "$@"
+}
+
+# peak NAME: VmHWM in kB of the process NAME in the pane, then the session ends.
+peak() {
+  local pane pid
+  pane=$(tmux display-message -p -t "$session" '#{pane_pid}')
+  pid=$pane
+  # The pane runs env, which execs the program: the pane's process is it.
+  [ "$(cat "/proc/$pid/comm")" = "${1:0:15}" ] || pid=$(pgrep -P "$pane" -x "${1:0:15}" | head -1)
+  awk '/^VmHWM:/ {print $2}' "/proc/$pid/status"
+  tmux kill-server 2>/dev/null || true
+  while tmux has-session 2>/dev/null; do sleep 0.05; done
+}
+
+start "$work/empty" dialog dialog --menu "Choose one" 0 0 0 \
+  1 "Flight Log" 2 "Wind" 3 "Weather" 4 "Weight and Balance" 5 "Exit"
+wait_for "Weight and Balance"
+baseline=$(peak dialog)
+
+floor=
+if c++ -O2 -o "$work/menu-floor" "$repo/benchmarks/menu_floor.cpp" -lncursesw 2> "$work/floor.err"; then
+  start "$work/empty" menu-floor "$work/menu-floor"
+  wait_for "Floor menu"
+  floor=$(peak menu-floor)
+fi
+
+start "$work/run" qelvor "$bindir/qelvor"
+wait_for "Compiled  September 14, 1989"
+tmux send-keys -t "$session" Space
+wait_for "W A R N I N G"
+tmux send-keys -t "$session" Space
+wait_for "M E N U"
+qelvor=$(peak qelvor)
+
+start "$work/run" mostra10 "$bindir/mostra10"
+wait_for "CALCULATE WEIGHT AND BALANCE"
+mostra10=$(peak mostra10)
+
+start "$work/empty" qelsetup "$bindir/qelsetup"
+wait_for "<E>xit - No Save"
+qelsetup=$(peak qelsetup)
+
+status=0
+printf '%-10s %8s %7s\n' program "VmHWM kB" ratio
+printf '%-10s %8d %7s\n' dialog "$baseline" 1.00
+if [ -n "$floor" ]; then
+  printf '%-10s %8d %7s  (C++ runtime and curses alone)\n' floor "$floor" \
+    "$(awk -v a="$floor" -v b="$baseline" 'BEGIN {printf "%.2f", a / b}')"
+fi
+for name in qelvor mostra10 qelsetup; do
+  kb=${!name}
+  ratio=$(awk -v a="$kb" -v b="$baseline" 'BEGIN {printf "%.2f", a / b}')
+  printf '%-10s %8d %7s\n' "$name" "$kb" "$ratio"
+  awk -v r="$ratio" -v l="$limit" 'BEGIN {exit !(r > l)}' && status=1
+done
+exit $status
