@@ -37,7 +37,8 @@ Analysis ChooseAnalysis(Shell& shell) {
 
 // "Y" accepts; "N" or Esc asks for the figures again.
 bool Confirmed(Shell& shell) {
-  static constexpr MenuItem<bool> kTable[] = {{"Y", 0, true}, {"N\x1b", 0, false}};
+  static constexpr MenuItem<bool> kTable[] = {{"Y", kNoPointerArea, true},
+                                              {"N\x1b", kNoPointerArea, false}};
   return WaitForChoice<bool>(shell, kTable);
 }
 

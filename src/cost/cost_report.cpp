@@ -81,7 +81,8 @@ void CostReport(CostSession& session) {
   Shell& shell = session.shell;
   WriteScreenCopy(session);
   // true: a printed copy, after which the same keys are asked again.
-  static constexpr MenuItem<bool> kTable[] = {{"\r\x1b", 0, false}, {"P", 0, true}};
+  static constexpr MenuItem<bool> kTable[] = {{"\r\x1b", kNoPointerArea, false},
+                                              {"P", kNoPointerArea, true}};
   while (WaitForChoice<bool>(shell, kTable)) WritePrintedCopy(session);
 }
 

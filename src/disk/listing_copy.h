@@ -46,8 +46,8 @@ inline constexpr std::string_view kEndOfFileLine = "       * End of File *";
 bool MakeListingCopy(DosFiles& files, const std::string& dataPath, const std::string& stateFile,
                      std::string& listingCopyOf);
 
-/// The paging counters of the screen listing, single precision as they
-/// always were. pageEnd: the last record the page may show; recordNo: the
+/// The paging counters of the screen listing, in single precision: record
+/// numbers stay far below 2^24, so every one is exact. pageEnd: the last record the page may show; recordNo: the
 /// record last shown; recordCount: records in the copy.
 struct ListingPager {
   float pageEnd = 0;

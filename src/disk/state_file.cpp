@@ -6,19 +6,6 @@
 
 namespace qelvor {
 
-WaypointTexts ReadWaypointTexts(FieldReader& reader) {
-  WaypointTexts t;
-  t.ident = reader.ReadText();
-  t.name = reader.ReadText();
-  t.latDeg = reader.ReadText();
-  t.latMin = reader.ReadText();
-  t.lonDeg = reader.ReadText();
-  t.lonMin = reader.ReadText();
-  t.variation = reader.ReadText();
-  t.frequency = reader.ReadText();
-  return t;
-}
-
 std::vector<WaypointTexts> StateFileRecords(std::string bytes) {
   FieldReader reader(std::move(bytes));
   std::vector<WaypointTexts> records;

@@ -12,13 +12,9 @@
 
 namespace qelvor {
 
-/// The eight texts of the next record, wherever the line ends fall. Throws
-/// Failure 62 when the content ends before or inside the record.
-WaypointTexts ReadWaypointTexts(FieldReader& reader);
-
 /// Every record of a state file's bytes (up to the first Ctrl-Z), in file
-/// order. The first record is read before the end is tested, so no record
-/// at all throws Failure 62.
+/// order, each read with ReadWaypointTexts. The first record is read
+/// before the end is tested, so no record at all throws Failure 62.
 std::vector<WaypointTexts> StateFileRecords(std::string bytes);
 
 /// StateFileRecords of the file; a missing file throws the DOS layer's 53

@@ -60,7 +60,8 @@ DiskStep WaypointListing(DiskSession& s) {
   shell.screen().Clear();
   shell.WriteAt(5, 20, " Print listing to <S>creen or <P>rinter");
   enum class Where { Screen, Printer };
-  static constexpr MenuItem<Where> kWhere[] = {{"S", 0, Where::Screen}, {"P", 0, Where::Printer}};
+  static constexpr MenuItem<Where> kWhere[] = {{"S", kNoPointerArea, Where::Screen},
+                                               {"P", kNoPointerArea, Where::Printer}};
   if (WaitForChoice<Where>(shell, kWhere) == Where::Screen)
     ScreenListing(s, state);
   else

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "route/earth.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -89,11 +90,11 @@ std::string ExportText(std::string_view cp437) {
 }
 
 double LatitudeNorth(const WaypointRecord& r) {
-  return static_cast<double>(r.latDeg) + static_cast<double>(r.latMin) / 60.0;
+  return DecimalDegrees<double>(r.latDeg, r.latMin);
 }
 
 double LongitudeEast(const WaypointRecord& r) {
-  return -(static_cast<double>(r.lonDeg) + static_cast<double>(r.lonMin) / 60.0);
+  return EastPositiveLongitude(DecimalDegrees<double>(r.lonDeg, r.lonMin));
 }
 
 ExportPoint PointFromRecord(const std::string& ident, const std::string& state,

@@ -66,8 +66,9 @@ FlightPlanStep FlightPlanDefaultsScreen(FlightPlanSession& session) {
   // Over the window's bottom line, in the entries' colours.
   shell.WriteAt(22, 21, "IS THIS INFORMATION CORRECT Y/N OR <Q>UIT");
   enum class Answer { Save, Again, Quit };
-  static constexpr MenuItem<Answer> kTable[] = {
-      {"N", 0, Answer::Again}, {"Q\x1b", 0, Answer::Quit}, {"Y", 0, Answer::Save}};
+  static constexpr MenuItem<Answer> kTable[] = {{"N", kNoPointerArea, Answer::Again},
+                                                {"Q\x1b", kNoPointerArea, Answer::Quit},
+                                                {"Y", kNoPointerArea, Answer::Save}};
   switch (WaitForChoice<Answer>(shell, kTable)) {
     case Answer::Again: return FlightPlanStep::FlightPlanDefaults;
     case Answer::Quit: return FlightPlanStep::MainMenu;

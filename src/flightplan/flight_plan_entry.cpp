@@ -16,8 +16,9 @@ Answer DefaultsQuestion(Shell& shell) {
   shell.WriteAt(12, 20, "Use Flight Plan Defaults: Y/N or <Q>uit");
   shell.WriteAt(14, 13, "If <Y> the file `PLAN.DAT' must be on your Data Disk");
   shell.WriteAt(15, 15, "and can be created from the Disk Operations Menu");
-  static constexpr MenuItem<Answer> kTable[] = {
-      {"Y", 0, Answer::Load}, {"N", 0, Answer::Keep}, {"Q\x1b", 0, Answer::Quit}};
+  static constexpr MenuItem<Answer> kTable[] = {{"Y", kNoPointerArea, Answer::Load},
+                                                {"N", kNoPointerArea, Answer::Keep},
+                                                {"Q\x1b", kNoPointerArea, Answer::Quit}};
   return WaitForChoice<Answer>(shell, kTable);
 }
 
@@ -57,10 +58,12 @@ FlightPlanStep FlightPlanConfirmation(FlightPlanSession& session) {
   Shell& shell = session.shell;
   shell.HighlightColors();
   shell.WriteAt(23, 28, "   IS THIS CORRECT Y/N     ");
-  static constexpr MenuItem<bool> kCorrect[] = {{"N", 0, false}, {"Y\r", 0, true}};
+  static constexpr MenuItem<bool> kCorrect[] = {{"N", kNoPointerArea, false},
+                                                {"Y\r", kNoPointerArea, true}};
   if (!WaitForChoice<bool>(shell, kCorrect)) return FlightPlanStep::FlightPlan;
   shell.WriteAt(23, 16, "[ Press <ENTER> for Main Menu or <P> for hardcopy ]");
-  static constexpr MenuItem<bool> kPrint[] = {{"P", 0, true}, {"\r\x1b", 0, false}};
+  static constexpr MenuItem<bool> kPrint[] = {{"P", kNoPointerArea, true},
+                                              {"\r\x1b", kNoPointerArea, false}};
   if (WaitForChoice<bool>(shell, kPrint)) PrintFlightPlanReport(session);
   return FlightPlanStep::MainMenu;
 }

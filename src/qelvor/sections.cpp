@@ -70,8 +70,8 @@ Next LogEntryReturnPrompt(MainProgram& program) {
   BlankRow(shell, 25);
   shell.HighlightColors();
   shell.WriteAt(25, 15, "Press <ENTER> for Log Entry or <ESC> for Main Menu");
-  static constexpr MenuItem<Next> kTable[] = {{"\r", 0, Next::ResumeWaypointEntry},
-                                              {"\x1b", 0, Next::MainMenuFull}};
+  static constexpr MenuItem<Next> kTable[] = {{"\r", kNoPointerArea, Next::ResumeWaypointEntry},
+                                              {"\x1b", kNoPointerArea, Next::MainMenuFull}};
   return WaitForChoice<Next>(shell, kTable);
 }
 

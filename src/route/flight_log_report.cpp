@@ -132,8 +132,9 @@ FlightLogStep FlightLogReport(FlightLogSession& session) {
   Shell& shell = session.shell;
   WriteCopy(session, false);
   enum class Choice { Print, ReturnTrip, MainMenu };
-  static constexpr MenuItem<Choice> kTable[] = {
-      {"P", 0, Choice::Print}, {"R", 0, Choice::ReturnTrip}, {"\r\x1b", 0, Choice::MainMenu}};
+  static constexpr MenuItem<Choice> kTable[] = {{"P", kNoPointerArea, Choice::Print},
+                                                {"R", kNoPointerArea, Choice::ReturnTrip},
+                                                {"\r\x1b", kNoPointerArea, Choice::MainMenu}};
   for (;;) {
     switch (WaitForChoice<Choice>(shell, kTable)) {
       // Any number of copies: the same three choices follow each one.

@@ -1,13 +1,10 @@
 #include "route/great_circle.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace qelvor {
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 double Square(double x) { return x * x; }
 
@@ -41,7 +38,7 @@ CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
   const bool westOrSameMeridian = std::sin(dLambda) <= 0.0;
   const double course = westOrSameMeridian ? 360.0 - fromNorth : fromNorth;
 
-  return {arc * kNauticalMilesPerRadian, course};
+  return {arc * kEarthRadiusNm, course};
 }
 
 bool NoSingleGreatCircle(double lat1, double lon1, double lat2, double lon2) {

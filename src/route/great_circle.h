@@ -10,14 +10,12 @@
 //   tc12         initial true course from point 1 to point 2, degrees from
 //                north towards east
 
+#include "route/earth.h"
+
 namespace qelvor {
 
-/// Nautical miles per radian of arc on the log's sphere (one minute of arc
-/// is very nearly one nautical mile).
-inline constexpr double kNauticalMilesPerRadian = 3437.7476;
-
 struct CourseAndDistance {
-  double distanceNm;     // nm, 0..pi * kNauticalMilesPerRadian
+  double distanceNm;     // nm, 0..pi * kEarthRadiusNm
   double trueCourseDeg;  // degrees, [0, 360]: due north 360, due south 180
 };
 

@@ -30,11 +30,8 @@ float RoundHalfUp(double x) { return static_cast<float>(std::floor(x + 0.5)); }
 // 41 minutes) come from exactly this sequence of single-precision roundings.
 
 void ComputeTimes(RouteTables& t, int legs) {
-  const float speed = t.logTrueAirspeed;
   for (int i = 1; i <= legs; ++i) {
-    const float distanceTimes60 = Checked(t.legDistance[i] * 60.0f);
-    const float minutes = Divide(distanceTimes60, speed);
-    t.legTime[i] = std::floor(minutes + 0.5f);
+    t.legTime[i] = EnRouteMinutes(t.legDistance[i], t.logTrueAirspeed);
   }
   t.legTime[1] = Checked(t.legTime[1] + t.logClimbMinutes);
 }
@@ -89,6 +86,12 @@ void ComputeMagneticCourses(RouteTables& t, int legs) {
 }
 
 }  // namespace
+
+float EnRouteMinutes(float distanceNm, float speedKt) {
+  const float distanceTimes60 = Checked(distanceNm * 60.0f);
+  const float minutes = Divide(distanceTimes60, speedKt);
+  return std::floor(minutes + 0.5f);
+}
 
 void ComputeCoursesAndDistances(RouteTables& tables) {
   const int legs = LegCount(tables);

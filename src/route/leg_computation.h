@@ -34,6 +34,13 @@ inline constexpr std::string_view kClimbNote = "Climbout will be reflected in Le
 /// been written by then. Nothing else is touched.
 void ComputeCoursesAndDistances(RouteTables& tables);
 
+/// Whole minutes en route on a leg of distanceNm at speedKt: the distance
+/// times 60, divided by the speed, rounded half up, each step stored in a
+/// float (the log's times come from exactly these roundings). A speed of 0
+/// throws Failure{err::kDivisionByZero}, a figure beyond the float range
+/// Failure{err::kOverflow}.
+float EnRouteMinutes(float distanceNm, float speedKt);
+
 /// Times (minutes), fuel (gallons), running totals and magnetic courses
 /// (whole degrees 0..360) of legs 1..L from legDistance, legTrueCourse,
 /// waypointVar, logTrueAirspeed (kt), logFuelPerHour (gal/h) and

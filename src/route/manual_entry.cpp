@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "route/earth.h"
 #include "route/waypoint_entry.h"
 #include "route/waypoint_files.h"
 #include "shell/input.h"
@@ -192,8 +193,8 @@ bool EnterWaypointByHand(FlightLogSession& session, int n) {
   const float lonMin = numbers::DecimalValue(route.lonMinText);
   route.waypointVar[n] = numbers::DecimalValue(route.waypointVarText[n]);
   ShowEntryList(session);
-  route.waypointLat[n] = latDeg + latMin / 60.0f;
-  route.waypointLon[n] = lonDeg + lonMin / 60.0f;
+  route.waypointLat[n] = DecimalDegrees(latDeg, latMin);
+  route.waypointLon[n] = DecimalDegrees(lonDeg, lonMin);
   return true;
 }
 

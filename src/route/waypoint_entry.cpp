@@ -5,6 +5,7 @@
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
+#include "route/earth.h"
 #include "route/manual_entry.h"
 #include "route/waypoint_files.h"
 #include "shell/line_entry.h"
@@ -108,8 +109,8 @@ bool TakeWaypoint(FlightLogSession& session, int n) {
   route.waypointName = record->name;
   route.waypointVar[n] = record->variation;
   route.waypointFreq[n] = record->frequency;
-  route.waypointLat[n] = record->latDeg + record->latMin / 60.0f;
-  route.waypointLon[n] = record->lonDeg + record->lonMin / 60.0f;
+  route.waypointLat[n] = DecimalDegrees(record->latDeg, record->latMin);
+  route.waypointLon[n] = DecimalDegrees(record->lonDeg, record->lonMin);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "route/waypoint_files.h"
 
 #include "route/airport_facts.h"
+#include "route/earth.h"
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
@@ -20,15 +21,35 @@ std::string_view AsReadBack(std::string_view numberText) {
   return numberText.substr(0, numberText.find(' '));
 }
 
-// The seven fields after the identifier.
+// The order and kind of a record's fields after the identifier, written
+// once for every reader: each field is handed to text or to number as it
+// comes, with the record's member it fills.
+template <class Record, class Text, class Number>
+void FieldsAfterIdent(Record& r, Text&& text, Number&& number) {
+  text(r.name);
+  number(r.latDeg);
+  number(r.latMin);
+  number(r.lonDeg);
+  number(r.lonMin);
+  number(r.variation);
+  text(r.frequency);
+}
+
+// The seven fields after the identifier, the numbers read as numbers.
 void ReadRestOfRecord(FieldReader& reader, WaypointRecord& r) {
-  r.name = reader.ReadText();
-  r.latDeg = reader.ReadDecimalNumber();
-  r.latMin = reader.ReadDecimalNumber();
-  r.lonDeg = reader.ReadDecimalNumber();
-  r.lonMin = reader.ReadDecimalNumber();
-  r.variation = reader.ReadDecimalNumber();
-  r.frequency = reader.ReadText();
+  FieldsAfterIdent(
+      r, [&](std::string& field) { field = reader.ReadText(); },
+      [&](float& field) { field = reader.ReadDecimalNumber(); });
+}
+
+// The seven fields after the identifier passed over unread (a number is
+// not checked), for the records a scan does not want.
+void SkipRestOfRecord(FieldReader& reader) {
+  struct Unread {
+    char name, latDeg, latMin, lonDeg, lonMin, variation, frequency;
+  } unread{};
+  FieldsAfterIdent(
+      unread, [&](char) { reader.SkipText(); }, [&](char) { reader.SkipNumber(); });
 }
 
 // The identifier behind an ICAO form, or "" when ident is none. Only the
@@ -66,9 +87,7 @@ std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dat
     std::size_t rank = 0;
     while (rank < bestRank && (wanted[rank].empty() || record.ident != wanted[rank])) ++rank;
     if (rank >= bestRank) {
-      reader.SkipText();
-      for (int i = 0; i < 5; ++i) reader.SkipNumber();
-      reader.SkipText();
+      SkipRestOfRecord(reader);
       continue;
     }
     ReadRestOfRecord(reader, record);
@@ -104,6 +123,14 @@ WaypointRecord ReadWaypointRecord(FieldReader& reader) {
   return r;
 }
 
+WaypointTexts ReadWaypointTexts(FieldReader& reader) {
+  WaypointTexts t;
+  t.ident = reader.ReadText();
+  const auto asText = [&](std::string& field) { field = reader.ReadText(); };
+  FieldsAfterIdent(t, asText, asText);
+  return t;
+}
+
 std::optional<WaypointRecord> LookupWaypoint(const DosFiles& files, const std::string& dataPath,
                                              const std::string& ident, const std::string& state) {
   return Scan(files, dataPath, state, {ident});
@@ -132,7 +159,7 @@ std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::str
 
 bool OnGlobe(float degrees, float minutes, float limit) {
   return std::fabs(degrees) <= limit && std::fabs(minutes) < 60.0f &&
-         std::fabs(degrees + minutes / 60.0f) <= limit;
+         std::fabs(DecimalDegrees(degrees, minutes)) <= limit;
 }
 
 bool PositionOnGlobe(const WaypointRecord& r) {

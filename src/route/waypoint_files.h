@@ -10,7 +10,8 @@
 // (a southern or western position carries the sign on both parts); the
 // variation in degrees, west positive; the frequency free text. The lookup
 // and the printed listing read a record with ReadWaypointRecord; the screen
-// listing and the sort keep every field as its text (disk/state_file).
+// listing and the sort keep every field as its text (ReadWaypointTexts,
+// disk/state_file). Both readers take the fields in one order, written once.
 
 #include <array>
 #include <optional>
@@ -62,6 +63,11 @@ std::string WaypointFileName(const std::string& dataPath, const std::string& sta
 /// (a record spread over lines reads as one). Throws Failure 62 when the
 /// file ends inside a record, Failure 6 for a number too large for a float.
 WaypointRecord ReadWaypointRecord(FieldReader& reader);
+
+/// The next eight fields as texts, numbers included, exactly as read
+/// (ReadText), wherever the line ends fall. Throws Failure 62 when the
+/// content ends before or inside the record.
+WaypointTexts ReadWaypointTexts(FieldReader& reader);
 
 /// The first record of the state's file whose identifier field equals
 /// ident exactly (same case, same length: "ORL " with its trailing blank

@@ -132,10 +132,10 @@ SetupPlace UserColors(SetupProgram& program) {
   shell.screen().SetColor(15, 0);
   shell.WriteAt(22, 15, "<R>e-select Colors, <S>ave Colors, <Q>uit - no save");
   enum class Choice { Reselect, Save, Quit, SetupMenu };
-  static constexpr MenuItem<Choice> kTable[] = {{"R", 0, Choice::Reselect},
-                                                {"S", 0, Choice::Save},
-                                                {"Q", 0, Choice::Quit},
-                                                {"\x1b", 0, Choice::SetupMenu}};
+  static constexpr MenuItem<Choice> kTable[] = {{"R", kNoPointerArea, Choice::Reselect},
+                                                {"S", kNoPointerArea, Choice::Save},
+                                                {"Q", kNoPointerArea, Choice::Quit},
+                                                {"\x1b", kNoPointerArea, Choice::SetupMenu}};
   switch (WaitForChoice<Choice>(shell, kTable)) {
     case Choice::Reselect: return SetupPlace::UserColors;
     case Choice::Save: SetRoles(program.state.config, values); return SetupPlace::ColorMenu;

@@ -24,7 +24,10 @@ inline constexpr char kPageDown = 'Q';
 /// A pointer area's row that stands for every row.
 inline constexpr int kAnyRow = -1;
 
-/// Where the pointer chooses an item: one row (0: nowhere) or every row,
+/// A pointer area's row that stands for no row at all.
+inline constexpr int kNoRow = 0;
+
+/// Where the pointer chooses an item: one row (kNoRow: nowhere) or every row,
 /// the columns first to last of it, and, where a pointer merely resting
 /// there must not answer, only with the left button down. The pointer
 /// counts as it is when the wait ends, whether a key or a click ended it.
@@ -40,11 +43,14 @@ struct PointerArea {
       : row(onRow), firstColumn(first), lastColumn(last), clickOnly(click) {}
 
   bool Holds(const InputState& in) const {
-    if (row == 0 || (row != kAnyRow && in.pointerRow != row)) return false;
+    if (row == kNoRow || (row != kAnyRow && in.pointerRow != row)) return false;
     if (in.pointerColumn < firstColumn || in.pointerColumn > lastColumn) return false;
     return !clickOnly || in.leftButton != 0;
   }
 };
+
+/// The area of an item the pointer never chooses: its keys alone do.
+inline constexpr PointerArea kNoPointerArea{kNoRow};
 
 template <class Choice>
 struct MenuItem {
@@ -115,7 +121,7 @@ Choice WaitForAnswer(Shell& shell, std::span<const MenuItem<Choice>> table, Choi
 /// for `help` after every item of the table.
 template <class Choice>
 Choice WaitForMenuChoice(Shell& shell, std::span<const MenuItem<Choice>> table, Choice help) {
-  const MenuItem<Choice> helpKey[] = {{"", 0, help, scan_codes::kF1}};
+  const MenuItem<Choice> helpKey[] = {{"", kNoPointerArea, help, scan_codes::kF1}};
   return menu_detail::WaitUntilChosen<Choice>(shell, table, helpKey, Refused::BeepWithNotice);
 }
 

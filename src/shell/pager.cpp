@@ -8,9 +8,9 @@ namespace {
 enum class PagerKey { Back, Forward, Quit };
 
 constexpr MenuItem<PagerKey> kPagerKeys[] = {
-    {"", 0, PagerKey::Back, scan_codes::kPageUp},
-    {"\r", 0, PagerKey::Forward, scan_codes::kPageDown},
-    {"Q\x1b", 0, PagerKey::Quit},
+    {"", kNoPointerArea, PagerKey::Back, scan_codes::kPageUp},
+    {"\r", kNoPointerArea, PagerKey::Forward, scan_codes::kPageDown},
+    {"Q\x1b", kNoPointerArea, PagerKey::Quit},
 };
 
 }  // namespace

@@ -76,8 +76,8 @@ After Closing(Shell& shell) {
   shell.TextColors();
   BlankRow(shell, 23);
   shell.WriteAt(23, 14, "Enter <ENTER> for Weather Menu or <ESC> for Main Menu ");
-  static constexpr MenuItem<After> kTable[] = {{"\r", 0, After::WeatherMenu},
-                                               {"\x1b", 0, After::MainMenu}};
+  static constexpr MenuItem<After> kTable[] = {{"\r", kNoPointerArea, After::WeatherMenu},
+                                               {"\x1b", kNoPointerArea, After::MainMenu}};
   const After after = WaitForChoice<After>(shell, kTable);
   if (after == After::WeatherMenu) shell.screen().Clear();
   return after;
@@ -93,7 +93,7 @@ After Conversion(Shell& shell) {
   static constexpr MenuItem<Way> kTable[] = {{"F", 9, Way::ToCelsius},
                                              {"C", 10, Way::ToFahrenheit},
                                              {"Q", 11, Way::Quit},
-                                             {"\x1b", 0, Way::MainMenu}};
+                                             {"\x1b", kNoPointerArea, Way::MainMenu}};
   switch (WaitForChoice<Way>(shell, kTable)) {
     case Way::MainMenu: return After::MainMenu;
     case Way::Quit: break;

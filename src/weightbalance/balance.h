@@ -8,9 +8,10 @@
 //   lb pounds, gal gallons, qt quarts; arm and cg in the length unit of the
 //   aircraft's manual; moments in lb x that unit.
 //
-// Single precision as the figures have always been computed: every named
-// quantity and every moment is rounded to a float when it is stored; the
-// two sums are accumulated in double and rounded once.
+// Single precision, so the report shows the digits the worked example
+// gives (a centre of gravity of " 39.39742 "): every named quantity and
+// every moment is rounded to a float when it is stored; the two sums are
+// accumulated in double and rounded once.
 
 #include <array>
 #include <optional>
@@ -19,8 +20,9 @@
 
 namespace qelvor {
 
-/// Pounds per quart of oil. 8, not the 1.875 that 7.5 lb per gallon would
-/// give: the figure the balance has always used.
+/// Pounds per quart of oil: the balance counts a fixed 8 lb a quart, as the
+/// program's help and manual page tell the pilot (8 quarts weigh 64 lb in
+/// the totals), although real engine oil weighs about 1.9 lb a quart.
 inline constexpr float kOilPoundsPerQuart = 8.0f;
 
 inline constexpr int kMomentCount = 11;

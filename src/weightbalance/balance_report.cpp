@@ -78,9 +78,9 @@ WbPlace BalanceReport(WeightBalanceProgram& program) {
     shell.WriteAt(23, 9, "Refer to your aircraft's manual for load limits and parameters");
     // P answers with this report's own place: the report once more, on
     // the printer.
-    static constexpr MenuItem<WbPlace> kTable[] = {{"\r\x1b", 0, WbPlace::Menu},
-                                                   {"W", 0, WbPlace::EntryScreen},
-                                                   {"P", 0, WbPlace::Report}};
+    static constexpr MenuItem<WbPlace> kTable[] = {{"\r\x1b", kNoPointerArea, WbPlace::Menu},
+                                                   {"W", kNoPointerArea, WbPlace::EntryScreen},
+                                                   {"P", kNoPointerArea, WbPlace::Report}};
     const WbPlace next = WaitForChoice<WbPlace>(shell, kTable);
     if (next != WbPlace::Report) return next;
     toPrinter = true;

@@ -95,17 +95,19 @@ Confirmation Confirm(Shell& shell) {
   BlankRow(shell, 21);
   shell.HighlightColors();
   shell.WriteAt(21, 23, "Is This Correct <Y>es, <N>o or <Q>uit");
-  static constexpr MenuItem<Confirmation> kTable[] = {{"Y", 0, Confirmation::Yes},
-                                                      {"N", 0, Confirmation::Again},
-                                                      {"Q\x1b", 0, Confirmation::Quit}};
+  static constexpr MenuItem<Confirmation> kTable[] = {
+      {"Y", kNoPointerArea, Confirmation::Yes},
+      {"N", kNoPointerArea, Confirmation::Again},
+      {"Q\x1b", kNoPointerArea, Confirmation::Quit}};
   return WaitForChoice<Confirmation>(shell, kTable);
 }
 
 WbPlace SaveOrContinue(Shell& shell) {
   shell.WriteAt(21, 22, "   <S>ave this information to disk    ");
   shell.WriteAt(23, 22, "     <C>ontinue for weight totals     ");
-  static constexpr MenuItem<WbPlace> kTable[] = {
-      {"C\r", 0, WbPlace::Report}, {"S", 0, WbPlace::Save}, {"\x1b", 0, WbPlace::Menu}};
+  static constexpr MenuItem<WbPlace> kTable[] = {{"C\r", kNoPointerArea, WbPlace::Report},
+                                                 {"S", kNoPointerArea, WbPlace::Save},
+                                                 {"\x1b", kNoPointerArea, WbPlace::Menu}};
   return WaitForChoice<WbPlace>(shell, kTable);
 }
 

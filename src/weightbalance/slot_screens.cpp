@@ -89,7 +89,8 @@ WbPlace DeleteAllAircraft(WeightBalanceProgram& program) {
   shell.WriteAt(17, 22, "Do you wish to continue <Y>es or <N>o?");
   // The warning beeps before the first wait as well as on a refused key.
   shell.console().Beep();
-  static constexpr MenuItem<bool> kTable[] = {{"N", 0, false}, {"Y", 0, true}};
+  static constexpr MenuItem<bool> kTable[] = {{"N", kNoPointerArea, false},
+                                              {"Y", kNoPointerArea, true}};
   if (!WaitForChoice<bool>(shell, kTable)) return WbPlace::Menu;
   ResetAircraftFile(shell.io.files);
   return WbPlace::Menu;

@@ -72,7 +72,8 @@ bool AskWinds(WindSession& session) {
 
 // Beeps until Y or N comes; true for Y.
 bool WaitYesOrNo(Shell& shell) {
-  static constexpr MenuItem<bool> kTable[] = {{"Y", 0, true}, {"N", 0, false}};
+  static constexpr MenuItem<bool> kTable[] = {{"Y", kNoPointerArea, true},
+                                              {"N", kNoPointerArea, false}};
   return WaitForChoice<bool>(shell, kTable);
 }
 
@@ -100,7 +101,8 @@ bool AskCourseSource(Shell& shell) {
 
 // Enter goes on to the next heading, "D" or Esc stops; others beep.
 bool WaitForNextHeading(Shell& shell) {
-  static constexpr MenuItem<bool> kTable[] = {{"\r", 0, true}, {"D\x1b", 0, false}};
+  static constexpr MenuItem<bool> kTable[] = {{"\r", kNoPointerArea, true},
+                                              {"D\x1b", kNoPointerArea, false}};
   return WaitForChoice<bool>(shell, kTable);
 }
 

@@ -131,9 +131,9 @@ WindStep WindTable(WindSession& session) {
   Shell& shell = session.shell;
   WriteScreenCopy(session);
   enum class Choice { MainMenu, Recalculate, Print };
-  static constexpr MenuItem<Choice> kTable[] = {{"\r\x1b", 0, Choice::MainMenu},
-                                                {"R", 0, Choice::Recalculate},
-                                                {"P", 0, Choice::Print}};
+  static constexpr MenuItem<Choice> kTable[] = {{"\r\x1b", kNoPointerArea, Choice::MainMenu},
+                                                {"R", kNoPointerArea, Choice::Recalculate},
+                                                {"P", kNoPointerArea, Choice::Print}};
   for (;;) {
     switch (WaitForChoice<Choice>(shell, kTable)) {
       case Choice::MainMenu: return WindStep::MainMenu;

@@ -205,6 +205,8 @@ TEST(TimesAndTotals, LegTimeAndHoursMinutesPacking) {
     SetAircraft(t, c.tas, 8, c.climb);
     ComputeTimesAndTotals(t);
     EXPECT_EQ(t.legTime[1], c.legTime);
+    // The rule the navigation log's climb allowance is worked back with.
+    EXPECT_EQ(EnRouteMinutes(c.distance, c.tas), c.legTime - c.climb);
     EXPECT_EQ(t.cumMinutes[1], c.legTime);
     EXPECT_FLOAT_EQ(t.cumTime[1], c.cumTime);
   }
@@ -251,6 +253,7 @@ TEST(TimesAndTotals, ZeroSpeedIsADivisionByZero) {
   SetAircraft(t, 0, 8.5f, 5);
   EXPECT_EQ(FailureNumber([&] { ComputeTimesAndTotals(t); }),
             err::kDivisionByZero);
+  EXPECT_EQ(FailureNumber([] { EnRouteMinutes(72, 0); }), err::kDivisionByZero);
 }
 
 TEST(TimesAndTotals, TimeBeyondFloatRangeIsAnOverflow) {
@@ -259,6 +262,8 @@ TEST(TimesAndTotals, TimeBeyondFloatRangeIsAnOverflow) {
   t.legDistance[1] = 100;
   SetAircraft(t, 1e-38f, 8, 0);
   EXPECT_EQ(FailureNumber([&] { ComputeTimesAndTotals(t); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([] { EnRouteMinutes(100, 1e-38f); }), err::kOverflow);
+  EXPECT_EQ(FailureNumber([] { EnRouteMinutes(3e38f, 120); }), err::kOverflow);
 }
 
 TEST(LegComputation, RouteWithoutLegsComputesOnlyTheClimb) {
@@ -347,7 +352,7 @@ Frame FrameAt(double lat, double lonWest) {
 // Destination from a start, a course (deg) and a distance (nm).
 Position Destination(double lat, double lonWest, double course, double nm) {
   const Frame f = FrameAt(lat, lonWest);
-  const double arc = nm / kNauticalMilesPerRadian, c = course * kRad;
+  const double arc = nm / kEarthRadiusNm, c = course * kRad;
   const double tangent[2] = {std::cos(c) * std::sin(arc),
                              std::sin(c) * std::sin(arc)};
   const Vec q{std::cos(arc) * f.p.x + tangent[0] * f.north.x + tangent[1] * f.east.x,
@@ -364,7 +369,7 @@ CourseAndDistance Reference(Position a, Position b) {
   const double arc = std::atan2(std::sqrt(Dot(c, c)), Dot(f.p, q));
   double course = std::atan2(Dot(q, f.east), Dot(q, f.north)) / kRad;
   if (course < 0) course += 360;
-  return {arc * kNauticalMilesPerRadian, course};
+  return {arc * kEarthRadiusNm, course};
 }
 
 double AngleBetween(double a, double b) {

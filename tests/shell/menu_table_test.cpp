@@ -21,8 +21,8 @@ enum class Pick { Yes, No, Quit, Help, Save, Exit };
 constexpr MenuItem<Pick> kTable[] = {
     {"N", 19, Pick::No},
     {"Y", 18, Pick::Yes},
-    {"Q\x1b", 0, Pick::Quit},
-    {"", 0, Pick::Help, scan_codes::kF1},
+    {"Q\x1b", kNoPointerArea, Pick::Quit},
+    {"", kNoPointerArea, Pick::Help, scan_codes::kF1},
     {"\r", {kAnyRow, 58, 58}, Pick::Save},
     {"", {23, 1, 39, true}, Pick::Exit},
 };
@@ -81,7 +81,8 @@ class ChoiceWaitTest : public ::testing::Test, protected ShellRun {
   ChoiceWaitTest() : ShellRun(true) { config.mouseFlag = "Y"; }
 };
 
-constexpr MenuItem<Pick> kQuestion[] = {{"Y", 0, Pick::Yes}, {"N\x1b", 0, Pick::No}};
+constexpr MenuItem<Pick> kQuestion[] = {{"Y", kNoPointerArea, Pick::Yes},
+                                        {"N\x1b", kNoPointerArea, Pick::No}};
 
 TEST_F(ChoiceWaitTest, RefusedKeysAndClicksBeepUntilAnItemIsChosen) {
   struct Case {
