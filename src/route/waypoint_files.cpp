@@ -65,7 +65,9 @@ std::string WithoutIcaoPrefix(const std::string& ident, const std::string& state
 }
 
 // The first record whose identifier is wanted[0]; when none is, the first
-// whose identifier is wanted[1], and so on (empty entries match nothing).
+// whose identifier is wanted[1], and so on. wanted[0] is the identifier as
+// asked for and matches even when empty, as the file's field may be; an
+// empty alternate stands for none and matches nothing.
 // The scan stops at wanted[0]'s record, so a file damaged further on fails
 // only when the whole file had to be read.
 std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dataPath,
@@ -85,7 +87,8 @@ std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dat
     WaypointRecord record;
     record.ident = reader.ReadText();
     std::size_t rank = 0;
-    while (rank < bestRank && (wanted[rank].empty() || record.ident != wanted[rank])) ++rank;
+    while (rank < bestRank && ((rank > 0 && wanted[rank].empty()) || record.ident != wanted[rank]))
+      ++rank;
     if (rank >= bestRank) {
       SkipRestOfRecord(reader);
       continue;

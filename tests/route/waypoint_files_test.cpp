@@ -256,6 +256,15 @@ TEST_F(WaypointFilesTest, AppendedEmptyTextsKeepTheRecordInPlace) {
   EXPECT_EQ(Find("X04")->name, "Orlando Apopka");  // the record after it reads aligned
 }
 
+// Broke: an identifier field left empty by hand was no longer found by an
+// empty identifier, though the look-up matches the field exactly.
+TEST_F(WaypointFilesTest, AnEmptyIdentifierFindsTheRecordWithAnEmptyField) {
+  run.Write("FL.FIL", std::string(kFlorida) + ",NO NAME,28,0,81,0,6,\r\n");
+  const std::optional<WaypointRecord> blank = Find("");
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(blank->name, "NO NAME");
+}
+
 // A number field is read up to a blank: "28 30" written whole would read as
 // two fields and shift every record after it.
 TEST_F(WaypointFilesTest, NumberTextsWithABlankAreWrittenAsTheyReadBack) {
