@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 
 #include "disk/flight_log_files.h"
+#include "export/navlog/airspace_data.h"
+#include "export/navlog/airspace_geometry.h"
+#include "export/navlog/airspace_list.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/fuel_plan.h"
 #include "export/navlog/navlog_model.h"
@@ -26,19 +29,30 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
-    "                     [--usable GAL] LOG\n"
+    "                     [--usable GAL] [--altitude FT] LOG\n"
     "  Writes the saved flight log LOG as a kneeboard navigation log (PDF, US\n"
     "  Letter): one row per leg with blanks for the times flown, the fuel with\n"
     "  its legal reserve (30 minutes by day, 45 with --night or when PLAN.DAT\n"
     "  says IFR, or MIN minutes), and the route on a map. --flow gives the fuel\n"
     "  flow (else it is worked out from the log), --usable the usable fuel\n"
-    "  aboard in gallons.\n";
+    "  aboard in gallons. The airspace each leg enters is drawn on the map and\n"
+    "  listed after it; --altitude gives the cruise altitude in feet MSL to set\n"
+    "  against each area's limits.\n";
 
 struct Options {
   std::string output;
   std::string log;
   FuelRequest fuel;
+  std::optional<int> altitudeFt;
 };
+
+// A cruise altitude: whole feet from 0 to 60000.
+std::optional<int> AltitudeFeet(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > 60000) return std::nullopt;
+  return value;
+}
 
 // A positive, finite decimal number and nothing else.
 std::optional<double> PositiveNumber(std::string_view text) {
@@ -115,6 +129,14 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
       (*arg == "--flow" ? options.fuel.flow
                         : *arg == "--reserve" ? options.fuel.reserveMinutes : options.fuel.usable) =
           value;
+    } else if (*arg == "--altitude") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      options.altitudeFt = AltitudeFeet(*given);
+      if (!options.altitudeFt) {
+        err << "qelvor-export: --altitude " << *given << ": not a whole number of feet from 0 to 60000\n";
+        return 1;
+      }
     } else if (ToolArguments::IsOption(*arg)) {
       args.Unknown(*arg);
     } else {
@@ -135,7 +157,11 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
     const Navlog navlog = BuildNavlog(log, route, fuel, SavedOn(files, options.log));
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
-    WriteDocument(options.output, NavlogPdf(navlog, boundaries), out);
+    const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath());
+    const AirspaceIndex airspaceIndex(airspaceData);
+    const NavlogAirspace airspace{airspaceData, airspaceIndex,
+                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};
+    WriteDocument(options.output, NavlogPdf(navlog, boundaries, &airspace), out);
   } catch (const ExportError& e) {
     err << "qelvor-export: " << e.what() << "\n";
     return 1;

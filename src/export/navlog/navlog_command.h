@@ -10,7 +10,7 @@ namespace qelvor::exporting {
 bool WantsNavlog(int argc, const char* const* argv);
 
 /// qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]
-/// [--usable GAL] LOG. Returns 0 written, 1 a failure (one line on `err`,
+/// [--usable GAL] [--altitude FT] LOG. Returns 0 written, 1 a failure (one line on `err`,
 /// nothing written), 2 a usage error.
 int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

@@ -68,8 +68,8 @@ void CellText(Document& doc, double left, double width, double top, double heigh
 
 class Page {
  public:
-  Page(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries)
-      : navlog_(navlog), boundaries_(boundaries), doc_(paper::kLetter) {}
+  Page(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries, const NavlogAirspace* airspace)
+      : navlog_(navlog), boundaries_(boundaries), airspace_(airspace), doc_(paper::kLetter) {}
 
   std::string Draw() {
     doc_.SetTitle("Navigation log " + navlog_.route);
@@ -84,8 +84,9 @@ class Page {
       y = kMargin + 4;
     }
     const PageRect map{kMargin, y + 14, Width(), bottom - (y + 14)};
-    DrawRouteMap(doc_, navlog_, boundaries_, map);
+    DrawRouteMap(doc_, navlog_, boundaries_, map, airspace_);
     MapNote(map);
+    AirspaceSection();
     return doc_.Finish();
   }
 
@@ -276,16 +277,23 @@ class Page {
               TextStyle{6.5});
   }
 
+  // The airspace along the route, on pages after the map.
+  void AirspaceSection() {
+    if (airspace_) DrawAirspaceList(doc_, airspace_->list, navlog_.route);
+  }
+
   const Navlog& navlog_;
   const std::vector<BoundaryLine>& boundaries_;
+  const NavlogAirspace* airspace_;
   Document doc_;
 };
 
 }  // namespace
 
-std::string NavlogPdf(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries) {
+std::string NavlogPdf(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries,
+                      const NavlogAirspace* airspace) {
   try {
-    return Page(navlog, boundaries).Draw();
+    return Page(navlog, boundaries, airspace).Draw();
   } catch (const paper::PaperError& e) {
     throw ExportError(std::string("the navigation log could not be drawn: ") + e.what());
   }
