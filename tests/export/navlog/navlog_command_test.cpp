@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -99,6 +100,7 @@ class NavlogCommand : public ExportCommandFixture {
   NavlogCommand() : ExportCommandFixture(kLog) {}
 
   EnvironmentGuard map{"QELVOR_MAP", nullptr};
+  EnvironmentGuard airspace{"QELVOR_AIRSPACE", nullptr};
 };
 
 TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
@@ -118,14 +120,13 @@ TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
   EXPECT_EQ(out.str().substr(0, 5), "%PDF-");
 }
 
-// Pages of a PDF as pdfinfo counts them.
-int PdfPages(const ScratchDir& dir, const std::string& pdf) {
-  dir.Put("pages.pdf", pdf);
-  const std::string command = "pdfinfo '" + (dir / "pages.pdf") + "' > '" + (dir / "info.txt") + "'";
-  if (std::system(command.c_str()) != 0) return -1;
-  const std::string info = dir.Get("info.txt");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+// Pages of a PDF before the airspace list, which starts on a page of its
+// own after the map (pdftotext ends each page with a form feed).
+int PagesBeforeTheAirspace(const ScratchDir& dir, const std::string& pdf) {
+  const std::string text = PdfText(dir, pdf);
+  const std::size_t at = text.find("AIRSPACE ALONG THE ROUTE");
+  if (at == std::string::npos) return -1;
+  return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\f'));
 }
 
 TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
@@ -142,7 +143,7 @@ TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
   } kCases[] = {{"ORL-PBI", "5", 1}, {"ORL-ORL", "100", 1}, {"ORL-ORL", "5", 2}};
   for (const auto& c : kCases) {
     ASSERT_EQ(Run({"--navlog", "--usable", c.usable, c.log}), 0) << err.str();
-    EXPECT_EQ(PdfPages(dir, out.str()), c.pages) << c.log << " " << c.usable;
+    EXPECT_EQ(PagesBeforeTheAirspace(dir, out.str()), c.pages) << c.log << " " << c.usable;
   }
 }
 
@@ -194,6 +195,8 @@ TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
       {"reserve nan", {"--reserve", "nan", "ORL-PBI"}, "not a positive number"},
       {"flow too large", {"--flow", "1e999", "ORL-PBI"}, "not a positive number"},
       {"flow with a unit", {"--flow", "8.5gph", "ORL-PBI"}, "not a positive number"},
+      {"altitude not whole", {"--altitude", "3500.5", "ORL-PBI"}, "--altitude 3500.5: not a whole number of feet"},
+      {"altitude too high", {"--altitude", "60001", "ORL-PBI"}, "from 0 to 60000"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -251,6 +254,41 @@ TEST_F(NavlogCommand, FailuresOfTheFilesAroundTheLog) {
     dir.Put("QELVOR.PRO", ConfigurationLine(DefaultConfiguration()));
     dir.Put("ORL-PBI", kLog);
     std::filesystem::remove(dir / "PLAN.DAT");
+  }
+}
+
+TEST_F(NavlogCommand, TheAirspaceOfTeterboroToAlbanyAt3500Feet) {
+  for (const char* state : {"NJ", "NY"})
+    dir.Put(std::string(state) + ".FIL", testing::ReadHostFile(testing::SourcePath(std::string("data/waypoints/") + state + ".FIL")));
+  dir.Put("TEB-ALB", " 2 ,TEB,NJ,ALB,NY, 14 , 116 , 58 , 8.2 ,,, 27 , 116 , .58 , 8.2 , 120 ,?\r\n");
+  ASSERT_EQ(Run({"--navlog", "--altitude", "3500", "-o", "nav.pdf", "TEB-ALB"}), 0) << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  const std::size_t list = text.find("AIRSPACE ALONG THE ROUTE");
+  ASSERT_NE(list, std::string::npos) << text;
+  for (const char* wanted :
+       {"Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs.",
+        "LEG 1", "TEB - ALB", "TETERBORO CLASS D: two-way radio contact before entering",
+        "SFC-2500 MSL", "3500 MSL: above the ceiling", "NEW YORK CLASS B: ATC clearance required",
+        "-7000 MSL", "3500 MSL: inside"})
+    EXPECT_NE(text.find(wanted, list), std::string::npos) << wanted << "\n" << text.substr(list);
+}
+
+TEST_F(NavlogCommand, ABadAirspaceFileIsOneLine) {
+  dir.Put("BROKEN.TXT", "CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3\n");
+  const struct {
+    std::string file;
+    const char* message;
+  } kCases[] = {
+      {"/nonexistent/AIRSPACE.TXT", "airspace /nonexistent/AIRSPACE.TXT: No such file or directory (set QELVOR_AIRSPACE"},
+      {dir / "BROKEN.TXT", "BROKEN.TXT: line 3: the ring ends half-way through a point"},
+  };
+  for (const auto& c : kCases) {
+    EnvironmentGuard file("QELVOR_AIRSPACE", c.file.c_str());
+    EXPECT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 1);
+    const std::string message = err.str();
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_FALSE(dir.Has("nav.pdf"));
   }
 }
 
