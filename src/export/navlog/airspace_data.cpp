@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -54,6 +55,30 @@ class LineError {
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A number as the generator writes it ("-83.74474": a sign, digits, a
+// point and up to nine decimals), read as whole numbers divided, which
+// gives the same double as a general parser and is several times faster
+// on the tens of thousands of points of a file. nullptr when the text is
+// of another form, for the general parser to read.
+const char* Decimal(const char* p, const char* stop, double* value) {
+  constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const bool negative = p < stop && *p == '-';
+  if (negative) ++p;
+  std::uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  for (; p < stop && *p >= '0' && *p <= '9' && digits < 9; ++p, ++digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+  if (digits == 0) return nullptr;
+  if (p < stop && *p == '.') {
+    for (++p; p < stop && *p >= '0' && *p <= '9' && decimals < 9; ++p, ++decimals)
+      whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    if (decimals == 0) return nullptr;
+  }
+  if (p < stop && !IsBlank(*p)) return nullptr;  // more digits, an exponent: the general parser
+  *value = static_cast<double>(whole) / kScale[decimals];
+  if (negative) *value = -*value;
+  return p;
+}
 
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -113,9 +138,13 @@ std::vector<GeoPoint> Ring(std::string_view line, double* frame, const LineError
     while (p < stop && IsBlank(*p)) ++p;
     if (p == stop) break;
     double value = 0;
-    const auto [next, ec] = std::from_chars(p, stop, value);
-    if (ec != std::errc{} || (next < stop && !IsBlank(*next)) || !std::isfinite(value))
-      fail("a text that is no number");
+    const char* next = Decimal(p, stop, &value);
+    if (!next) {
+      const auto [end, ec] = std::from_chars(p, stop, value);
+      if (ec != std::errc{} || !std::isfinite(value)) fail("a text that is no number");
+      next = end;
+    }
+    if (next < stop && !IsBlank(*next)) fail("a text that is no number");
     numbers.push_back(value);
     if (numbers.size() > 2 * kMaxRingPoints) fail("a ring of too many points");
     p = next;
