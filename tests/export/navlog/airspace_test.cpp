@@ -9,6 +9,8 @@
 #include "export/navlog/airspace_data.h"
 #include "export/navlog/airspace_geometry.h"
 #include "export/navlog/airspace_list.h"
+#include "export/navlog/airspace_map.h"
+#include "paper/pdf_document.h"
 #include "support/program_run.h"
 
 namespace qelvor::exporting {
@@ -167,6 +169,31 @@ TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
   // Without an altitude, nothing is said about one.
   for (const AirspaceEntry& e : ListAirspace(points, data, index, std::nullopt).legs[0].entries)
     for (const AirspaceShelf& s : e.shelves) EXPECT_EQ(s.altitude, "");
+}
+
+TEST(AirspaceMap, TheKindsInTheFrameAreDrawn) {
+  const AirspaceData data = ReadAirspace(testing::SourcePath("data/map/AIRSPACE.TXT"));
+  const AirspaceIndex index(data);
+  const struct {
+    const char* what;
+    std::vector<GeoPoint> route;
+    std::vector<AirspaceKind> drawn, notDrawn;
+  } kCases[] = {
+      {"Teterboro to Albany", {{40.8501, -74.0608}, {42.7483, -73.8017}},
+       {AirspaceKind::ClassB, AirspaceKind::ClassC, AirspaceKind::ClassD, AirspaceKind::Restricted},
+       {AirspaceKind::Moa}},
+      {"far out over the Pacific", {{30, -140}, {31, -139}}, {}, {AirspaceKind::ClassB, AirspaceKind::Moa}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    paper::Document document(paper::kLetter);
+    const MapFrame frame(c.route, PageRect{36, 300, 540, 420}, 36);
+    const GeoBox box = FrameBox(frame);
+    for (const GeoPoint& p : c.route) EXPECT_TRUE(BoxesOverlap(box, {p.lat, p.lat, p.lon, p.lon}));
+    const KindsDrawn drawn = DrawAirspace(document, frame, data, index);
+    for (const AirspaceKind k : c.drawn) EXPECT_TRUE(drawn[static_cast<std::size_t>(k)]) << KindText(k);
+    for (const AirspaceKind k : c.notDrawn) EXPECT_FALSE(drawn[static_cast<std::size_t>(k)]) << KindText(k);
+  }
 }
 
 }  // namespace
