@@ -167,7 +167,8 @@ TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
   EXPECT_LT(EntryAt(out, "TETERBORO CLASS D"), EntryAt(out, "POUGHKEEPSIE CLASS D"));
   EXPECT_GT(EntryAt(back, "TETERBORO CLASS D"), EntryAt(back, "POUGHKEEPSIE CLASS D"));
   // Without an altitude, nothing is said about one.
-  for (const AirspaceEntry& e : ListAirspace(points, data, index, std::nullopt).legs[0].entries)
+  const AirspaceList withoutAltitude = ListAirspace(points, data, index, std::nullopt);
+  for (const AirspaceEntry& e : withoutAltitude.legs[0].entries)
     for (const AirspaceShelf& s : e.shelves) EXPECT_EQ(s.altitude, "");
 }
 
