@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/navlog/airspace_list.h"
@@ -22,8 +22,8 @@ constexpr Color kMagenta{0.72, 0.0, 0.45};
 constexpr Color kWhite{1, 1, 1};
 constexpr Color kPaleBlue{0.7, 0.8, 0.93};
 constexpr Color kPaleMagenta{0.93, 0.7, 0.85};
-// A ring is drawn within this of its points on the page: a fraction of
-// the thinnest line, and far fewer points on a map of the whole country.
+// A ring is drawn within this of its points on the page: about a line's
+// width, and far fewer points on a map of the whole country.
 constexpr double kPageTolerance = 1.0;
 // An area less than this across on the page shows as a dot of its
 // colour: its outline could not be told from one, and a map of the whole
@@ -222,9 +222,9 @@ std::array<std::map<int, std::vector<Point>>, kAirspaceKinds> DotsBySize(const s
       if (dot.kind != kind) continue;
       const auto at = cell(dot.centre);
       const auto i = static_cast<std::size_t>(kind);
-      const bool under =
-          (kind == AirspaceKind::ClassD && (taken[0].count(at) || taken[1].count(at))) ||
-          (kind == AirspaceKind::ClassC && taken[0].count(at));
+      const bool underB = taken[static_cast<std::size_t>(AirspaceKind::ClassB)].count(at) > 0;
+      const bool underC = taken[static_cast<std::size_t>(AirspaceKind::ClassC)].count(at) > 0;
+      const bool under = (kind == AirspaceKind::ClassD && (underB || underC)) || (kind == AirspaceKind::ClassC && underB);
       if (under || !taken[i].insert(at).second) continue;
       sized[i][dot.halves].push_back(dot.centre);
     }

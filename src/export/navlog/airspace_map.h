@@ -2,8 +2,9 @@
 // The airspace on the route's map, drawn as the sectional chart draws it:
 // Class B solid blue, Class C solid magenta, Class D dashed blue;
 // prohibited, restricted, warning and alert areas blue and MOAs magenta,
-// each with hatching inside its edge. Drawn before the legs and the
-// waypoints, so that it never hides them.
+// each with hatching inside its edge (a small one tinted). An area too
+// small on the page to outline is a dot of its colour. Drawn before the
+// legs and the waypoints, so that it never hides them.
 
 #include <array>
 
