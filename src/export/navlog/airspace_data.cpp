@@ -131,9 +131,12 @@ Airspace Area(std::string_view line, const LineError& fail) {
 // The ring's points, longitudes continued from `frame` (the area's first
 // longitude) without a jump of more than 180 degrees.
 std::vector<GeoPoint> Ring(std::string_view line, double* frame, const LineError& fail) {
-  std::vector<double> numbers;
+  std::vector<GeoPoint> ring;
+  ring.reserve(line.size() / 20 + 1);  // "-83.74474 43.04882 " is 19
   const char* p = line.data();
   const char* const stop = line.data() + line.size();
+  double lon = 0;
+  bool half = false;  // a longitude read, its latitude still to come
   for (;;) {
     while (p < stop && IsBlank(*p)) ++p;
     if (p == stop) break;
@@ -145,21 +148,23 @@ std::vector<GeoPoint> Ring(std::string_view line, double* frame, const LineError
       next = end;
     }
     if (next < stop && !IsBlank(*next)) fail("a text that is no number");
-    numbers.push_back(value);
-    if (numbers.size() > 2 * kMaxRingPoints) fail("a ring of too many points");
     p = next;
-  }
-  if (numbers.size() % 2 != 0) fail("the ring ends half-way through a point");
-  if (numbers.size() < 6) fail("a ring of fewer than three points");
-  std::vector<GeoPoint> ring;
-  ring.reserve(numbers.size() / 2);
-  for (std::size_t i = 0; i < numbers.size(); i += 2) {
-    const double lon = numbers[i], lat = numbers[i + 1];
+    if (!half) {
+      lon = value;
+      half = true;
+      continue;
+    }
+    half = false;
+    const double lat = value;
     if (std::abs(lat) > 90 || std::abs(lon) > 180) fail("a point off the earth");
+    if (ring.size() >= kMaxRingPoints) fail("a ring of too many points");
     if (std::isnan(*frame)) *frame = lon;
     const double previous = ring.empty() ? *frame : ring.back().lon;
-    ring.push_back({lat, previous + WrapLongitude(lon - previous)});
+    const double step = lon - previous;
+    ring.push_back({lat, std::abs(step) <= 180 ? lon : previous + WrapLongitude(step)});
   }
+  if (half) fail("the ring ends half-way through a point");
+  if (ring.size() < 3) fail("a ring of fewer than three points");
   return ring;
 }
 
