@@ -42,6 +42,7 @@ seed() {
                printf '\e]0;title\a1' >"$dir/osc" ;;
     fuzz_numbers) printf ' 1.234568E+07 ' >"$dir/exp"; printf -- '-.38' >"$dir/neg" ;;
     fuzz_printer_stream) cp "$repo"/tests/fixtures/print/*.prn "$dir"/ ;;
+    fuzz_airspace) head -c 8000 "$repo"/data/map/AIRSPACE.TXT >"$dir/head" ;;
     *) for f in "$repo"/tests/fixtures/"${target#fuzz_}"/*; do [ -f "$f" ] && cp "$f" "$dir"/; done ;;
   esac
 }

@@ -46,12 +46,17 @@ bool OnlyAsks(const InstalledCommand& command, int argc, char** argv) {
 
 // The navigation log draws the state boundaries shipped beside the
 // database; a program built elsewhere knows only its build tree's copy.
-int PointAtInstalledMap(const std::string& dataFolder) {
-  const char* set = std::getenv("QELVOR_MAP");
+int PointAt(const char* variable, const std::string& file) {
+  const char* set = std::getenv(variable);
   if (set != nullptr && *set != '\0') return 0;
-  const std::string map = dataFolder + "/map/STATES.TXT";
-  if (::access(map.c_str(), R_OK) != 0) return 0;
-  return ::setenv("QELVOR_MAP", map.c_str(), 1);
+  if (::access(file.c_str(), R_OK) != 0) return 0;
+  return ::setenv(variable, file.c_str(), 1);
+}
+
+// The same for the airspace shipped beside the boundaries.
+int PointAtInstalledMap(const std::string& dataFolder) {
+  if (PointAt("QELVOR_MAP", dataFolder + "/map/STATES.TXT") != 0) return -1;
+  return PointAt("QELVOR_AIRSPACE", dataFolder + "/map/AIRSPACE.TXT");
 }
 
 std::string WorkingDirectory() {

@@ -204,6 +204,56 @@ void Document::Polyline(const std::vector<Point>& points, double width, Color co
   Stroke(width, color, std::nullopt);
 }
 
+void Document::Polylines(const std::vector<std::vector<Point>>& lines, double width, Color color,
+                         const std::vector<double>& dashes) {
+  cairo_t* cr = cairo_->cr;
+  bool any = false;
+  for (const std::vector<Point>& points : lines) {
+    if (points.size() < 2) continue;
+    cairo_move_to(cr, points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    any = true;
+  }
+  if (!any) return;
+  // Bevelled joins: as good as round at a map's widths, and far cheaper
+  // for cairo to work out on thousands of corners.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_dash(cr, dashes.empty() ? nullptr : dashes.data(), static_cast<int>(dashes.size()), 0);
+  Stroke(width, color, std::nullopt);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void Document::Dots(const std::vector<Point>& centres, double size, Color color) {
+  if (centres.empty()) return;
+  cairo_t* cr = cairo_->cr;
+  // A line as long as it is wide, with square ends cut at its points: a
+  // square in two path elements, which cairo works out far faster than a
+  // round end.
+  for (const Point& c : centres) {
+    cairo_move_to(cr, c.x - size / 2, c.y);
+    cairo_line_to(cr, c.x + size / 2, c.y);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  Stroke(size, color, std::nullopt);
+}
+
+void Document::Polygons(const std::vector<std::vector<Point>>& outlines, double width, Color color,
+                        Color fill) {
+  cairo_t* cr = cairo_->cr;
+  bool any = false;
+  for (const std::vector<Point>& points : outlines) {
+    if (points.size() < 3) continue;
+    cairo_move_to(cr, points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+    any = true;
+  }
+  if (!any) return;
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+  Stroke(width, color, fill);
+}
+
 void Document::Polygon(const std::vector<Point>& points, double width, Color color,
                        std::optional<Color> fill) {
   if (points.size() < 3) return;

@@ -91,6 +91,17 @@ class Document {
   void Line(Point from, Point to, double width, Color color = kBlack);
   /// Straight lines through the points in order; open.
   void Polyline(const std::vector<Point>& points, double width, Color color = kBlack);
+  /// Many open lines in one stroke of one width and colour, dashed when
+  /// `dashes` holds lengths (on, off, ...) in points: a map of many areas
+  /// draws in a few operations rather than thousands.
+  void Polylines(const std::vector<std::vector<Point>>& lines, double width, Color color,
+                 const std::vector<double>& dashes = {});
+  /// Square dots `size` points across centred on the points, in one
+  /// operation.
+  void Dots(const std::vector<Point>& centres, double size, Color color);
+  /// Many closed outlines filled with `fill` and stroked (`width` 0: not
+  /// stroked) in one operation, each path written once.
+  void Polygons(const std::vector<std::vector<Point>>& outlines, double width, Color color, Color fill);
   /// A closed outline of `width` (none when 0), filled with `fill` if given.
   void Polygon(const std::vector<Point>& points, double width, Color color = kBlack,
                std::optional<Color> fill = std::nullopt);

@@ -2,7 +2,7 @@
 # A flight log saved from the disk menu of the real program, its report
 # printed, then qelvor-export --navlog: the PDF's text holds every leg with
 # the report's figures and the fuel block; its rendered map shows each leg
-# and leaves the corner far from the route blank.
+# and leaves the corner far from the route blank; the airspace list follows.
 source "$(dirname "$0")/lib.sh"
 [ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built"; exit 0; }
 prepare_workdir
@@ -72,6 +72,12 @@ for line in "Trip fuel \(the legs, without the climb\) +9.8 GAL" \
 done
 ! grep -q "FUEL BELOW LEGAL RESERVE" nav.txt
 "$py" "$repo/tests/export/navlog/check_navlog.py" nav.pdf ORL "ORL VORTAC" VRB LNA
+# After the map, the airspace each leg enters, from the shipped NASR cycle.
+for line in "Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs." \
+            "LEG 1 +ORL - ORL VORTAC" "ORLANDO CLASS B: ATC clearance required" \
+            "LEG 3 +VRB - LNA" "WEST PALM BEACH CLASS C: two-way radio contact before entering"; do
+  grep -qE -- "$line" nav.txt || { echo "not in the airspace list: $line" >&2; cat nav.txt >&2; exit 1; }
+done
 
 # In a wind of 270/20 at 5,500 ft: each leg's row holds the altitude, the
 # wind, TC, MC, the heading and ground speed of the wind triangle worked
@@ -117,7 +123,8 @@ PY
 
 # Below the minimum the page still comes, with the warning, and status 0.
 "$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-LNA
-pdftotext -layout low.pdf - | grep -q "FUEL BELOW LEGAL RESERVE"
+pdftotext -layout low.pdf low.txt
+grep -q "FUEL BELOW LEGAL RESERVE" low.txt
 # A failure is one line on standard error, status 1, no file.
 if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-LNA 2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q "not a positive number" err.txt && [ ! -e none.pdf ]

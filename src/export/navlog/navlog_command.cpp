@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 
 #include "disk/flight_log_files.h"
+#include "export/navlog/airspace_data.h"
+#include "export/navlog/airspace_geometry.h"
+#include "export/navlog/airspace_list.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/fuel_plan.h"
 #include "export/navlog/navlog_model.h"
@@ -47,7 +50,9 @@ constexpr const char* kUsage =
     "  --winds, the winds aloft forecast text FILE, or --wind, one wind for\n"
     "  every leg (degrees true / knots), each leg gets its wind, headings,\n"
     "  ground speed, time and fuel. --alternate adds the fuel to the\n"
-    "  alternate airport ID (in the destination's state unless ST is given).\n";
+    "  alternate airport ID (in the destination's state unless ST is given).\n"
+    "  The airspace each leg enters is drawn on the map and listed after it,\n"
+    "  set against the cruise altitude when --altitude gives one.\n";
 
 // The highest cruise altitude taken, feet MSL, and the strongest wind.
 constexpr int kHighestAltitudeFt = 60000;
@@ -291,7 +296,11 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
     const Navlog navlog = BuildNavlog(log, route, fuel, sources);
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
-    WriteDocument(options.output, NavlogPdf(navlog, boundaries), out);
+    const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath());
+    const AirspaceIndex airspaceIndex(airspaceData);
+    const NavlogAirspace airspace{airspaceData, airspaceIndex,
+                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};
+    WriteDocument(options.output, NavlogPdf(navlog, boundaries, &airspace), out);
   } catch (const ExportError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "export/navlog/airspace_map.h"
 #include "export/navlog/map_clip.h"
 
 namespace qelvor::exporting {
@@ -219,9 +220,11 @@ MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area) 
 }
 
 void DrawRouteMap(paper::Document& document, const Navlog& navlog,
-                  const std::vector<BoundaryLine>& boundaries, const PageRect& area) {
+                  const std::vector<BoundaryLine>& boundaries, const PageRect& area,
+                  const NavlogAirspace* airspace) {
   const MapFrame frame = FrameFor(navlog.points, area);
   DrawBoundaries(document, frame, boundaries);
+  if (airspace) DrawAirspaceLegend(document, area, DrawAirspace(document, frame, airspace->data, airspace->index));
   for (const auto& leg : frame.legs()) DrawClipped(document, leg, area, kLegWidth, paper::kBlack);
   for (const NavlogPoint& p : navlog.points) {
     const Point at = ToPaper(frame.ToPage(p.position));

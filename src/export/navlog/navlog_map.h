@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "export/navlog/airspace_list.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/navlog_model.h"
 #include "export/navlog/projection.h"
@@ -13,9 +14,11 @@
 
 namespace qelvor::exporting {
 
-/// Draws the map of the navlog's points into `area` (page points).
+/// Draws the map of the navlog's points into `area` (page points), with
+/// the airspace in its frame when `airspace` is given.
 void DrawRouteMap(paper::Document& document, const Navlog& navlog,
-                  const std::vector<BoundaryLine>& boundaries, const PageRect& area);
+                  const std::vector<BoundaryLine>& boundaries, const PageRect& area,
+                  const NavlogAirspace* airspace = nullptr);
 
 /// The longest round length (1, 2 or 5 times a power of ten nautical
 /// miles) whose bar is at most maxPoints long at pointsPerNm.

@@ -138,8 +138,8 @@ double FirstBaseline(double top, double height, int lines, double size) {
 
 class Page {
  public:
-  Page(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries)
-      : navlog_(navlog), boundaries_(boundaries), doc_(paper::kLetter) {
+  Page(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries, const NavlogAirspace* airspace)
+      : navlog_(navlog), boundaries_(boundaries), airspace_(airspace), doc_(paper::kLetter) {
     for (const Column& c : AllColumns())
       if (!c.windOnly || navlog_.hasWind) columns_.push_back(c);
   }
@@ -159,8 +159,9 @@ class Page {
       y = kMargin + 4;
     }
     const PageRect map{kMargin, y + kAboveMap, Width(), bottom - (y + kAboveMap)};
-    DrawRouteMap(doc_, navlog_, boundaries_, map);
+    DrawRouteMap(doc_, navlog_, boundaries_, map, airspace_);
     MapNote(map);
+    AirspaceSection();
     return doc_.Finish();
   }
 
@@ -433,8 +434,14 @@ class Page {
               TextStyle{6.5});
   }
 
+  // The airspace along the route, on pages after the map.
+  void AirspaceSection() {
+    if (airspace_) DrawAirspaceList(doc_, airspace_->list, navlog_.route);
+  }
+
   const Navlog& navlog_;
   const std::vector<BoundaryLine>& boundaries_;
+  const NavlogAirspace* airspace_;
   Document doc_;
   std::vector<Column> columns_;  // those the page shows, in order
   double cellPad_ = kCellPad;
@@ -442,9 +449,10 @@ class Page {
 
 }  // namespace
 
-std::string NavlogPdf(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries) {
+std::string NavlogPdf(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries,
+                      const NavlogAirspace* airspace) {
   try {
-    return Page(navlog, boundaries).Draw();
+    return Page(navlog, boundaries, airspace).Draw();
   } catch (const paper::PaperError& e) {
     throw ExportError(std::string("the navigation log could not be drawn: ") + e.what());
   }

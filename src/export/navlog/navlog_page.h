@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "export/navlog/airspace_list.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/navlog_model.h"
 
 namespace qelvor::exporting {
 
-/// The PDF's bytes. Throws ExportError when the page cannot be drawn (the
-/// font missing, cairo failing).
-std::string NavlogPdf(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries);
+/// The PDF's bytes; with `airspace`, the areas on the map and the list of
+/// them on pages after it. Throws ExportError when the page cannot be
+/// drawn (the font missing, cairo failing).
+std::string NavlogPdf(const Navlog& navlog, const std::vector<BoundaryLine>& boundaries,
+                      const NavlogAirspace* airspace = nullptr);
 
 }  // namespace qelvor::exporting

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -229,6 +230,7 @@ class NavlogCommand : public ExportCommandFixture {
   NavlogCommand() : ExportCommandFixture(kLog) {}
 
   EnvironmentGuard map{"QELVOR_MAP", nullptr};
+  EnvironmentGuard airspace{"QELVOR_AIRSPACE", nullptr};
 };
 
 TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
@@ -248,14 +250,13 @@ TEST_F(NavlogCommand, WritesTheTableAndTheFuelBlock) {
   EXPECT_EQ(out.str().substr(0, 5), "%PDF-");
 }
 
-// Pages of a PDF as pdfinfo counts them.
-int PdfPages(const ScratchDir& dir, const std::string& pdf) {
-  dir.Put("pages.pdf", pdf);
-  const std::string command = "pdfinfo '" + (dir / "pages.pdf") + "' > '" + (dir / "info.txt") + "'";
-  if (std::system(command.c_str()) != 0) return -1;
-  const std::string info = dir.Get("info.txt");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+// Pages of a PDF before the airspace list, which starts on a page of its
+// own after the map (pdftotext ends each page with a form feed).
+int PagesBeforeTheAirspace(const ScratchDir& dir, const std::string& pdf) {
+  const std::string text = PdfText(dir, pdf);
+  const std::size_t at = text.find("AIRSPACE ALONG THE ROUTE");
+  if (at == std::string::npos) return -1;
+  return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\f'));
 }
 
 TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
@@ -274,7 +275,7 @@ TEST_F(NavlogCommand, TheMapTakesASecondPageWhenTheTableNeedsTheRoom) {
   for (const auto& c : kCases) {
     // A short reserve adds its line under the reserve's.
     ASSERT_EQ(Run({"--navlog", "--reserve", "20", "--usable", c.usable, c.log}), 0) << err.str();
-    EXPECT_EQ(PdfPages(dir, out.str()), c.pages) << c.log << " " << c.usable;
+    EXPECT_EQ(PagesBeforeTheAirspace(dir, out.str()), c.pages) << c.log << " " << c.usable;
   }
   // The widest figures in every column of the wind still fit across the page.
   ASSERT_EQ(Run({"--navlog", "--usable", "1999.999", "--flow", "99.9", "--altitude", "12500", "--wind",
@@ -329,7 +330,7 @@ TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
     const std::size_t at = text.find("MINIMUM FUEL AT DEPARTURE");
     EXPECT_NE(text.find(c.minimum, at), std::string::npos) << text;
     EXPECT_EQ(text.find("FUEL BELOW LEGAL RESERVE") != std::string::npos, c.below) << text;
-    EXPECT_EQ(text.find("not included") != std::string::npos,
+    EXPECT_EQ(text.find("fuel to the alternate not included") != std::string::npos,
               c.plan && c.plan[0] == 'I' && std::string(c.what).find("with the") == std::string::npos)
         << text;
   }
@@ -359,6 +360,8 @@ TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
       {"no winds file", {"--altitude", "5500", "--winds", "FB.TXT", "ORL-PBI"}, "winds FB.TXT: not found"},
       {"an alternate not in the database", {"--alternate", "ZZZ", "ORL-PBI"},
        "waypoint ZZZ is not in the database of state FL"},
+      {"altitude not whole", {"--altitude", "3500.5", "ORL-PBI"}, "--altitude 3500.5: not a whole number of feet"},
+      {"altitude too high", {"--altitude", "60001", "ORL-PBI"}, "from 1 to 60000"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -504,6 +507,41 @@ TEST_F(NavlogCommand, TheFactsFileGivesFrequenciesAndElevations) {
   dir.Put("FACTS.TXT", "not a facts file\r\n");
   EXPECT_EQ(Run({"--navlog", "-o", "nav2.pdf", "ORL-PBI"}), 1);
   EXPECT_NE(err.str().find("FACTS.TXT"), std::string::npos) << err.str();
+}
+
+TEST_F(NavlogCommand, TheAirspaceOfTeterboroToAlbanyAt3500Feet) {
+  for (const char* state : {"NJ", "NY"})
+    dir.Put(std::string(state) + ".FIL", testing::ReadHostFile(testing::SourcePath(std::string("data/waypoints/") + state + ".FIL")));
+  dir.Put("TEB-ALB", " 2 ,TEB,NJ,ALB,NY, 14 , 116 , 58 , 8.2 ,,, 27 , 116 , .58 , 8.2 , 120 ,?\r\n");
+  ASSERT_EQ(Run({"--navlog", "--altitude", "3500", "-o", "nav.pdf", "TEB-ALB"}), 0) << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  const std::size_t list = text.find("AIRSPACE ALONG THE ROUTE");
+  ASSERT_NE(list, std::string::npos) << text;
+  for (const char* wanted :
+       {"Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs.",
+        "LEG 1", "TEB - ALB", "TETERBORO CLASS D: two-way radio contact before entering",
+        "SFC-2500 MSL", "3500 MSL: above the ceiling", "NEW YORK CLASS B: ATC clearance required",
+        "-7000 MSL", "3500 MSL: inside"})
+    EXPECT_NE(text.find(wanted, list), std::string::npos) << wanted << "\n" << text.substr(list);
+}
+
+TEST_F(NavlogCommand, ABadAirspaceFileIsOneLine) {
+  dir.Put("BROKEN.TXT", "CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3\n");
+  const struct {
+    std::string file;
+    const char* message;
+  } kCases[] = {
+      {"/nonexistent/AIRSPACE.TXT", "airspace /nonexistent/AIRSPACE.TXT: No such file or directory (set QELVOR_AIRSPACE"},
+      {dir / "BROKEN.TXT", "BROKEN.TXT: line 3: the ring ends half-way through a point"},
+  };
+  for (const auto& c : kCases) {
+    EnvironmentGuard file("QELVOR_AIRSPACE", c.file.c_str());
+    EXPECT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 1);
+    const std::string message = err.str();
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_FALSE(dir.Has("nav.pdf"));
+  }
 }
 
 TEST_F(NavlogCommand, UsageErrors) {

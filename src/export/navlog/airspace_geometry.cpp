@@ -1,0 +1,162 @@
+#include "export/navlog/airspace_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qelvor::exporting {
+namespace {
+
+constexpr double kRad = 3.14159265358979323846 / 180.0;
+// How near a point must be to a great circle, in radians (about 0.02 ft),
+// to count as on it: rounding, not geography.
+constexpr double kOnArc = 1e-12;
+
+struct Vec3 {
+  double x = 0, y = 0, z = 0;
+};
+
+Vec3 ToVector(GeoPoint p) {
+  const double lat = p.lat * kRad, lon = p.lon * kRad;
+  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
+Vec3 Scaled(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Angle(Vec3 a, Vec3 b) { return std::atan2(Norm(Cross(a, b)), Dot(a, b)); }
+
+// An arc of a great circle: its ends and the unit normal of its plane.
+struct Arc {
+  Vec3 from, to, normal;
+  bool point = false;  // the ends coincide
+};
+
+Arc ArcOf(Vec3 from, Vec3 to) {
+  const Vec3 n = Cross(from, to);
+  const double length = Norm(n);
+  if (length < 1e-15) return {from, to, {}, true};
+  return {from, to, Scaled(n, 1 / length), false};
+}
+
+// p (a unit vector) lies on the arc, within kOnArc.
+bool OnArc(Vec3 p, const Arc& arc) {
+  if (arc.point) return Angle(p, arc.from) <= kOnArc;
+  if (std::abs(Dot(p, arc.normal)) > kOnArc) return false;
+  return Dot(Cross(arc.from, p), arc.normal) >= -kOnArc && Dot(Cross(p, arc.to), arc.normal) >= -kOnArc &&
+         Dot(p, arc.from) + Dot(p, arc.to) > 0;
+}
+
+// A point the two arcs share, if any.
+std::optional<Vec3> Meet(const Arc& leg, const Arc& edge) {
+  if (!leg.point && !edge.point) {
+    const Vec3 line = Cross(leg.normal, edge.normal);
+    const double length = Norm(line);
+    if (length > 1e-12) {
+      const Vec3 p = Scaled(line, 1 / length);
+      for (const Vec3 candidate : {p, Scaled(p, -1)})
+        if (OnArc(candidate, leg) && OnArc(candidate, edge)) return candidate;
+      return std::nullopt;
+    }
+  }
+  // On one great circle (or a point): they meet where an end of one lies
+  // on the other.
+  for (const Vec3 end : {leg.from, leg.to})
+    if (OnArc(end, edge)) return end;
+  for (const Vec3 end : {edge.from, edge.to})
+    if (OnArc(end, leg)) return end;
+  return std::nullopt;
+}
+
+// The longitude brought into the area's frame: no further than 180
+// degrees from the middle of its box.
+double InFrame(double lon, const GeoBox& box) {
+  const double middle = (box.west + box.east) / 2;
+  return middle + WrapLongitude(lon - middle);
+}
+
+}  // namespace
+
+bool InsideArea(GeoPoint p, const Airspace& area) {
+  if (!BoxesOverlap({p.lat, p.lat, p.lon, p.lon}, area.box)) return false;
+  const double x = InFrame(p.lon, area.box), y = p.lat;
+  bool inside = false;
+  for (const auto& ring : area.rings)
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+      const GeoPoint& a = ring[i];
+      const GeoPoint& b = ring[j];
+      if ((a.lat > y) != (b.lat > y) && x < (b.lon - a.lon) * (y - a.lat) / (b.lat - a.lat) + a.lon)
+        inside = !inside;
+    }
+  return inside;
+}
+
+std::optional<double> LegEntry(GeoPoint a, GeoPoint b, const Airspace& area) {
+  if (InsideArea(a, area)) return 0.0;
+  const Vec3 va = ToVector(a);
+  const Arc leg = ArcOf(va, ToVector(b));
+  const double length = Angle(leg.from, leg.to);
+  std::optional<double> first;
+  for (const auto& ring : area.rings) {
+    Vec3 previous = ToVector(ring.back());
+    for (const GeoPoint& g : ring) {
+      const Vec3 current = ToVector(g);
+      if (const auto p = Meet(leg, ArcOf(previous, current))) {
+        const double along = length > 0 ? std::min(1.0, Angle(va, *p) / length) : 0.0;
+        if (!first || along < *first) first = along;
+      }
+      previous = current;
+    }
+  }
+  if (!first && InsideArea(b, area)) first = 1.0;
+  return first;
+}
+
+GeoBox LegBox(GeoPoint a, GeoPoint b) {
+  // Points 20 NM apart bow at most 0.02 NM off the chord between them; the
+  // box is padded by more than that.
+  constexpr double kPad = 0.01;
+  GeoBox box{a.lat, a.lat, a.lon, a.lon};
+  for (const GeoPoint& p : GreatCirclePoints(a, b, 20)) {
+    const double lon = a.lon + WrapLongitude(p.lon - a.lon);
+    box.south = std::min(box.south, p.lat);
+    box.north = std::max(box.north, p.lat);
+    box.west = std::min(box.west, lon);
+    box.east = std::max(box.east, lon);
+  }
+  return {box.south - kPad, box.north + kPad, box.west - kPad, box.east + kPad};
+}
+
+AirspaceIndex::AirspaceIndex(const AirspaceData& data)
+    : data_(data), cells_(static_cast<std::size_t>(kColumns) * kRows) {
+  for (std::size_t i = 0; i < data.areas.size(); ++i) {
+    const GeoBox& b = data.areas[i].box;
+    const int south = std::clamp(static_cast<int>(std::floor(b.south + 90)), 0, kRows - 1);
+    const int north = std::clamp(static_cast<int>(std::floor(b.north + 90)), 0, kRows - 1);
+    const int west = static_cast<int>(std::floor(b.west));
+    const int east = std::min(static_cast<int>(std::floor(b.east)), west + kColumns - 1);
+    for (int row = south; row <= north; ++row)
+      for (int lon = west; lon <= east; ++lon) {
+        const int column = ((lon + 180) % kColumns + kColumns) % kColumns;
+        cells_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)].push_back(i);
+      }
+  }
+}
+
+std::vector<std::size_t> AirspaceIndex::Near(const GeoBox& box) const {
+  std::vector<std::size_t> found;
+  const int south = std::clamp(static_cast<int>(std::floor(box.south + 90)), 0, kRows - 1);
+  const int north = std::clamp(static_cast<int>(std::floor(box.north + 90)), 0, kRows - 1);
+  const int west = static_cast<int>(std::floor(box.west));
+  const int east = std::min(static_cast<int>(std::floor(box.east)), west + kColumns - 1);
+  for (int row = south; row <= north; ++row)
+    for (int lon = west; lon <= east; ++lon) {
+      const int column = ((lon + 180) % kColumns + kColumns) % kColumns;
+      for (const std::size_t i : cells_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)])
+        if (BoxesOverlap(box, data_.areas[i].box)) found.push_back(i);
+    }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace qelvor::exporting

@@ -1,0 +1,69 @@
+#pragma once
+// "Airspace along the route": for each leg, in the order flown, the areas
+// its great circle enters or starts or ends in, with their limits as
+// charted, what each kind asks of the pilot and, with a cruise altitude,
+// where that altitude lies against the limits. Worked out as texts before
+// anything is drawn; DrawAirspaceList sets them on pages of their own.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/navlog/airspace_data.h"
+#include "export/navlog/airspace_geometry.h"
+#include "export/navlog/navlog_model.h"
+#include "paper/pdf_document.h"
+
+namespace qelvor::exporting {
+
+/// "Class B", "Restricted", "MOA" ...
+std::string KindText(AirspaceKind kind);
+/// What the kind asks of a VFR pilot: "ATC clearance required" ...
+std::string KindAsks(AirspaceKind kind);
+/// The limits as a chart gives them: "SFC-2500 MSL", "700 AGL-7000 MSL".
+std::string LimitsText(const Airspace& area);
+/// Where altitudeFt (MSL) lies against the area's limits: "3500 MSL:
+/// inside", "... below the floor", "... above the ceiling", or what cannot
+/// be told here (a floor above the ground, whose height is not known).
+std::string AltitudeText(const Airspace& area, int altitudeFt);
+
+struct AirspaceShelf {
+  std::string limits;    // "SFC-7000 MSL"
+  std::string altitude;  // empty without an altitude
+};
+
+/// One airspace on a leg: an area, or every shelf of a Class B or C of
+/// one name that the leg enters, in the order entered.
+struct AirspaceEntry {
+  std::string kind, name, asks;
+  std::vector<AirspaceShelf> shelves;
+  std::string schedule;  // empty when the data has none
+};
+
+struct LegAirspace {
+  std::string from, to;
+  std::vector<AirspaceEntry> entries;  // in the order the leg enters them
+};
+
+struct AirspaceList {
+  std::string header;  // "Airspace: NASR cycle ... check NOTAMs."
+  std::vector<LegAirspace> legs;
+};
+
+/// What the navigation log shows of the airspace: the areas for its map
+/// and the list for its legs.
+struct NavlogAirspace {
+  const AirspaceData& data;
+  const AirspaceIndex& index;
+  AirspaceList list;
+};
+
+/// The list for the navlog's legs (consecutive points), from `data`
+/// through `index`.
+AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const AirspaceData& data,
+                          const AirspaceIndex& index, std::optional<int> altitudeFt);
+
+/// Sets the list on new pages of the document, as many as it takes.
+void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const std::string& route);
+
+}  // namespace qelvor::exporting

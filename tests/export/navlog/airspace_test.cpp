@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/export_error.h"
+#include "export/navlog/airspace_data.h"
+#include "export/navlog/airspace_geometry.h"
+#include "export/navlog/airspace_list.h"
+#include "export/navlog/airspace_map.h"
+#include "paper/pdf_document.h"
+#include "support/program_run.h"
+
+namespace qelvor::exporting {
+namespace {
+
+constexpr const char* kHead = "CYCLE 2026-04-16\nAREA\tRESTRICTED\tR-1 TEST\t0 SFC\t5000 MSL\t\n";
+
+// An area of the given rings, as the file gives them (longitude latitude).
+Airspace AreaOf(const std::string& rings) { return ParseAirspace(kHead + rings).areas.at(0); }
+
+TEST(AirspaceGeometry, WhereALegMeetsAnArea) {
+  // A square of half a degree, a diamond whose west corner is at 74 W, a
+  // square across 180 degrees, a box in Alaska north of the chord of a
+  // leg along 60 N, one south of it, and a square with a hole.
+  const std::string square = "-74 40 -73.5 40 -73.5 40.5 -74 40.5\n";
+  const std::string diamond = "-74 40 -73.8 40.2 -73.6 40 -73.8 39.8\n";
+  const std::string dateline = "179.5 51 -179.5 51 -179.5 52 179.5 52\n";
+  const std::string north = "-137 60.5 -133 60.5 -133 60.95 -137 60.95\n";
+  const std::string south = "-137 59.5 -133 59.5 -133 59.9 -137 59.9\n";
+  const std::string holed = "-95 39 -94 39 -94 40 -95 40\n-94.8 39.2 -94.2 39.2 -94.2 39.8 -94.8 39.8\n";
+  const struct {
+    const char* what;
+    const std::string& rings;
+    GeoPoint a, b;
+    std::optional<double> along;  // nullopt: never in it
+  } kCases[] = {
+      {"passes through", square, {40.25, -74.5}, {40.25, -73.0}, 1.0 / 3},
+      {"starts inside", square, {40.25, -73.75}, {41, -73.75}, 0.0},
+      {"ends inside", square, {39, -73.75}, {40.25, -73.75}, 0.8},
+      {"inside from start to end", square, {40.1, -73.9}, {40.4, -73.6}, 0.0},
+      {"touches a corner", diamond, {39.5, -74}, {40.5, -74}, 0.5},
+      {"near but outside", diamond, {39.5, -74.01}, {40.5, -74.01}, std::nullopt},
+      {"across 180 degrees", dateline, {51.5, 179}, {51.5, -179}, 0.25},
+      {"starts east of 180 inside", dateline, {51.5, -179.9}, {51.5, -178}, 0.0},
+      {"far along the same parallel", dateline, {51.5, -170}, {51.5, -169}, std::nullopt},
+      {"bows into what the chord misses", north, {60, -150}, {60, -120}, 0.45},
+      {"bows away from what lies south", south, {60, -150}, {60, -120}, std::nullopt},
+      {"within the hole", holed, {39.4, -94.6}, {39.6, -94.4}, std::nullopt},
+      {"out of the hole", holed, {39.5, -94.5}, {39.5, -93.5}, 0.3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<double> along = LegEntry(c.a, c.b, AreaOf(c.rings));
+    ASSERT_EQ(along.has_value(), c.along.has_value());
+    if (along) {
+      EXPECT_NEAR(*along, *c.along, 0.02);
+    }
+    // The index finds every area a leg meets.
+    const AirspaceData data = ParseAirspace(kHead + c.rings);
+    const AirspaceIndex index(data);
+    if (along) {
+      EXPECT_EQ(index.Near(LegBox(c.a, c.b)).size(), 1u);
+    }
+  }
+}
+
+TEST(AirspaceData, ABrokenFileIsRefusedNamingTheLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } kCases[] = {
+      {"AREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4 5 6\n", "names the NASR cycle"},
+      {"CYCLE 2026-4-16\n", "line 1:"},
+      {"CYCLE 2026-04-16\n1 2 3 4 5 6\n", "line 2: a ring before any area"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\n", "line 2:"},
+      {"CYCLE 2026-04-16\nAREA\tCLASS_E2\tX\t0 SFC\t5000 MSL\t\n", "no such kind"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 FT\t\n", "neither MSL"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t-5 SFC\t5000 MSL\t\n", "no height"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4 5\n", "line 3: the ring ends half-way"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4\n", "fewer than three points"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4 5 95\n", "off the earth"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 x 5 6\n", "no number"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n", "has no ring"},
+  };
+  for (const auto& c : kCases) {
+    try {
+      ParseAirspace(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const ExportError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(AirspaceList, LimitsAndTheCruiseAltitude) {
+  const struct {
+    const char* floor;
+    const char* ceiling;
+    int altitude;
+    const char* limits;
+    const char* verdict;
+  } kCases[] = {
+      {"0 SFC", "2500 MSL", 3500, "SFC-2500 MSL", "3500 MSL: above the ceiling"},
+      {"0 SFC", "2500 MSL", 2500, "SFC-2500 MSL", "2500 MSL: inside"},
+      {"3000 MSL", "7000 MSL", 2500, "3000 MSL-7000 MSL", "2500 MSL: below the floor"},
+      {"3000 MSL", "7000 MSL", 3000, "3000 MSL-7000 MSL", "3000 MSL: inside"},
+      {"700 AGL", "7000 MSL", 3500, "700 AGL-7000 MSL",
+       "3500 MSL: below the ceiling; the floor is above the ground, which is not known here"},
+      {"700 AGL", "7000 MSL", 7500, "700 AGL-7000 MSL", "7500 MSL: above the ceiling"},
+      {"11000 MSL", "0 SFC", 12000, "11000 MSL-? (no ceiling in the data)",
+       "12000 MSL: not below the floor; the ceiling is not in the data"},
+  };
+  for (const auto& c : kCases) {
+    const Airspace area = ParseAirspace(std::string("CYCLE 2026-04-16\nAREA\tCLASS_B\tB\t") + c.floor + "\t" +
+                                        c.ceiling + "\t\n0 0 1 0 1 1\n")
+                              .areas.at(0);
+    EXPECT_EQ(LimitsText(area), c.limits);
+    EXPECT_EQ(AltitudeText(area, c.altitude), c.verdict) << c.limits;
+  }
+}
+
+std::size_t EntryAt(const LegAirspace& leg, const std::string& name) {
+  const auto at = std::find_if(leg.entries.begin(), leg.entries.end(),
+                               [&](const AirspaceEntry& e) { return e.name == name; });
+  return static_cast<std::size_t>(at - leg.entries.begin());
+}
+
+TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
+  const AirspaceData data = ReadAirspace(testing::SourcePath("data/map/AIRSPACE.TXT"));
+  const AirspaceIndex index(data);
+  const std::vector<NavlogPoint> points = {{"TEB", "TEB", {40.8501, -74.0608}, false},
+                                           {"ALB", "ALB", {42.7483, -73.8017}, false},
+                                           {"TEB", "TEB", {40.8501, -74.0608}, false}};
+  const AirspaceList list = ListAirspace(points, data, index, 3500);
+  EXPECT_EQ(list.header,
+            "Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs.");
+  ASSERT_EQ(list.legs.size(), 2u);
+  const LegAirspace& out = list.legs[0];
+  const LegAirspace& back = list.legs[1];
+  ASSERT_LT(EntryAt(out, "TETERBORO CLASS D"), out.entries.size());
+  ASSERT_LT(EntryAt(out, "NEW YORK CLASS B"), out.entries.size());
+  const AirspaceEntry& teterboro = out.entries[EntryAt(out, "TETERBORO CLASS D")];
+  EXPECT_EQ(teterboro.kind, "Class D");
+  EXPECT_EQ(teterboro.asks, "two-way radio contact before entering");
+  ASSERT_EQ(teterboro.shelves.size(), 1u);
+  EXPECT_EQ(teterboro.shelves[0].limits, "SFC-2500 MSL");
+  EXPECT_EQ(teterboro.shelves[0].altitude, "3500 MSL: above the ceiling");
+  const AirspaceEntry& newYork = out.entries[EntryAt(out, "NEW YORK CLASS B")];
+  EXPECT_EQ(newYork.asks, "ATC clearance required");
+  // Each shelf the leg enters once, with its own limits; 3500 is inside
+  // every shelf with a floor below it.
+  ASSERT_GE(newYork.shelves.size(), 1u);
+  for (std::size_t i = 0; i < newYork.shelves.size(); ++i) {
+    const AirspaceShelf& shelf = newYork.shelves[i];
+    EXPECT_TRUE(shelf.limits.ends_with("-7000 MSL")) << shelf.limits;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shelf.limits, newYork.shelves[j].limits);
+    const int floor = shelf.limits.starts_with("SFC") ? 0 : std::stoi(shelf.limits);
+    EXPECT_EQ(shelf.altitude, floor <= 3500 ? "3500 MSL: inside" : "3500 MSL: below the floor") << shelf.limits;
+  }
+  // In the order flown: Albany last out, first back; Teterboro the other way.
+  const std::string albany = "ALBANY COUNTY AIRPORT CLASS C";
+  EXPECT_EQ(EntryAt(out, albany), out.entries.size() - 1);
+  EXPECT_EQ(EntryAt(back, albany), 0u);
+  EXPECT_LT(EntryAt(out, "TETERBORO CLASS D"), EntryAt(out, "POUGHKEEPSIE CLASS D"));
+  EXPECT_GT(EntryAt(back, "TETERBORO CLASS D"), EntryAt(back, "POUGHKEEPSIE CLASS D"));
+  // Without an altitude, nothing is said about one.
+  const AirspaceList withoutAltitude = ListAirspace(points, data, index, std::nullopt);
+  for (const AirspaceEntry& e : withoutAltitude.legs[0].entries)
+    for (const AirspaceShelf& s : e.shelves) EXPECT_EQ(s.altitude, "");
+}
+
+TEST(AirspaceMap, TheKindsInTheFrameAreDrawn) {
+  const AirspaceData data = ReadAirspace(testing::SourcePath("data/map/AIRSPACE.TXT"));
+  const AirspaceIndex index(data);
+  const struct {
+    const char* what;
+    std::vector<GeoPoint> route;
+    std::vector<AirspaceKind> drawn, notDrawn;
+  } kCases[] = {
+      {"Teterboro to Albany", {{40.8501, -74.0608}, {42.7483, -73.8017}},
+       {AirspaceKind::ClassB, AirspaceKind::ClassC, AirspaceKind::ClassD, AirspaceKind::Restricted},
+       {AirspaceKind::Moa}},
+      {"far out over the Pacific", {{30, -140}, {31, -139}}, {}, {AirspaceKind::ClassB, AirspaceKind::Moa}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    paper::Document document(paper::kLetter);
+    const MapFrame frame(c.route, PageRect{36, 300, 540, 420}, 36);
+    const GeoBox box = FrameBox(frame);
+    for (const GeoPoint& p : c.route) EXPECT_TRUE(BoxesOverlap(box, {p.lat, p.lat, p.lon, p.lon}));
+    const KindsDrawn drawn = DrawAirspace(document, frame, data, index);
+    for (const AirspaceKind k : c.drawn) EXPECT_TRUE(drawn[static_cast<std::size_t>(k)]) << KindText(k);
+    for (const AirspaceKind k : c.notDrawn) EXPECT_FALSE(drawn[static_cast<std::size_t>(k)]) << KindText(k);
+  }
+}
+
+}  // namespace
+}  // namespace qelvor::exporting
