@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Peak memory (VmHWM) of each terminal program at its first menu beside
 # that of `dialog` showing a menu, all in the same run, in tmux at 80 x 25.
-# Usage: benchmarks/memory_at_first_menu.sh BUILD_DIR
+# Usage: benchmarks/memory_at_first_menu.sh BUILD_DIR [ROUNDS]
+# Each program is measured ROUNDS times (5 unless told), one after the other
+# in every round, and its median is compared: a figure moves by some 60 kB
+# from one start to the next with what the page cache holds.
 # The goal is a ratio of at most 1.25; the script fails (status 1) above it.
 # Where a C++ compiler is at hand, menu_floor.cpp is measured too: the C++
 # runtime and curses alone, the least any of the programs can weigh.
@@ -9,6 +12,7 @@ set -euo pipefail
 bindir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 command -v dialog >/dev/null || { echo "dialog is not installed" >&2; exit 77; }
+rounds=${2:-5}
 limit=1.25
 work=$(mktemp -d)
 export TMUX_TMPDIR="$work"
@@ -56,35 +60,49 @@ peak() {
   while tmux has-session 2>/dev/null; do sleep 0.05; done
 }
 
-start "$work/empty" dialog dialog --menu "Choose one" 0 0 0 \
-  1 "Flight Log" 2 "Wind" 3 "Weather" 4 "Weight and Balance" 5 "Exit"
-wait_for "Weight and Balance"
-baseline=$(peak dialog)
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
+have_floor=0
+c++ -O2 -o "$work/menu-floor" "$repo/benchmarks/menu_floor.cpp" -lncursesw 2> "$work/floor.err" &&
+  have_floor=1
+dialogs=() floors=() qelvors=() mostra10s=() qelsetups=()
+for ((round = 0; round < rounds; round++)); do
+  start "$work/empty" dialog dialog --menu "Choose one" 0 0 0 \
+    1 "Flight Log" 2 "Wind" 3 "Weather" 4 "Weight and Balance" 5 "Exit"
+  wait_for "Weight and Balance"
+  dialogs+=("$(peak dialog)")
+
+  if ((have_floor)); then
+    start "$work/empty" menu-floor "$work/menu-floor"
+    wait_for "Floor menu"
+    floors+=("$(peak menu-floor)")
+  fi
+
+  start "$work/run" qelvor "$bindir/qelvor"
+  wait_for "Compiled  September 14, 1989"
+  tmux send-keys -t "$session" Space
+  wait_for "W A R N I N G"
+  tmux send-keys -t "$session" Space
+  wait_for "M E N U"
+  qelvors+=("$(peak qelvor)")
+
+  start "$work/run" mostra10 "$bindir/mostra10"
+  wait_for "CALCULATE WEIGHT AND BALANCE"
+  mostra10s+=("$(peak mostra10)")
+
+  start "$work/empty" qelsetup "$bindir/qelsetup"
+  wait_for "<E>xit - No Save"
+  qelsetups+=("$(peak qelsetup)")
+done
+baseline=$(median "${dialogs[@]}")
 floor=
-if c++ -O2 -o "$work/menu-floor" "$repo/benchmarks/menu_floor.cpp" -lncursesw 2> "$work/floor.err"; then
-  start "$work/empty" menu-floor "$work/menu-floor"
-  wait_for "Floor menu"
-  floor=$(peak menu-floor)
-fi
-
-start "$work/run" qelvor "$bindir/qelvor"
-wait_for "Compiled  September 14, 1989"
-tmux send-keys -t "$session" Space
-wait_for "W A R N I N G"
-tmux send-keys -t "$session" Space
-wait_for "M E N U"
-qelvor=$(peak qelvor)
-
-start "$work/run" mostra10 "$bindir/mostra10"
-wait_for "CALCULATE WEIGHT AND BALANCE"
-mostra10=$(peak mostra10)
-
-start "$work/empty" qelsetup "$bindir/qelsetup"
-wait_for "<E>xit - No Save"
-qelsetup=$(peak qelsetup)
+((have_floor)) && floor=$(median "${floors[@]}")
+qelvor=$(median "${qelvors[@]}")
+mostra10=$(median "${mostra10s[@]}")
+qelsetup=$(median "${qelsetups[@]}")
 
 status=0
+echo "median of $rounds rounds"
 printf '%-10s %8s %7s\n' program "VmHWM kB" ratio
 printf '%-10s %8d %7s\n' dialog "$baseline" 1.00
 if [ -n "$floor" ]; then
