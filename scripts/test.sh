@@ -23,12 +23,24 @@ step() {
   fi
 }
 
-# ctest_summary NAME: the totals of a ctest step and, for each test it
-# skipped, the test's name and the last line it printed, its reason.
+# ctest_summary NAME: the totals of a ctest step (ctest counts a skipped
+# test as passed; here it is counted apart, and a step whose every test was
+# skipped says "skipped") and, for each test it skipped, the test's name and
+# the last line it printed, its reason.
 ctest_summary() {
-  local log="$logs/$1.log" skipped
-  grep -E '^[0-9]+% tests passed' "$log" | sed "s/^/$1: /"
+  local log="$logs/$1.log" skipped total count
   skipped=$(sed -n 's/.*Test #[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log")
+  total=$(sed -n 's/^[0-9]*% tests passed, [0-9]* tests* failed out of \([0-9]*\)$/\1/p' "$log")
+  count=$(printf '%s' "$skipped" | grep -c . || true)
+  if [ -z "$total" ]; then
+    echo "$1: no tests"
+  elif [ "$count" -eq 0 ]; then
+    echo "$1: $total of $total passed"
+  elif [ "$count" -eq "$total" ]; then
+    echo "$1: skipped"
+  else
+    echo "$1: $((total - count)) of $total passed, $count skipped"
+  fi
   for test in $skipped; do
     awk -v name="$test" '
       $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" { inside = 1 }

@@ -4,24 +4,20 @@
 # the report's figures and the fuel block; its rendered map shows each leg
 # and leaves the corner far from the route blank.
 source "$(dirname "$0")/lib.sh"
-[ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built"; exit 0; }
+need_program qelvor-export
 prepare_workdir
 start_program qelvor
 to_main_menu
 
 # ORL over the Orlando VORTAC and Vero Beach to Palm Beach.
-enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" pbi "PALM BEACH INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+route_report FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" pbi "PALM BEACH INTL"
 keys P
 wait_for_file "$work/run/LPT1.PRN" "Totals"
 wait_for "<R> for Return Trip"
 keys Enter
 wait_for "M E N U"
 save_flight_log ORL-PBI
-
-cd "$work/run"
-export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
+in_program_folder
 "$bindir/qelvor-export" --navlog --usable 20 -o nav.pdf ORL-PBI
 pdftotext -layout nav.pdf nav.txt
 
