@@ -228,7 +228,8 @@ wait_for_nonempty() {
 # record_output: from now on everything the program writes to the terminal
 # is kept, so that wait_for_output can see texts the screen shows only for
 # a moment; and pane.times says when each piece came (its end in pane.log
-# and the time), noted before the piece is added, once the recorder runs.
+# and the time, in seconds since the epoch as file times are), noted before
+# the piece is added, once the recorder runs.
 record_output() {
   : > "$work/pane.log"
   : > "$work/pane.times"
@@ -239,7 +240,7 @@ open(sys.argv[3], "w").close()
 size = 0
 while data := os.read(0, 65536):
     size += len(data)
-    times.write(f"{size} {time.monotonic():.4f}\n")
+    times.write(f"{size} {time.time():.6f}\n")
     log.write(data)
 PY
   tmux pipe-pane -t "$session" -o \
@@ -247,22 +248,25 @@ PY
   until_true "$limit" test -e "$work/pane.ready" || { echo "the recorder did not start" >&2; return 1; }
 }
 
-# output_ms_after TEXT: milliseconds from the piece of recorded output that
-# ends TEXT's first occurrence to the last piece recorded, as the program
-# wrote them: unlike a time taken by the test, the load of the machine
-# hardly adds to it.
-output_ms_after() {
-  python3 - "$work/pane.log" "$work/pane.times" "$1" <<'PY'
+# output_time TEXT [LAST]: when the piece of recorded output that ends
+# TEXT's first occurrence came (seconds since the epoch); with LAST, the
+# milliseconds from then to the last piece recorded. These are times of the
+# program's own writes: unlike a time the test takes, the load of the
+# machine hardly adds to them.
+output_time() {
+  python3 - "$work/pane.log" "$work/pane.times" "$@" <<'PY'
 import sys
 log = open(sys.argv[1], "rb").read()
 pieces = [(int(end), float(at)) for end, at in (line.split() for line in open(sys.argv[2]))]
-found = log.find(sys.argv[3].encode())
+text = sys.argv[3].encode()
+found = log.find(text)
 if found < 0:
     sys.exit(f"not in the recorded output: {sys.argv[3]}")
-first = next(at for end, at in pieces if end >= found + len(sys.argv[3]))
-print(round((pieces[-1][1] - first) * 1000))
+at = next(at for end, at in pieces if end >= found + len(text))
+print(round((pieces[-1][1] - at) * 1000) if len(sys.argv) > 4 else f"{at:.6f}")
 PY
 }
+output_ms_after() { output_time "$1" last; }
 
 # wait_for_output TEXT [SECONDS]: until the recorded output holds TEXT.
 wait_for_output() { wait_for_file "$work/pane.log" "$1" "${2:-$limit}"; }
