@@ -412,9 +412,11 @@ save_flight_log() {
 
 # hanging_printer: the printer becomes a command that takes nothing and
 # never ends, found by "$marker" (pgrep -f) and stopped, with what it
-# started, when the test ends.
+# started, when the test ends. The marker is named for this test's own
+# directory: named for a process number, one test's marker could begin
+# another's, and its clean-up would stop the other's programs.
 hanging_printer() {
-  marker="qelvor-printer-$$"
+  marker="qelvor-printer-${work##*/}"
   printer="|sleep 100; : $marker"
   trap 'stop_hanging_printer; cleanup' EXIT
 }
