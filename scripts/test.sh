@@ -75,10 +75,9 @@ EOF
 # before the end-to-end tests, whose waits it would otherwise slow down.
 step fuzz ctest --output-on-failure -R '^fuzz\.'
 ctest_summary fuzz
-# The end-to-end tests side by side, one for each core. Their clicks are
-# timed as a hand makes them (a button held a tenth of a second), which holds
-# only while the terminal gets each report to the program at once: with more
-# tests than cores a release came late enough to count as a button held down,
-# and the run took longer, not shorter.
+# The end-to-end tests side by side, one for each core: more only share the
+# cores and make the run longer. Each waits for what the program shows, and
+# a click's release is timed by the terminal itself, so a loaded machine
+# slows them down without failing them.
 step e2e ctest --output-on-failure -j"$(nproc)" -R '^e2e\.'
 ctest_summary e2e
