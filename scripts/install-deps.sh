@@ -11,8 +11,14 @@ packages+=(dpkg-dev file lintian man-db)
 # PDF pages of the print tool: drawing, text, its font, and the readers its
 # tests check the pages with.
 packages+=(libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
-# The NASR download of qelvor-data: a zip holding a zip.
+# Zip archives, which the tools read and write.
 packages+=(libzip-dev)
+# The fuzz step: clang and its libFuzzer runtime, which clang itself only
+# recommends.
+packages+=(clang libclang-rt-14-dev)
+# The benchmark that weighs the terminal programs against a plain menu
+# program.
+packages+=(dialog)
 need=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

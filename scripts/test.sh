@@ -23,12 +23,24 @@ step() {
   fi
 }
 
-# ctest_summary NAME: the totals of a ctest step and, for each test it
-# skipped, the test's name and the last line it printed, its reason.
+# ctest_summary NAME: the totals of a ctest step (ctest counts a skipped
+# test as passed; here it is counted apart, and a step whose every test was
+# skipped says "skipped") and, for each test it skipped, the test's name and
+# the last line it printed, its reason.
 ctest_summary() {
-  local log="$logs/$1.log" skipped
-  grep -E '^[0-9]+% tests passed' "$log" | sed "s/^/$1: /"
+  local log="$logs/$1.log" skipped total count
   skipped=$(sed -n 's/.*Test #[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log")
+  total=$(sed -n 's/^[0-9]*% tests passed, [0-9]* tests* failed out of \([0-9]*\)$/\1/p' "$log")
+  count=$(printf '%s' "$skipped" | grep -c . || true)
+  if [ -z "$total" ]; then
+    echo "$1: no tests"
+  elif [ "$count" -eq 0 ]; then
+    echo "$1: $total of $total passed"
+  elif [ "$count" -eq "$total" ]; then
+    echo "$1: skipped"
+  else
+    echo "$1: $((total - count)) of $total passed, $count skipped"
+  fi
   for test in $skipped; do
     awk -v name="$test" '
       $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" { inside = 1 }
@@ -63,10 +75,9 @@ EOF
 # before the end-to-end tests, whose waits it would otherwise slow down.
 step fuzz ctest --output-on-failure -R '^fuzz\.'
 ctest_summary fuzz
-# The end-to-end tests side by side, one for each core. Their clicks are
-# timed as a hand makes them (a button held a tenth of a second), which holds
-# only while the terminal gets each report to the program at once: with more
-# tests than cores a release came late enough to count as a button held down,
-# and the run took longer, not shorter.
+# The end-to-end tests side by side, one for each core: more only share the
+# cores and make the run longer. Each waits for what the program shows, and
+# a click's release is timed by the terminal itself, so a loaded machine
+# slows them down without failing them.
 step e2e ctest --output-on-failure -j"$(nproc)" -R '^e2e\.'
 ctest_summary e2e

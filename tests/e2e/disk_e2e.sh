@@ -36,11 +36,7 @@ wait_for "M E N U"
 
 # A flight log ORL to TPA, saved.
 orlando_tampa_log
-keys 7
-wait_for "$menu"
-keys 3
-wait_for "$menu"
-for ((i = 0; i < 100; i++)); do [ -f "$work/run/ORL-TPA" ] && break; sleep 0.05; done
+save_flight_log ORL-TPA
 grep -q "^ 2 ,ORL,fl,TPA,fl, 242 , 72 " "$work/run/ORL-TPA"
 
 # Retrieved: the flight-log report of the saved route.

@@ -3,21 +3,14 @@
 # real program, then exported by qelvor-export as GPX and as a flight plan
 # and read back by independent readers.
 source "$(dirname "$0")/lib.sh"
-[ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built (no tinyxml2)"; exit 0; }
+need_program qelvor-export
 prepare_workdir
 start_program qelvor
 to_main_menu
 
 # ORL to TPA over the Orlando VORTAC.
-enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" tpa "TAMPA INTL"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
-keys Enter
-wait_for "M E N U"
-save_flight_log ORL-TPA
-
-cd "$work/run"
-export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
+saved_route ORL-TPA FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" tpa "TAMPA INTL"
+in_program_folder
 "$bindir/qelvor-export" ORL-TPA > route.gpx
 "$bindir/qelvor-export" --fpl -o route.fpl ORL-TPA
 # Debian's interpreter, where python3-gpxpy is installed.

@@ -3,10 +3,9 @@
 # in one line with status 1, and neither the document nor a temporary file
 # is left behind.
 source "$(dirname "$0")/lib.sh"
-[ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built (no tinyxml2)"; exit 0; }
+need_program qelvor-export
 prepare_workdir
-cd "$work/run"
-export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
+in_program_folder
 printf ' 2 ,ORL,FL,LNA,FL, 145 , 137 , 69 , 9.8 ,,, 150 , 137 , 1.09 , 9.8 , 120 ,\r\n' > ORL-LNA
 "$bindir/qelvor-export" -o full.gpx ORL-LNA
 [ -s full.gpx ] || { echo "no document without a limit" >&2; exit 1; }

@@ -2,19 +2,18 @@
 # The flight-plan defaults and a flight log saved from the disk menu of the
 # real program, then the ICAO message written from them by qelvor-export.
 source "$(dirname "$0")/lib.sh"
-[ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built (no tinyxml2)"; exit 0; }
+need_program qelvor-export
 prepare_workdir
 start_program qelvor
 to_main_menu
 
 # Orlando Executive over the Orlando VORTAC to Valkaria, a field without an
 # ICAO code.
-enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" x59 "VALKARIA"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+saved_route ORL-X59 FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" x59 "VALKARIA"
 
 # The defaults, disk menu item 5.
-open_plan_defaults
+keys 5
+wait_for "You need not respond to all questions"
 entry 9 53 VFR
 entry 10 53 N6789-0
 entry 11 53 PA28/A
@@ -28,22 +27,10 @@ entry 19 37 KORL
 wait_for "IS THIS INFORMATION CORRECT Y/N OR <Q>UIT"
 keys y
 wait_for "M E N U"
-for ((i = 0; i < 100; i++)); do [ -s "$work/run/PLAN.DAT" ] && break; sleep 0.05; done
-
-# The log, disk menu item 3.
-keys 7
-wait_for "D I S K  O P E R A T I O N S"
-keys 3
-for ((i = 0; i < 100; i++)); do [ -s "$work/run/ORL-X59" ] && break; sleep 0.05; done
-[ -s "$work/run/ORL-X59" ] || { echo "the log was not saved" >&2; exit 1; }
-
-# The airport facts of the fixture (ORL and MLB with their ICAO ids, X59
-# without one) beside the state files.
-cp "$repo/data/waypoints/FACTS.TXT" "$work/waypoints/FACTS.TXT"
-cd "$work/run"
+wait_for_nonempty "$work/run/PLAN.DAT"
+in_program_folder
 # Tomorrow in UTC: never past and never 120 hours ahead of 1400.
 date=$(date -u -d tomorrow +%y%m%d)
-export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
 "$bindir/qelvor-export" --icao ORL-X59 --time 1400 --date "$date" --equipment s/c \
   --alternate mlb --remarks "sightseeing" --endurance 0430 --pob 2 -o plan.txt
 # 54 NM at 120 kt and 5 minutes of climb: 32 minutes en route. Valkaria,

@@ -15,7 +15,7 @@ pilot_env=(env -i HOME="$home" XDG_DATA_HOME="$work/xdg" PATH="$prefix/bin:/usr/
 [ ! -e "$data" ] || { echo "the data folder is there before the first start" >&2; exit 1; }
 
 tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$work/new' && ${pilot_env[*]} qelvor; echo \"[exit \$?]\"; sleep 30"
+  "cd '$work/new' && ${pilot_env[*]} qelvor; echo \"[exit \$?]\"; sleep 600"
 to_main_menu
 orlando_tampa_log
 keys 7

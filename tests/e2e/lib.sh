@@ -12,12 +12,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Every wait below ends when the program shows what it waits for; its limit
+# (seconds) is the grace a loaded machine needs, never a pace the program
+# must keep. A test that measures a time says so where it does.
+limit=30
+
+# nap SECONDS: a pause without starting a process (a read from a pipe that
+# nobody writes), so that polling costs a loaded machine little.
+exec {nap_fd}<> <(:)
+nap() { read -rt "$1" -u "$nap_fd" _ || true; }
+
+# until_true SECONDS COMMAND...: COMMAND every 50 ms until it succeeds; status
+# 1 once SECONDS of real time have passed without.
+until_true() {
+  local deadline=$(( ${EPOCHREALTIME/[.,]/} + $1 * 1000000 ))
+  shift
+  until "$@"; do
+    (( ${EPOCHREALTIME/[.,]/} < deadline )) || return 1
+    nap 0.05
+  done
+}
+
+# now_ms: the real time in milliseconds, for tests that measure a time.
+now_ms() { echo $(( ${EPOCHREALTIME/[.,]/} / 1000 )); }
+
 prepare_workdir() {
   mkdir -p "$work/run"
   cp "$repo/data/QELVOR.PRO" "$work/run/QELVOR.PRO"
   cp "$repo/data/QELVOR.HLP" "$work/run/QELVOR.HLP"
   mkdir -p "$work/waypoints"
   cp "$repo"/data/waypoints/*.FIL "$work/waypoints/"
+  if [ -f "$repo/data/waypoints/FACTS.TXT" ]; then
+    cp "$repo/data/waypoints/FACTS.TXT" "$work/waypoints/"
+  fi
 }
 
 # start_program PROGRAM: in a new tmux session of 80 x 25. The printer is
@@ -29,47 +56,46 @@ start_program() {
     "cd '$work/run' && stty -g > '$work/stty.before'; \
      QELVOR_DRIVE_C='$work/run' QELVOR_DRIVE_D='$work/waypoints' \
      QELVOR_PRINTER='${printer:-$work/run/LPT1.PRN}' TERM=xterm-256color ${launcher:-} '$bindir/$1'; \
-     echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 30"
+     echo \"[exit \$?]\"; stty -g > '$work/stty.after'; sleep 600"
 }
+
+# running PID: the process is there and not a zombie waiting to be reaped.
+running() { [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+ended() { ! running "$1"; }
 
 # stop_tmux: ends this test's tmux server and waits until its process is
 # gone, so that the next start_program does not meet a server on its way
 # out ("server exited unexpectedly"). A loaded machine may take a while.
 stop_tmux() {
-  local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" pid i
+  local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" pid
   pid=$(tmux display-message -p '#{pid}' 2>/dev/null || true)
   tmux kill-server 2>/dev/null || true
-  if [ -n "$pid" ]; then
-    for ((i = 0; i < 500; i++)); do
-      [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
-      sleep 0.02
-    done
-    if [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
-      echo "the tmux server $pid did not end" >&2
-      return 1
-    fi
+  if [ -n "$pid" ] && ! until_true "$limit" ended "$pid"; then
+    echo "the tmux server $pid did not end" >&2
+    return 1
   fi
   rm -f "$socket"
 }
 
 screen() { tmux capture-pane -p -t "$session"; }
+# row_text ROW: row ROW (1-based) of the screen.
+row_text() { tmux capture-pane -p -t "$session" -S $(($1 - 1)) -E $(($1 - 1)); }
 keys() { tmux send-keys -t "$session" "$@"; }
+
+shows() { [[ "$(screen)" == *"$1"* ]]; }
+row_shows() { [[ "$(row_text "$1")" == *"$2"* ]]; }
 
 # wait_for TEXT [SECONDS]: until the screen shows TEXT.
 wait_for() {
-  local text=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    if screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
-  echo "timed out waiting for: $text" >&2
+  until_true "${2:-$limit}" shows "$1" && return 0
+  echo "timed out waiting for: $1" >&2
   screen >&2
   return 1
 }
 
 expect_row() {  # expect_row ROW TEXT: row ROW (1-based) contains TEXT
   local row
-  row=$(screen | sed -n "$1p")
+  row=$(row_text "$1")
   if [[ "$row" != *"$2"* ]]; then
     echo "row $1 is: $row" >&2
     echo "expected: $2" >&2
@@ -80,8 +106,7 @@ expect_row() {  # expect_row ROW TEXT: row ROW (1-based) contains TEXT
 
 # The terminal settings after the program are those from before it.
 expect_terminal_restored() {
-  local i
-  for ((i = 0; i < 100; i++)); do [ -s "$work/stty.after" ] && break; sleep 0.05; done
+  until_true "$limit" test -s "$work/stty.after" || true
   if ! cmp -s "$work/stty.before" "$work/stty.after"; then
     echo "terminal settings not restored" >&2
     return 1
@@ -90,17 +115,14 @@ expect_terminal_restored() {
 
 # program_pid PROGRAM: the program under test, found as the child of this
 # test's own tmux pane (so tests running side by side never see each
-# other's programs). Waits up to 5 s for it to start.
+# other's programs), once it has started.
 program_pid() {
-  local pane pid i
-  for ((i = 0; i < 100; i++)); do
+  local pane pid
+  found_program() {
     pane=$(tmux display-message -p -t "$session" '#{pane_pid}' 2>/dev/null || true)
-    if [ -n "$pane" ]; then
-      pid=$(pgrep -P "$pane" -x "${1:0:15}" | head -1 || true)
-      if [ -n "$pid" ]; then echo "$pid"; return 0; fi
-    fi
-    sleep 0.05
-  done
+    [ -n "$pane" ] && pid=$(pgrep -P "$pane" -x "${1:0:15}" | head -1) && [ -n "$pid" ]
+  }
+  if until_true "$limit" found_program "$1"; then echo "$pid"; return 0; fi
   echo "no $1 running in the pane" >&2
   return 1
 }
@@ -129,12 +151,22 @@ click() {
   tmux send-keys -t "$session" -l "$press$release"
 }
 
-# human_click ROW COLUMN [SECONDS]: a left click at human speed, the button
-# held down for SECONDS (0.12 unless told) between press and release.
+# mouse_bytes BUTTON ROW COLUMN M|m: a button's press (M) or release (m) as
+# the terminal reports it, in hex for send-keys -H.
+mouse_bytes() { printf '\033[<%d;%d;%d%s' "$1" "$3" "$2" "$4" | od -An -tx1; }
+
+# human_click ROW COLUMN [SECONDS [BUTTON]]: a click at human speed, the
+# button (0 left, 2 right; left unless told) held down for SECONDS (0.12
+# unless told). The tmux server itself sends the release that long after
+# the press: sent by a second client instead, the release waited for a new
+# process on a loaded machine and came so late that the program counted
+# the button as held down. Returns once the release is sent.
 human_click() {
-  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dM' "$2" "$1")"
-  sleep "${3:-0.12}"
-  tmux send-keys -t "$session" -l "$(printf '\033[<0;%d;%dm' "$2" "$1")"
+  local button=${4:-0}
+  # shellcheck disable=SC2046
+  tmux send-keys -t "$session" -H $(mouse_bytes "$button" "$1" "$2" M) \; \
+    run-shell -d "${3:-0.12}" -C \
+    "send-keys -t $session -H $(mouse_bytes "$button" "$1" "$2" m | tr -s ' \n' ' ')"
 }
 
 # styled_row ROW: row ROW (1-based) with its colours, as the terminal has it.
@@ -148,26 +180,23 @@ styled_row() { tmux capture-pane -p -e -t "$session" | sed -n "$1p"; }
 # half second: a program that parks the pointer when its wait starts drops
 # a move that came before.
 pointer_click() {
-  local row=$1 column=$2 before pointed i
+  local row=$1 column=$2 before pointed moves=0
   before=$(styled_row "$row")
-  for ((i = 0; i < 200; i++)); do
-    if ((i % 10 == 0)); then
+  pointer_shown() {
+    if ((moves++ % 10 == 0)); then
       tmux send-keys -t "$session" -l "$(printf '\033[<35;%d;%dM' "$column" "$row")"
     fi
     pointed=$(styled_row "$row")
-    [ "$pointed" != "$before" ] && break
-    sleep 0.05
-  done
-  if [ "$pointed" = "$before" ]; then
+    [ "$pointed" != "$before" ]
+  }
+  if ! until_true "$limit" pointer_shown; then
     echo "the pointer never showed at row $row, column $column" >&2
     screen >&2
     return 1
   fi
   click "$row" "$column"
-  for ((i = 0; i < 200; i++)); do
-    [ "$(styled_row "$row")" != "$pointed" ] && return 0
-    sleep 0.05
-  done
+  row_changed() { [ "$(styled_row "$row")" != "$pointed" ]; }
+  until_true "$limit" row_changed && return 0
   echo "the click at row $row, column $column was not taken" >&2
   screen >&2
   return 1
@@ -175,54 +204,89 @@ pointer_click() {
 
 # wait_for_row ROW TEXT [SECONDS]: until row ROW (1-based) contains TEXT.
 wait_for_row() {
-  local row=$1 text=$2 limit=${3:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    if [[ "$(screen | sed -n "${row}p")" == *"$text"* ]]; then return 0; fi
-    sleep 0.05
-  done
-  echo "timed out waiting for row $row to show: $text" >&2
+  until_true "${3:-$limit}" row_shows "$1" "$2" && return 0
+  echo "timed out waiting for row $1 to show: $2" >&2
   screen >&2
   return 1
 }
 
 # wait_for_file FILE TEXT [SECONDS]: until FILE exists and holds TEXT.
+file_holds() { [ -f "$1" ] && grep -qF -- "$2" "$1"; }
 wait_for_file() {
-  local file=$1 text=$2 limit=${3:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    if [ -f "$file" ] && grep -qF -- "$text" "$file"; then return 0; fi
-    sleep 0.05
-  done
-  echo "timed out waiting for $file to hold: $text" >&2
+  until_true "${3:-$limit}" file_holds "$1" "$2" && return 0
+  echo "timed out waiting for $1 to hold: $2" >&2
+  return 1
+}
+
+# wait_for_nonempty FILE: until FILE exists with something in it.
+wait_for_nonempty() {
+  until_true "$limit" test -s "$1" && return 0
+  echo "timed out waiting for $1" >&2
   return 1
 }
 
 # record_output: from now on everything the program writes to the terminal
 # is kept, so that wait_for_output can see texts the screen shows only for
-# a moment.
+# a moment; and pane.times says when each piece came (its end in pane.log
+# and the time, in seconds since the epoch as file times are), noted before
+# the piece is added, once the recorder runs.
 record_output() {
   : > "$work/pane.log"
-  tmux pipe-pane -t "$session" -o "cat >> '$work/pane.log'"
+  : > "$work/pane.times"
+  cat > "$work/recorder.py" <<'PY'
+import os, sys, time
+log, times = open(sys.argv[1], "ab", buffering=0), open(sys.argv[2], "a", buffering=1)
+open(sys.argv[3], "w").close()
+size = 0
+while data := os.read(0, 65536):
+    size += len(data)
+    times.write(f"{size} {time.time():.6f}\n")
+    log.write(data)
+PY
+  tmux pipe-pane -t "$session" -o \
+    "python3 '$work/recorder.py' '$work/pane.log' '$work/pane.times' '$work/pane.ready'"
+  until_true "$limit" test -e "$work/pane.ready" || { echo "the recorder did not start" >&2; return 1; }
 }
 
+# output_time TEXT [LAST]: when the piece of recorded output that ends
+# TEXT's first occurrence came (seconds since the epoch); with LAST, the
+# milliseconds from then to the last piece recorded. These are times of the
+# program's own writes: unlike a time the test takes, the load of the
+# machine hardly adds to them.
+output_time() {
+  python3 - "$work/pane.log" "$work/pane.times" "$@" <<'PY'
+import sys
+log = open(sys.argv[1], "rb").read()
+pieces = [(int(end), float(at)) for end, at in (line.split() for line in open(sys.argv[2]))]
+text = sys.argv[3].encode()
+found = log.find(text)
+if found < 0:
+    sys.exit(f"not in the recorded output: {sys.argv[3]}")
+at = next(at for end, at in pieces if end >= found + len(text))
+print(round((pieces[-1][1] - at) * 1000) if len(sys.argv) > 4 else f"{at:.6f}")
+PY
+}
+output_ms_after() { output_time "$1" last; }
+
 # wait_for_output TEXT [SECONDS]: until the recorded output holds TEXT.
-wait_for_output() { wait_for_file "$work/pane.log" "$1" "${2:-10}"; }
+wait_for_output() { wait_for_file "$work/pane.log" "$1" "${2:-$limit}"; }
 
 # wait_for_output_after FIRST TEXT [SECONDS]: until the recorded output
 # holds TEXT somewhere after FIRST.
+output_after() {
+  local log
+  log=$(cat "$work/pane.log" 2>/dev/null || true)
+  [[ "$log" == *"$1"* && "${log#*"$1"}" == *"$2"* ]]
+}
 wait_for_output_after() {
-  local first=$1 text=$2 limit=${3:-10} i log
-  for ((i = 0; i < limit * 20; i++)); do
-    log=$(cat "$work/pane.log" 2>/dev/null || true)
-    if [[ "$log" == *"$first"* && "${log#*"$first"}" == *"$text"* ]]; then return 0; fi
-    sleep 0.05
-  done
-  echo "timed out waiting for output of: $text after: $first" >&2
+  until_true "${3:-$limit}" output_after "$1" "$2" && return 0
+  echo "timed out waiting for output of: $2 after: $1" >&2
   return 1
 }
 
 # wait_for_exit [SECONDS]: until the program has ended and the pane's shell
 # has written its status line.
-wait_for_exit() { wait_for "[exit" "${1:-10}"; }
+wait_for_exit() { wait_for "[exit" "${1:-$limit}"; }
 
 # Past the title and warning screens to the main menu.
 to_main_menu() {
@@ -251,12 +315,43 @@ orlando_tampa_log() {
   wait_for "M E N U"
 }
 
-# orlando_tampa_report: from the main menu, the flight log Orlando to Tampa
-# at 120 knots, 8.5 gallons an hour and 5 minutes' climb; ends on its report.
-orlando_tampa_report() {
-  enter_route fl orl "ORLANDO EXEC" tpa "TAMPA INTL"
+# route_report STATE IDENT NAME [IDENT NAME ...]: from the main menu, the
+# flight log over the waypoints (as enter_route) at 120 knots, 8.5 gallons
+# an hour and 5 minutes' climb; ends on its report.
+route_report() {
+  enter_route "$@"
   enter_airspeed 120 8.5 5
   wait_for "<R> for Return Trip"
+}
+
+# orlando_tampa_report: from the main menu, the flight log Orlando to Tampa
+# (route_report); ends on its report.
+orlando_tampa_report() { route_report fl orl "ORLANDO EXEC" tpa "TAMPA INTL"; }
+
+# saved_route FILE STATE IDENT NAME [IDENT NAME ...]: from the main menu, the
+# flight log of route_report saved from the disk menu as FILE; ends in the
+# disk menu.
+saved_route() {
+  local file=$1
+  shift
+  route_report "$@"
+  keys Enter
+  wait_for "M E N U"
+  save_flight_log "$file"
+}
+
+# need_program NAME: skips the test (status 77) where NAME was not built.
+need_program() {
+  [ -x "$bindir/$1" ] && return 0
+  echo "$1 is not built here (a library it needs was not found)"
+  exit 77
+}
+
+# in_program_folder: the working directory and drives the program had, for
+# the tools a test runs after it.
+in_program_folder() {
+  cd "$work/run"
+  export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
 }
 
 # exit_qelvor: from the main menu, X and Y; waits until the program ended
@@ -295,12 +390,13 @@ enter_route() {
 
 # entry ROW COLUMN TEXT: one answer of a line entry, once the cursor waits
 # at ROW COLUMN.
+cursor_at() { [ "$(tmux display -p -t "$session" '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ]; }
 entry() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ "$(tmux display -p -t "$session" '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ] && break
-    sleep 0.05
-  done
+  if ! until_true "$limit" cursor_at "$1" "$2"; then
+    echo "the cursor never waited at row $1, column $2" >&2
+    screen >&2
+    return 1
+  fi
   if [ -n "$3" ]; then keys -l "$3"; fi
   keys Enter
 }
@@ -308,22 +404,39 @@ entry() {
 # save_flight_log NAME: from the main menu, disk-menu item 3 saves the log
 # in force; waits until the file NAME of the working directory holds it.
 save_flight_log() {
-  local i
   keys 7
   wait_for "D I S K  O P E R A T I O N S"
   keys 3
-  for ((i = 0; i < 100; i++)); do [ -s "$work/run/$1" ] && return 0; sleep 0.05; done
-  echo "the log $1 was not saved" >&2
-  return 1
+  wait_for_nonempty "$work/run/$1"
 }
 
 # hanging_printer: the printer becomes a command that takes nothing and
 # never ends, found by "$marker" (pgrep -f) and stopped, with what it
-# started, when the test ends.
+# started, when the test ends. The marker is named for this test's own
+# directory: named for a process number, one test's marker could begin
+# another's, and its clean-up would stop the other's programs.
 hanging_printer() {
-  marker="qelvor-printer-$$"
+  marker="qelvor-printer-${work##*/}"
   printer="|sleep 100; : $marker"
   trap 'stop_hanging_printer; cleanup' EXIT
+}
+# print_to_hanging_printer: the program started with the hanging printer,
+# and from its main menu the flight log Orlando to Tampa sent to paper;
+# returns once the command runs, with its shell's pid in command_pid and
+# that of the sleep it started in sleep_pid.
+print_to_hanging_printer() {
+  prepare_workdir
+  start_program qelvor
+  to_main_menu
+  orlando_tampa_report
+  keys p
+  printer_started() {
+    command_pid=$(pgrep -f "^sh -c sleep 100; : $marker" | head -1) && [ -n "$command_pid" ] &&
+      sleep_pid=$(pgrep -P "$command_pid" -x sleep | head -1) && [ -n "$sleep_pid" ]
+  }
+  until_true "$limit" printer_started && return 0
+  echo "the printer command did not start" >&2
+  return 1
 }
 stop_hanging_printer() {
   local pid child

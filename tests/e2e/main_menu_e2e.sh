@@ -27,7 +27,7 @@ keys Escape
 wait_for "[1]  Flight <L>og"
 keys z
 wait_for "Please select from the keys listed"
-wait_for "[ F1 = Help ]" 10
+wait_for "[ F1 = Help ]"
 keys 9
 wait_for "Exit Qelvor <Y>es or <N>o"
 keys y

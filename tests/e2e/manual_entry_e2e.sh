@@ -10,11 +10,8 @@ to_main_menu
 
 # wait_gone TEXT: until the screen no longer shows TEXT.
 wait_gone() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    if ! screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.05
-  done
+  hides() { ! shows "$1"; }
+  until_true "$limit" hides "$1" && return 0
   echo "still on the screen: $1" >&2
   screen >&2
   return 1

@@ -31,7 +31,7 @@ stop_tmux
 # Too small: a notice, and the screen once the terminal is large enough.
 rm -f "$work/stty.after"
 tmux -f /dev/null new-session -d -s "$session" -x 60 -y 20 \
-  "cd '$work/run' && TERM=xterm-256color '$bindir/qelvor'; sleep 30"
+  "cd '$work/run' && TERM=xterm-256color '$bindir/qelvor'; sleep 600"
 wait_for "80 x 25"
 tmux resize-window -t "$session" -x 80 -y 25
 wait_for "Compiled  September 14, 1989"

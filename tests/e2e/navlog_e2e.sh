@@ -4,24 +4,20 @@
 # the report's figures and the fuel block; its rendered map shows each leg
 # and leaves the corner far from the route blank; the airspace list follows.
 source "$(dirname "$0")/lib.sh"
-[ -x "$bindir/qelvor-export" ] || { echo "qelvor-export not built"; exit 0; }
+need_program qelvor-export
 prepare_workdir
 start_program qelvor
 to_main_menu
 
 # ORL over the Orlando VORTAC and Vero Beach to Palm Beach County Park.
-enter_route FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" lna "PALM BEACH COUNTY PARK"
-enter_airspeed 120 8.5 5
-wait_for "<R> for Return Trip"
+route_report FL orl "ORLANDO EXEC" vorl "ORLANDO VORTAC" vrb "VERO BEACH RGNL" lna "PALM BEACH COUNTY PARK"
 keys P
 wait_for_file "$work/run/LPT1.PRN" "Totals"
 wait_for "<R> for Return Trip"
 keys Enter
 wait_for "M E N U"
 save_flight_log ORL-LNA
-
-cd "$work/run"
-export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
+in_program_folder
 "$bindir/qelvor-export" --navlog --usable 20 -o nav.pdf ORL-LNA
 pdftotext -layout nav.pdf nav.txt
 
@@ -32,9 +28,16 @@ pdftotext -layout nav.pdf nav.txt
 # time without the 5 minutes of climb, which have a row of their own.
 tr -d '\r' < LPT1.PRN > report.txt
 py=/usr/bin/python3; [ -x "$py" ] || py=python3
-"$py" - report.txt nav.txt <<'PY'
+"$py" - report.txt nav.txt "$work/waypoints/FACTS.TXT" <<'PY'
 import re, sys
 report, nav = open(sys.argv[1]).read().splitlines(), open(sys.argv[2]).read()
+# An airport's frequency is the facts file's: the tower's first (else the
+# CTAF) on the row, the ATIS under it.
+facts = {}
+for line in open(sys.argv[3], newline="").read().split("\r\n")[2:]:
+    f = line.split("\t")
+    if len(f) == 15 and f[2] == "FL":
+        facts[f[0]] = ((f[12] if f[6] == "Y" and f[12] else f[10]).split(" ")[0], f[14].split(" ")[0])
 legs = []
 for i, line in enumerate(report):
     m = re.search(r"(\S+)\s+TO\s+(\S+)\s+(\d+) TC\s+(\S+)\s*NM\s+(\S+)\s*MIN\s+(\S+) GALS", line)
@@ -49,11 +52,17 @@ if not re.search(r"^\s*ORL\s+CLIMB\s+5\s+0\.8\s+19\.2\s*$", nav, re.M):
     sys.exit("no climb row in the navlog:\n" + nav)
 for n, (frm, to, freq, tc, mc, dist, ete, fuel) in enumerate(legs):
     ete = "%g" % (float(ete) - (5 if n == 0 else 0))
+    atis = ""
+    if not freq and to in facts:
+        freq, atis = facts[to]
     cells = [charted(frm), charted(to)] + ([freq] if freq else []) + \
             [tc.zfill(3), mc.zfill(3), dist, r"\d+", ete, fuel, r"\d+\.\d"]
     row = r"^\s*" + r"\s+".join(re.escape(c) if not c.startswith("\\") else c for c in cells) + r"\s*$"
-    if not re.search(row, nav, re.M):
+    found = re.search(row, nav, re.M)
+    if not found:
         sys.exit("no row %s in the navlog:\n%s" % (row, nav))
+    if atis and not re.match(r"\s*(\S+\s+)?" + re.escape(atis) + r"\s*$", nav[found.end() + 1:].split("\n")[0]):
+        sys.exit("no ATIS %s under the row of %s:\n%s" % (atis, to, nav))
 print("navlog rows: %d legs as the report shows them" % len(legs))
 PY
 # The fuel block: 120 kt, 8.5 gal/h worked out, 5 minutes of climb is 0.8

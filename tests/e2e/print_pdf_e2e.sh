@@ -19,12 +19,9 @@ SCRIPT
 printer="|sh $work/print-job.sh"
 
 # wait_for_pdf N: until job N's PDF is complete (it appears only whole).
+pdf_made() { compgen -G "$work/pdf-$1/QELVOR-*.pdf" >/dev/null; }
 wait_for_pdf() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    if compgen -G "$work/pdf-$1/QELVOR-*.pdf" >/dev/null; then return 0; fi
-    sleep 0.05
-  done
+  until_true "$limit" pdf_made "$1" && return 0
   echo "no PDF for print job $1" >&2
   return 1
 }

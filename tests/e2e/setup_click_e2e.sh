@@ -12,9 +12,7 @@ wait_for "INSTALLATION PROGRAM"
 pid=$(program_pid qelsetup)
 record_output
 human_click 20 40
-tmux send-keys -t "$session" -l "$(printf '\033[<2;40;20M')"
-sleep 0.12
-tmux send-keys -t "$session" -l "$(printf '\033[<2;40;20m')"
+human_click 20 40 0.12 2
 keys m
 wait_for "Do you want to use a mouse with QELVOR?"
 wait_for_output "Do you want to use a mouse"

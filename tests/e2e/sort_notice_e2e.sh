@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The notices of the sort are on the terminal while a large state file is
-# sorted, not only once it is done.
+# sorted, not only once it is done: written before the sorted file is.
 source "$(dirname "$0")/lib.sh"
 prepare_workdir
 # 6,000 waypoints in no order: a file far larger than any shipped, so
@@ -15,18 +15,20 @@ keys 7
 wait_for "D I S K  O P E R A T I O N S"
 keys 4
 wait_for "State or <Q>uit"
-start=$(date +%s%N)
+record_output
 keys zz Enter
-wait_for "* Please Wait *" 30
-seen_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-# Seen while the sort still runs: the file is replaced only at its end.
-[ "$(head -1 "$work/waypoints/ZZ.FIL")" = "$first" ] || {
-  echo "the notice came only after the sort" >&2; exit 1; }
+wait_for "* Please Wait *"
 expect_row 10 "Sorting waypoints in the file zz.FIL"
 wait_for "* Sort Complete *" 120
-done_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$(head -1 "$work/waypoints/ZZ.FIL")" != "$first" ] || { echo "the file was not sorted" >&2; exit 1; }
+notice=$(output_time "* Please Wait *")
+sorted=$(stat -c %.6Y "$work/waypoints/ZZ.FIL")
+ahead_ms=$(awk -v n="$notice" -v s="$sorted" 'BEGIN { printf "%d", (s - n) * 1000 }')
+if (( ahead_ms <= 0 )); then
+  echo "the notice came only after the sort (${ahead_ms} ms)" >&2
+  exit 1
+fi
 [ "$(wc -l < "$work/waypoints/ZZ.FIL")" -eq 6000 ] || { echo "records lost" >&2; exit 1; }
 keys Space
 wait_for "D I S K  O P E R A T I O N S"
-echo "sort notice end-to-end: ok (notice after ${seen_ms} ms, sort done after ${done_ms} ms)"
+echo "sort notice end-to-end: ok (the notice ${ahead_ms} ms before the sorted file)"

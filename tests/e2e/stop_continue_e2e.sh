@@ -22,23 +22,18 @@ flags() {
     '#{alternate_on} #{mouse_any_flag} #{mouse_all_flag} #{mouse_sgr_flag}'
 }
 # wait_for_flags EXPECTED: until flags shows EXPECTED.
+flags_are() { [ "$(flags)" = "$1" ]; }
 wait_for_flags() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ "$(flags)" = "$1" ] && return 0
-    sleep 0.05
-  done
+  until_true "$limit" flags_are "$1" && return 0
   echo "pane flags are '$(flags)', expected '$1'" >&2
   return 1
 }
 # wait_for_state STATE: until the program's process state is STATE.
+state() { awk '{print $3}' "/proc/$pid/stat"; }
+state_is() { [ "$(state)" = "$1" ]; }
 wait_for_state() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ "$(awk '{print $3}' "/proc/$pid/stat")" = "$1" ] && return 0
-    sleep 0.05
-  done
-  echo "process state is $(awk '{print $3}' "/proc/$pid/stat"), expected $1" >&2
+  until_true "$limit" state_is "$1" && return 0
+  echo "process state is $(state), expected $1" >&2
   return 1
 }
 
