@@ -32,6 +32,7 @@
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 #include "route/airport_facts.h"
+#include "route/earth.h"
 #include "route/great_circle.h"
 
 namespace qelvor::exporting {
@@ -194,7 +195,8 @@ AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const
   const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
   const ExportPoint alternate = LocateWaypoint(files, dataPath, options.alternate, state);
   const CourseAndDistance leg =
-      GreatCircle(destination.lat, -destination.lon, alternate.lat, -alternate.lon);
+      GreatCircle(destination.lat, WestPositiveLongitude(destination.lon), alternate.lat,
+                  WestPositiveLongitude(alternate.lon));
   return {ChartedName(alternate), std::floor(leg.distanceNm + 0.5)};
 }
 
