@@ -11,8 +11,8 @@
 // route and the reports (everything the terminal programs run) do not:
 // what they reach goes through the Platform, so a test can stand in for it.
 
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
+#include "platform/processes/command_interpreter.h"
+#include "platform/console/console.h"
 
 namespace qelvor {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "export/export_error.h"
-#include "platform/bounded_file.h"
+#include "platform/files/bounded_file.h"
 
 namespace qelvor::exporting {
 namespace {

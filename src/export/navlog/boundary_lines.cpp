@@ -5,7 +5,7 @@
 
 #include "export/export_error.h"
 #include "export/navlog/text_lines.h"
-#include "platform/bounded_file.h"
+#include "platform/files/bounded_file.h"
 
 namespace qelvor::exporting {
 namespace {

@@ -28,7 +28,7 @@
 #include "export/route_loader.h"
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/plan_file.h"
-#include "platform/bounded_file.h"
+#include "platform/files/bounded_file.h"
 #include "platform/failure.h"
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
