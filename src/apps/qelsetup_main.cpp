@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/dos_files.h"
-#include "platform/process_interpreter.h"
+#include "platform/files/dos_files.h"
+#include "platform/processes/process_interpreter.h"
 #include "platform/terminal/terminal_app.h"
 #include "setup/setup_sections.h"
 

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "data/data_command.h"
-#include "platform/host_io.h"
+#include "platform/files/host_io.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "export/export_command.h"
-#include "platform/host_io.h"
-#include "platform/process_interpreter.h"
+#include "platform/files/host_io.h"
+#include "platform/processes/process_interpreter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "export/navlog/navlog_command.h"
-#include "platform/host_io.h"
+#include "platform/files/host_io.h"
 
 int main(int argc, char** argv) {
   // A file-size limit is then a failed write, reported in the command's one

@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "platform/console.h"
-#include "platform/host_io.h"
+#include "platform/console/console.h"
+#include "platform/files/host_io.h"
 #include "print/print_command.h"
 
 int main(int argc, char** argv) {

@@ -12,8 +12,8 @@
 #include "data/nasr_database.h"
 #include "data/nasr_download.h"
 #include "install/database_update.h"
-#include "platform/dos_files.h"
-#include "platform/host_files.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/host_files.h"
 #include "platform/tool_arguments.h"
 #include "shell/configuration.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "route/earth.h"
+
 namespace qelvor::data {
 namespace {
 
@@ -34,7 +36,7 @@ double Declination(double latitude, double longitude, double heightKm, double de
       h[n][m] = kH[n][m] + years * kHDot[n][m];
     }
   }
-  const double rad = std::numbers::pi / 180.0;
+  constexpr double rad = kRadiansPerDegree;
   const double latRad = latitude * rad;
   const double lonRad = longitude * rad;
   const double sinLat = std::sin(latRad);

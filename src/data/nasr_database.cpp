@@ -9,6 +9,7 @@
 
 #include "data/chart_names.h"
 #include "data/magnetic_model.h"
+#include "route/earth.h"
 
 namespace qelvor::data {
 namespace {
@@ -173,7 +174,7 @@ std::string FrequencyText(double megahertz) {
 
 std::string RecordLine(const DatabaseRecord& r) {
   const auto [latDeg, latMin] = DegreesMinutes(r.latitude);
-  const auto [lonDeg, lonMin] = DegreesMinutes(-r.longitude);
+  const auto [lonDeg, lonMin] = DegreesMinutes(WestPositiveLongitude(r.longitude));
   return r.ident + "," + r.name + "," + latDeg + "," + latMin + "," + lonDeg + "," + lonMin +
          "," + r.variation + "," + r.frequency + "\r\n";
 }

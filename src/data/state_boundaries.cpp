@@ -4,8 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <stdexcept>
+
+#include "route/earth.h"
 
 namespace qelvor::data {
 namespace {
@@ -113,7 +114,7 @@ double StateBoundaries::DistanceNm(std::string_view name, double latitude,
   if (Inside(*found, latitude, longitude)) return 0;
   // On a plane tangent at the point, longitudes the short way round, so the
   // Aleutians on either side of 180 degrees are near each other.
-  const double kx = kNmPerDegree * std::cos(latitude * std::numbers::pi / 180);
+  const double kx = kNmPerDegree * std::cos(latitude * kRadiansPerDegree);
   auto x = [&](double lon) { return (std::fmod(std::fmod(lon - longitude, 360) + 540, 360) - 180) * kx; };
   double best = std::numeric_limits<double>::infinity();
   for (const Ring& ring : found->rings) {

@@ -7,7 +7,7 @@
 
 #include "disk/state_file.h"
 #include "disk/waypoint_sort.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace qelvor {
 namespace {

@@ -1,7 +1,7 @@
 #include "disk/flight_log_files.h"
 
 #include "disk/file_names.h"
-#include "platform/dos_names.h"
+#include "platform/files/dos_names.h"
 #include "platform/failure.h"
 #include "shell/fields.h"
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "route/route_tables.h"
 
 namespace qelvor {

@@ -5,7 +5,7 @@
 
 #include "disk/file_names.h"
 #include "disk/flight_log_files.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/numbers.h"

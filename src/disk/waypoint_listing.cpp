@@ -2,8 +2,8 @@
 
 #include "disk/file_names.h"
 #include "disk/listing_copy.h"
-#include "platform/dos_names.h"
-#include "platform/printer.h"
+#include "platform/files/dos_names.h"
+#include "platform/processes/printer.h"
 #include "shell/fields.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"

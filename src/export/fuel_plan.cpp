@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "export/export_error.h"
+#include "platform/failure.h"
+#include "route/leg_computation.h"
 #include "shell/numbers.h"
 
 namespace qelvor::exporting {
@@ -30,11 +32,17 @@ double DerivedFlow(const LoggedFlight& flight, double speed) {
   return RoundTenth(fuel * speed / distance);
 }
 
-// Leg 1's time less its time en route, rounded as the leg computation
-// rounds it, in the same single precision, so a whole climb allowance
-// comes out whole.
+// Leg 1's time less its time en route, by the leg computation's own rule,
+// so a whole climb allowance comes out whole. The speed is above 0 here; a
+// time en route beyond the float range is longer than any leg 1 the log
+// can hold, so it leaves no climb.
 double ClimbMinutes(const LoggedLeg& first, float speed) {
-  const float enRoute = std::floor(first.distance * 60.0f / speed + 0.5f);
+  float enRoute = 0;
+  try {
+    enRoute = EnRouteMinutes(first.distance, speed);
+  } catch (const Failure&) {
+    return 0;
+  }
   const double climb = static_cast<double>(first.time) - static_cast<double>(enRoute);
   return climb > 0 ? climb : 0;
 }

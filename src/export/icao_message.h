@@ -27,8 +27,8 @@
 #include "export/fuel_plan.h"
 #include "export/route_export.h"
 #include "flightplan/flight_plan_record.h"
-#include "platform/console.h"
-#include "platform/dos_files.h"
+#include "platform/console/console.h"
+#include "platform/files/dos_files.h"
 #include "route/airport_facts.h"
 
 namespace qelvor::exporting {

@@ -1,7 +1,7 @@
 #include "export/output_file.h"
 
 #include "export/export_error.h"
-#include "platform/output_file.h"
+#include "platform/files/output_file.h"
 
 namespace qelvor::exporting {
 

@@ -1,7 +1,7 @@
 #include "export/route_loader.h"
 
-#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "disk/flight_log_files.h"
 #include "platform/failure.h"
@@ -89,7 +89,9 @@ ExportError NotInWorkingFolder(const DosFiles& files, const std::string& name,
                                const std::string& advice) {
   std::string folder = "the current directory";
   try {
-    folder = std::filesystem::path(files.HostPath(name)).parent_path().string();
+    const std::string path = files.HostPath(name);
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
   } catch (const Failure&) {
   }
   return ExportError(name + " is not in " + folder + ": " + advice);

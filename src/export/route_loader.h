@@ -7,7 +7,7 @@
 
 #include "export/export_error.h"
 #include "export/route_export.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "route/route_tables.h"
 
 namespace qelvor::exporting {

@@ -1,6 +1,6 @@
 #include "flightplan/flight_plan_report.h"
 
-#include "platform/screen.h"
+#include "platform/console/screen.h"
 #include "shell/numbers.h"
 #include "shell/report_channel.h"
 

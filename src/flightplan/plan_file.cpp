@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/failure.h"
 #include "shell/fields.h"
 

@@ -14,8 +14,8 @@
 
 #include "disk/database_renewal.h"
 #include "disk/state_file.h"
-#include "platform/dos_names.h"
-#include "platform/host_files.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/host_files.h"
 
 namespace qelvor::install {
 namespace {

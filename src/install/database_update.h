@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_io.h"
+#include "platform/files/host_io.h"
 #include "route/waypoint_files.h"
 
 namespace qelvor::install {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "install/database_update.h"
-#include "platform/dos_names.h"
-#include "platform/host_files.h"
-#include "platform/host_io.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/host_files.h"
+#include "platform/files/host_io.h"
 
 namespace qelvor::install {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/host_io.h"
+#include "platform/files/host_io.h"
 
 namespace qelvor::install {
 

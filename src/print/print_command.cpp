@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "paper/pdf_document.h"
-#include "platform/host_files.h"
-#include "platform/output_file.h"
+#include "platform/files/host_files.h"
+#include "platform/files/output_file.h"
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 #include "print/print_pages.h"

@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace qelvor::print {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "platform/dos_names.h"
+#include "platform/files/dos_names.h"
 #include "platform/failure.h"
 
 namespace qelvor {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos_names.h"
+#include "platform/files/dos_names.h"
 #include "platform/failure.h"
 #include "route/earth.h"
 #include "route/manual_entry.h"

@@ -3,7 +3,7 @@
 #include "route/airport_facts.h"
 #include "route/earth.h"
 
-#include "platform/dos_names.h"
+#include "platform/files/dos_names.h"
 #include "platform/failure.h"
 
 #include <cmath>

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "shell/fields.h"
 
 namespace qelvor {

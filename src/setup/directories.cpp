@@ -1,6 +1,6 @@
 #include "setup/directories.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/failure.h"
 
 namespace qelvor {

@@ -1,6 +1,6 @@
 #include "setup/drive_screen.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "setup/directories.h"
 #include "shell/drive_services.h"
 #include "shell/error_handler.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "shell/input.h"
 #include "shell/line_entry.h"
 #include "shell/menu_table.h"

@@ -1,6 +1,6 @@
 #include "shell/configuration.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "shell/fields.h"
 #include "shell/numbers.h"
 

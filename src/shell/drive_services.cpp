@@ -1,6 +1,6 @@
 #include "shell/drive_services.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace qelvor {
 

@@ -1,6 +1,6 @@
 #include "shell/help_viewer.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "shell/pager.h"
 
 namespace qelvor {

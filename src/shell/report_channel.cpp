@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/failure.h"
-#include "platform/printer.h"
-#include "platform/screen.h"
+#include "platform/processes/printer.h"
+#include "platform/console/screen.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 

@@ -1,6 +1,6 @@
 #include "shell/start_up.h"
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "shell/configuration.h"
 
 namespace qelvor {

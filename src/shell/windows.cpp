@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
+#include "platform/console/screen.h"
 
 namespace qelvor {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "weightbalance/aircraft_record.h"
 
 namespace qelvor {

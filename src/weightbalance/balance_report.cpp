@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/printer.h"
+#include "platform/processes/printer.h"
 #include "shell/input.h"
 #include "shell/menu_table.h"
 #include "shell/numbers.h"

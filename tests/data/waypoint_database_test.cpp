@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/failure.h"
 #include "route/waypoint_files.h"
 #include "shell/fields.h"

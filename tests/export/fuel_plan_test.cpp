@@ -129,6 +129,13 @@ TEST(FuelPlan, TheRulesOfTheFuelBlock) {
   }
 }
 
+TEST(FuelPlan, ALegTooLongForAFloatTimeLeavesNoClimb) {
+  // 1e37 NM x 60 is beyond the float range: leg 1's 41 minutes hold no climb.
+  const FuelPlan plan = PlanFuel({{{1e37f, 41, 5.1f, 5.1f}}, 120, "?"}, Flow(9));
+  EXPECT_DOUBLE_EQ(plan.climbMinutes, 0);
+  EXPECT_DOUBLE_EQ(plan.climbFuel, 0);
+}
+
 TEST(FuelPlan, FuelLeftAfterEachLegCountsTheClimb) {
   // 20 gal less the 0.8 of climb, less the fuel to the end of each leg.
   const FuelPlan plan = PlanFuel({kOrlToPbi, 120, "?"}, Usable(20));

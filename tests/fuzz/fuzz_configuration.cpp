@@ -9,11 +9,11 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/command_interpreter.h"
+#include "platform/processes/command_interpreter.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/scripted_console.h"
+#include "platform/processes/printer.h"
+#include "platform/console/scripted_console.h"
 #include "setup/setup_menu.h"
 #include "shell/configuration.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace qelvor::fuzzing {
 

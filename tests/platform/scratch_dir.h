@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/failure.h"
 
 namespace qelvor::platform_testing {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "shell/drive_services.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/scripted_console.h"
+#include "platform/console/scripted_console.h"
 #include "qelvor/main_menu.h"
 #include "support/program_run.h"
 

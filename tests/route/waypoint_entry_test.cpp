@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "entry_run.h"
-#include "platform/dos_names.h"
+#include "platform/files/dos_names.h"
 #include "route/waypoint_files.h"
 
 namespace qelvor::testing {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos_names.h"
+#include "platform/files/dos_names.h"
 #include "platform/failure.h"
 #include "support/program_run.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "platform/scripted_console.h"
+#include "platform/console/scripted_console.h"
 #include "setup/setup_run.h"
 #include "shell/numbers.h"
 

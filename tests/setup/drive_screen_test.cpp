@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "setup/directories.h"
 #include "setup/setup_run.h"
 

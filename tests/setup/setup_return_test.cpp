@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "qelvor/companions.h"
 #include "qelvor/main_menu.h"
 #include "setup/setup_sections.h"

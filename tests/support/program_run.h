@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
-#include "platform/dos_files.h"
+#include "platform/processes/command_interpreter.h"
+#include "platform/console/console.h"
+#include "platform/files/dos_files.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "platform/processes/printer.h"
 #include "platform/scratch_dir.h"
-#include "platform/scripted_console.h"
+#include "platform/console/scripted_console.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"
 #include "qelvor/main_state.h"

@@ -17,10 +17,10 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/command_interpreter.h"
-#include "platform/dos_files.h"
+#include "platform/processes/command_interpreter.h"
+#include "platform/files/dos_files.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "platform/processes/printer.h"
 #include "platform/scratch_dir.h"
 #include "qelvor/sections.h"
 #include "setup/setup_sections.h"

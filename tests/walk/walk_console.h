@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_console.h"
+#include "platform/console/scripted_console.h"
 
 namespace qelvor::walk {
 

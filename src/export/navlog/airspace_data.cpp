@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "export/export_error.h"
-
-#ifndef QELVOR_AIRSPACE_FILE
-#define QELVOR_AIRSPACE_FILE "data/map/AIRSPACE.TXT"
-#endif
+#include "platform/files/bounded_file.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -231,24 +224,14 @@ AirspaceData ParseAirspace(std::string_view text) {
   return data;
 }
 
-std::string AirspaceFilePath() {
-  const char* set = std::getenv("QELVOR_AIRSPACE");
-  return set && *set ? set : QELVOR_AIRSPACE_FILE;
-}
-
 AirspaceData ReadAirspace(const std::string& hostPath) {
   const std::string named = "airspace " + hostPath + ": ";
-  std::ifstream in(hostPath, std::ios::binary);
-  if (!in) throw ExportError(named + std::strerror(errno) + " (set QELVOR_AIRSPACE to the file)");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) throw ExportError(named + "cannot be read");
-  if (static_cast<std::size_t>(size) > kMaxFileBytes) throw ExportError(named + "too large for an airspace file");
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) throw ExportError(named + "cannot be read");
+  const BoundedRead read = ReadRegularHostFile(hostPath, kMaxFileBytes);
+  if (read.tooLarge) throw ExportError(named + "too large for an airspace file");
+  if (!read.Ok())
+    throw ExportError(named + BoundedReadProblem(read, kMaxFileBytes) + " (set QELVOR_AIRSPACE to the file)");
   try {
-    return ParseAirspace(bytes);
+    return ParseAirspace(read.bytes);
   } catch (const ExportError& e) {
     throw ExportError(named + e.what());
   }

@@ -54,9 +54,6 @@ struct AirspaceData {
 /// points, more than the file can hold) throws ExportError naming the line.
 AirspaceData ParseAirspace(std::string_view text);
 
-/// Where the airspace file is: QELVOR_AIRSPACE when set, else the file
-/// shipped with the sources.
-std::string AirspaceFilePath();
 
 /// ParseAirspace of the file; ExportError naming it when it cannot be read.
 AirspaceData ReadAirspace(const std::string& hostPath);

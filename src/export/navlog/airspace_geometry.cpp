@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "route/earth.h"
+
 namespace qelvor::exporting {
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
 // How near a point must be to a great circle, in radians (about 0.02 ft),
 // to count as on it: rounding, not geography.
 constexpr double kOnArc = 1e-12;
@@ -16,7 +17,7 @@ struct Vec3 {
 };
 
 Vec3 ToVector(GeoPoint p) {
-  const double lat = p.lat * kRad, lon = p.lon * kRad;
+  const double lat = p.lat * kRadiansPerDegree, lon = p.lon * kRadiansPerDegree;
   return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
 }
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }

@@ -10,6 +10,7 @@
 
 #include "export/navlog/airspace_list.h"
 #include "export/navlog/map_clip.h"
+#include "route/earth.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -163,7 +164,7 @@ std::vector<PlanePoint> Thinned(const std::vector<PlanePoint>& ring) {
 // in nautical miles around its first point (the ring stays open).
 std::vector<GeoPoint> GeoThinned(const std::vector<GeoPoint>& ring, double toleranceNm) {
   if (ring.size() < 8) return ring;
-  const double k = 60 * std::cos(ring.front().lat * 3.14159265358979323846 / 180);
+  const double k = 60 * std::cos(ring.front().lat * kRadiansPerDegree);
   std::vector<PlanePoint> plane;
   plane.reserve(ring.size() + 1);
   for (const GeoPoint& g : ring) plane.push_back({(g.lon - ring.front().lon) * k, (g.lat - ring.front().lat) * 60});

@@ -2,15 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "export/export_error.h"
 #include "export/navlog/text_lines.h"
-#include "platform/bounded_file.h"
-
-#ifndef QELVOR_MAP_FILE
-#define QELVOR_MAP_FILE "data/map/STATES.TXT"
-#endif
+#include "platform/files/bounded_file.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -50,11 +45,6 @@ std::vector<BoundaryLine> ParseBoundaryLines(std::string_view text) {
     lines.push_back(std::move(points));
   }
   return lines;
-}
-
-std::string BoundaryFilePath() {
-  const char* set = std::getenv("QELVOR_MAP");
-  return set && *set ? set : QELVOR_MAP_FILE;
 }
 
 std::vector<BoundaryLine> ReadBoundaryLines(const std::string& hostPath) {

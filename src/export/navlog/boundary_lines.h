@@ -18,9 +18,6 @@ using BoundaryLine = std::vector<GeoPoint>;
 /// text that is no number throws ExportError naming the line.
 std::vector<BoundaryLine> ParseBoundaryLines(std::string_view text);
 
-/// Where the boundary file is: QELVOR_MAP when set, else the file shipped
-/// with the sources.
-std::string BoundaryFilePath();
 
 /// ParseBoundaryLines of the file; ExportError naming it when it cannot be
 /// read.

@@ -13,7 +13,7 @@
 #include "export/navlog/projection.h"
 #include "export/navlog/winds_aloft.h"
 #include "export/route_export.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "route/route_tables.h"
 #include "wind/wind_triangle.h"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <stdexcept>
@@ -27,15 +28,30 @@
 #include "export/route_loader.h"
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/plan_file.h"
-#include "platform/bounded_file.h"
+#include "platform/files/bounded_file.h"
 #include "platform/failure.h"
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 #include "route/airport_facts.h"
+#include "route/earth.h"
 #include "route/great_circle.h"
+
+#ifndef QELVOR_MAP_FILE
+#define QELVOR_MAP_FILE "data/map/STATES.TXT"
+#endif
+#ifndef QELVOR_AIRSPACE_FILE
+#define QELVOR_AIRSPACE_FILE "data/map/AIRSPACE.TXT"
+#endif
 
 namespace qelvor::exporting {
 namespace {
+
+// The map's files: the one the environment names (QELVOR_MAP,
+// QELVOR_AIRSPACE) when set, else the one shipped with the sources.
+std::string MapFilePath(const char* variable, const char* shipped) {
+  const char* set = std::getenv(variable);
+  return set && *set ? set : shipped;
+}
 
 constexpr const char* kUsage =
     "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
@@ -194,7 +210,8 @@ AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const
   const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
   const ExportPoint alternate = LocateWaypoint(files, dataPath, options.alternate, state);
   const CourseAndDistance leg =
-      GreatCircle(destination.lat, -destination.lon, alternate.lat, -alternate.lon);
+      GreatCircle(destination.lat, WestPositiveLongitude(destination.lon), alternate.lat,
+                  WestPositiveLongitude(alternate.lon));
   return {ChartedName(alternate), std::floor(leg.distanceNm + 0.5)};
 }
 
@@ -295,8 +312,8 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     if (facts) sources.facts = &*facts;
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
     const Navlog navlog = BuildNavlog(log, route, fuel, sources);
-    const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(BoundaryFilePath());
-    const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath());
+    const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(MapFilePath("QELVOR_MAP", QELVOR_MAP_FILE));
+    const AirspaceData airspaceData = ReadAirspace(MapFilePath("QELVOR_AIRSPACE", QELVOR_AIRSPACE_FILE));
     const AirspaceIndex airspaceIndex(airspaceData);
     const NavlogAirspace airspace{airspaceData, airspaceIndex,
                                   ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};

@@ -3,30 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace qelvor::exporting {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
 constexpr double kMaxLat = 89.9;
 
 double ClampLat(double lat) { return std::clamp(lat, -kMaxLat, kMaxLat); }
 
 // tan(pi/4 + phi/2), the isometric latitude's exponential.
-double T(double latRad) { return std::tan(kPi / 4 + latRad / 2); }
+double T(double latRad) { return std::tan(std::numbers::pi / 4 + latRad / 2); }
 
 struct Vec3 {
   double x, y, z;
 };
 
 Vec3 ToVector(GeoPoint p) {
-  const double lat = p.lat * kRad, lon = p.lon * kRad;
+  const double lat = p.lat * kRadiansPerDegree, lon = p.lon * kRadiansPerDegree;
   return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
 }
 
 GeoPoint ToGeo(Vec3 v) {
-  return {std::atan2(v.z, std::hypot(v.x, v.y)) / kRad, std::atan2(v.y, v.x) / kRad};
+  return {std::atan2(v.z, std::hypot(v.x, v.y)) / kRadiansPerDegree, std::atan2(v.y, v.x) / kRadiansPerDegree};
 }
 
 // The angle between two points seen from the earth's centre, in radians;
@@ -46,7 +45,7 @@ double WrapLongitude(double lon) {
 }
 
 LambertConic::LambertConic(double lat1, double lat2, double lat0, double lon0) : lon0_(lon0) {
-  const double p1 = ClampLat(lat1) * kRad, p2 = ClampLat(lat2) * kRad;
+  const double p1 = ClampLat(lat1) * kRadiansPerDegree, p2 = ClampLat(lat2) * kRadiansPerDegree;
   if (std::abs(p1 - p2) < 1e-9) {
     n_ = std::sin(p1);
   } else {
@@ -56,10 +55,10 @@ LambertConic::LambertConic(double lat1, double lat2, double lat0, double lon0) :
     // The cone opens into a cylinder: Mercator, true to scale on lat1.
     n_ = 0;
     f_ = std::cos(p1);
-    rho0_ = kEarthRadiusNm * f_ * std::log(T(ClampLat(lat0) * kRad));
+    rho0_ = kEarthRadiusNm * f_ * std::log(T(ClampLat(lat0) * kRadiansPerDegree));
   } else {
     f_ = std::cos(p1) * std::pow(T(p1), n_) / n_;
-    rho0_ = Rho(ClampLat(lat0) * kRad);
+    rho0_ = Rho(ClampLat(lat0) * kRadiansPerDegree);
   }
 }
 
@@ -68,8 +67,8 @@ double LambertConic::Rho(double latRad) const {
 }
 
 PlanePoint LambertConic::Project(GeoPoint p) const {
-  const double lat = ClampLat(p.lat) * kRad;
-  const double dLon = WrapLongitude(p.lon - lon0_) * kRad;
+  const double lat = ClampLat(p.lat) * kRadiansPerDegree;
+  const double dLon = WrapLongitude(p.lon - lon0_) * kRadiansPerDegree;
   if (n_ == 0)
     return {kEarthRadiusNm * f_ * dLon, kEarthRadiusNm * f_ * std::log(T(lat)) - rho0_};
   const double rho = Rho(lat), theta = n_ * dLon;
@@ -78,26 +77,22 @@ PlanePoint LambertConic::Project(GeoPoint p) const {
 
 GeoPoint LambertConic::Unproject(PlanePoint p) const {
   if (n_ == 0) {
-    const double lon = lon0_ + p.x / (kEarthRadiusNm * f_) / kRad;
-    const double lat = 2 * std::atan(std::exp((p.y + rho0_) / (kEarthRadiusNm * f_))) - kPi / 2;
-    return {lat / kRad, WrapLongitude(lon)};
+    const double lon = lon0_ + p.x / (kEarthRadiusNm * f_) / kRadiansPerDegree;
+    const double lat = 2 * std::atan(std::exp((p.y + rho0_) / (kEarthRadiusNm * f_))) - std::numbers::pi / 2;
+    return {lat / kRadiansPerDegree, WrapLongitude(lon)};
   }
   const double s = n_ > 0 ? 1.0 : -1.0;
   const double dy = rho0_ - p.y;
   const double rho = s * std::hypot(p.x, dy);
   const double theta = std::atan2(s * p.x, s * dy);
-  const double lat = 2 * std::atan(std::pow(kEarthRadiusNm * f_ / rho, 1 / n_)) - kPi / 2;
-  return {lat / kRad, WrapLongitude(lon0_ + theta / n_ / kRad)};
+  const double lat = 2 * std::atan(std::pow(kEarthRadiusNm * f_ / rho, 1 / n_)) - std::numbers::pi / 2;
+  return {lat / kRadiansPerDegree, WrapLongitude(lon0_ + theta / n_ / kRadiansPerDegree)};
 }
 
 double LambertConic::ScaleFactor(double lat) const {
-  const double phi = ClampLat(lat) * kRad;
+  const double phi = ClampLat(lat) * kRadiansPerDegree;
   if (n_ == 0) return f_ / std::cos(phi);
   return n_ * Rho(phi) / (kEarthRadiusNm * std::cos(phi));
-}
-
-double GreatCircleNm(GeoPoint a, GeoPoint b) {
-  return CentralAngle(ToVector(a), ToVector(b)) * kEarthRadiusNm;
 }
 
 std::vector<GeoPoint> GreatCirclePoints(GeoPoint a, GeoPoint b, double stepNm) {

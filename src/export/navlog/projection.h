@@ -9,10 +9,9 @@
 
 #include <vector>
 
-namespace qelvor::exporting {
+#include "route/earth.h"
 
-/// The earth's radius in nautical miles: a minute of arc is one mile.
-inline constexpr double kEarthRadiusNm = 10800.0 / 3.14159265358979323846;
+namespace qelvor::exporting {
 
 struct GeoPoint {
   double lat = 0;
@@ -60,9 +59,6 @@ class LambertConic {
 /// Points along the great circle from a to b, both included, no two more
 /// than stepNm apart (a minimum of one step).
 std::vector<GeoPoint> GreatCirclePoints(GeoPoint a, GeoPoint b, double stepNm);
-
-/// Great-circle distance in nautical miles.
-double GreatCircleNm(GeoPoint a, GeoPoint b);
 
 /// The rectangle of the page a map is drawn in, in points.
 struct PageRect {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/command_line.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/failure.h"
-#include "platform/host_io.h"
-#include "platform/printer.h"
-#include "platform/process_interpreter.h"
+#include "platform/files/host_io.h"
+#include "platform/processes/printer.h"
+#include "platform/processes/process_interpreter.h"
 #include "platform/terminal/terminal_console.h"
 
 namespace qelvor {

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ansi_screen.h"
+#include "platform/console/ansi_screen.h"
 #include "platform/cp437.h"
 #include "platform/descriptor_wait.h"
 #include "platform/terminal/terminal_signals.h"

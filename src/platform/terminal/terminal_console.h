@@ -16,11 +16,11 @@
 
 #include <termios.h>
 
-#include "platform/console.h"
-#include "platform/input_queue.h"
-#include "platform/key_decoder.h"
+#include "platform/console/console.h"
+#include "platform/console/input_queue.h"
+#include "platform/console/key_decoder.h"
 #include "platform/monotonic_clock.h"
-#include "platform/terminal_colors.h"
+#include "platform/console/terminal_colors.h"
 
 struct screen;  // curses
 

@@ -128,6 +128,25 @@ std::size_t EntryAt(const LegAirspace& leg, const std::string& name) {
   return static_cast<std::size_t>(at - leg.entries.begin());
 }
 
+TEST(AirspaceFile, WhatCannotBeReadIsNamedWithTheWayToNameAnother) {
+  const struct {
+    std::string path, problem;
+  } kCases[] = {
+      {testing::SourcePath("data/map/AIRSPACE.TXT.missing"), "No such file or directory"},
+      {testing::SourcePath("data/map"), "a directory, not a file"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    try {
+      ReadAirspace(c.path);
+      ADD_FAILURE() << "read";
+    } catch (const ExportError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "airspace " + c.path + ": " + c.problem + " (set QELVOR_AIRSPACE to the file)");
+    }
+  }
+}
+
 TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
   const AirspaceData data = ReadAirspace(testing::SourcePath("data/map/AIRSPACE.TXT"));
   const AirspaceIndex index(data);

@@ -10,12 +10,18 @@
 #include "export/navlog/map_clip.h"
 #include "export/navlog/navlog_map.h"
 #include "export/route_loader.h"
+#include "route/earth.h"
+#include "route/great_circle.h"
 #include "support/program_run.h"
 
 namespace qelvor::exporting {
 namespace {
 
 using Line = std::vector<PlanePoint>;
+
+double DistanceNm(GeoPoint a, GeoPoint b) {
+  return GreatCircle(a.lat, WestPositiveLongitude(a.lon), b.lat, WestPositiveLongitude(b.lon)).distanceNm;
+}
 
 TEST(ClipPolyline, KeepsWhatIsInsideTheFrame) {
   const PageRect r{0, 0, 10, 10};
@@ -73,9 +79,9 @@ TEST(BoundaryLines, TheShippedFileIsSmallAndCoversTheStates) {
       EXPECT_LE(p.lat, 72);
       EXPECT_GE(p.lon, -180);
       EXPECT_LE(p.lon, 180);
-      orlando = orlando || GreatCircleNm(p, {28.5, -81.3}) < 60;
-      anchorage = anchorage || GreatCircleNm(p, {61.2, -150}) < 30;
-      honolulu = honolulu || GreatCircleNm(p, {21.3, -157.9}) < 30;
+      orlando = orlando || DistanceNm(p, {28.5, -81.3}) < 60;
+      anchorage = anchorage || DistanceNm(p, {61.2, -150}) < 30;
+      honolulu = honolulu || DistanceNm(p, {21.3, -157.9}) < 30;
     }
   }
   EXPECT_TRUE(orlando && anchorage && honolulu);

@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "export/navlog/leg_winds.h"
+#include "route/earth.h"
+#include "route/great_circle.h"
 
 namespace qelvor::exporting {
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180;
+// The flight log's own great-circle distance, for points of the map.
+double DistanceNm(GeoPoint a, GeoPoint b) {
+  return GreatCircle(a.lat, WestPositiveLongitude(a.lon), b.lat, WestPositiveLongitude(b.lon)).distanceNm;
+}
 
 double PlaneDistance(PlanePoint a, PlanePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -31,12 +36,12 @@ double DistanceToPolyline(PlanePoint p, const std::vector<PlanePoint>& line) {
 // The great-circle midpoint by vector sum, apart from the code under test.
 GeoPoint Midpoint(GeoPoint a, GeoPoint b) {
   auto v = [](GeoPoint g) {
-    return std::array<double, 3>{std::cos(g.lat * kRad) * std::cos(g.lon * kRad),
-                                 std::cos(g.lat * kRad) * std::sin(g.lon * kRad), std::sin(g.lat * kRad)};
+    return std::array<double, 3>{std::cos(g.lat * kRadiansPerDegree) * std::cos(g.lon * kRadiansPerDegree),
+                                 std::cos(g.lat * kRadiansPerDegree) * std::sin(g.lon * kRadiansPerDegree), std::sin(g.lat * kRadiansPerDegree)};
   };
   const auto va = v(a), vb = v(b);
   const double x = va[0] + vb[0], y = va[1] + vb[1], z = va[2] + vb[2];
-  return {std::atan2(z, std::hypot(x, y)) / kRad, std::atan2(y, x) / kRad};
+  return {std::atan2(z, std::hypot(x, y)) / kRadiansPerDegree, std::atan2(y, x) / kRadiansPerDegree};
 }
 
 struct Parallels {
@@ -62,10 +67,10 @@ TEST(LambertConic, StandardParallelsKeepTheirScale) {
       // and along the meridian come out as long as on the sphere.
       const double alongParallel =
           PlaneDistance(conic.Project({lat, -100.005}), conic.Project({lat, -99.995}));
-      EXPECT_NEAR(alongParallel, kEarthRadiusNm * std::cos(lat * kRad) * 0.01 * kRad, 1e-6);
+      EXPECT_NEAR(alongParallel, kEarthRadiusNm * std::cos(lat * kRadiansPerDegree) * 0.01 * kRadiansPerDegree, 1e-6);
       const double alongMeridian =
           PlaneDistance(conic.Project({lat - 0.005, -100}), conic.Project({lat + 0.005, -100}));
-      EXPECT_NEAR(alongMeridian, kEarthRadiusNm * 0.01 * kRad, 1e-5);
+      EXPECT_NEAR(alongMeridian, kEarthRadiusNm * 0.01 * kRadiansPerDegree, 1e-5);
     }
     if (c.lat1 != c.lat2) {
       EXPECT_LT(conic.ScaleFactor((c.lat1 + c.lat2) / 2), 1.0);
@@ -123,7 +128,7 @@ TEST(MapFrame, TheRouteFallsInsideTheDrawingArea) {
       }
     const bool fillsWidth = maxX - minX > area.width - 2 * margin - 1e-6;
     const bool fillsHeight = maxY - minY > area.height - 2 * margin - 1e-6;
-    const double span = GreatCircleNm(r.points.front(), r.points.back());
+    const double span = DistanceNm(r.points.front(), r.points.back());
     if (span > 30) {
       EXPECT_TRUE(fillsWidth || fillsHeight);
     }
@@ -166,13 +171,13 @@ TEST(GreatCircle, PointsAreAtMostOneStepApartAndKeepTheEnds) {
   EXPECT_NEAR(points.back().lon, b.lon, 1e-12);
   double sum = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const double step = GreatCircleNm(points[i], points[i + 1]);
+    const double step = DistanceNm(points[i], points[i + 1]);
     EXPECT_LE(step, 10 + 1e-9);
     sum += step;
   }
   // 2,361 NM by the great circle (3437.7 NM x the central angle).
-  EXPECT_NEAR(sum, GreatCircleNm(a, b), 1e-6);
-  EXPECT_NEAR(GreatCircleNm(a, b), 2361, 5);
+  EXPECT_NEAR(sum, DistanceNm(a, b), 1e-6);
+  EXPECT_NEAR(DistanceNm(a, b), 2361, 5);
   EXPECT_EQ(GreatCirclePoints(a, a, 10).size(), 2u);
 }
 
