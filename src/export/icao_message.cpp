@@ -341,14 +341,6 @@ const AirportFacts* ByIcaoId(const std::optional<AirportFactsTable>& facts,
 
 }  // namespace
 
-DateTime UtcClock::Now() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  return DateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                  utc.tm_hour,        utc.tm_min,     utc.tm_sec};
-}
-
 std::string IcaoPosition(double latNorth, double lonEast) {
   const long lat = WholeMinutes(latNorth);
   const long lon = WholeMinutes(lonEast);

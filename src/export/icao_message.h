@@ -74,12 +74,6 @@ struct IcaoFiling {
   std::string note;  // "# ..."
 };
 
-/// The host's clock in UTC, for the date of flight.
-class UtcClock : public Clock {
- public:
-  DateTime Now() const override;
-};
-
 /// A position in the 11-character form of the message, ddmmNdddmmW,
 /// rounded to the nearest whole minute ("2758N08033W").
 std::string IcaoPosition(double latNorth, double lonEast);

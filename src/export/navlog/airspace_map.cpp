@@ -121,11 +121,11 @@ double SegmentDistance2(PlanePoint p, PlanePoint a, PlanePoint b) {
   return ex * ex + ey * ey;
 }
 
-// The points of the line Douglas-Peucker keeps at `tolerance`; its ends
+// Which points of the line Douglas-Peucker keeps at `tolerance`; its ends
 // always stay.
-std::vector<PlanePoint> ThinnedLine(const std::vector<PlanePoint>& line, double tolerance) {
-  if (line.size() < 3) return line;
+std::vector<bool> KeptPoints(const std::vector<PlanePoint>& line, double tolerance) {
   std::vector<bool> keep(line.size(), false);
+  if (line.empty()) return keep;
   keep.front() = keep.back() = true;
   std::vector<std::pair<std::size_t, std::size_t>> stack{{0, line.size() - 1}};
   while (!stack.empty()) {
@@ -146,6 +146,13 @@ std::vector<PlanePoint> ThinnedLine(const std::vector<PlanePoint>& line, double 
       stack.push_back({index, last});
     }
   }
+  return keep;
+}
+
+// The points of the line Douglas-Peucker keeps at `tolerance`.
+std::vector<PlanePoint> ThinnedLine(const std::vector<PlanePoint>& line, double tolerance) {
+  if (line.size() < 3) return line;
+  const std::vector<bool> keep = KeptPoints(line, tolerance);
   std::vector<PlanePoint> kept;
   for (std::size_t i = 0; i < line.size(); ++i)
     if (keep[i]) kept.push_back(line[i]);
@@ -169,27 +176,7 @@ std::vector<GeoPoint> GeoThinned(const std::vector<GeoPoint>& ring, double toler
   plane.reserve(ring.size() + 1);
   for (const GeoPoint& g : ring) plane.push_back({(g.lon - ring.front().lon) * k, (g.lat - ring.front().lat) * 60});
   plane.push_back(plane.front());
-  std::vector<bool> keep(plane.size(), false);
-  keep.front() = keep.back() = true;
-  std::vector<std::pair<std::size_t, std::size_t>> stack{{0, plane.size() - 1}};
-  while (!stack.empty()) {
-    const auto [first, last] = stack.back();
-    stack.pop_back();
-    double worst = 0;
-    std::size_t index = 0;
-    for (std::size_t i = first + 1; i < last; ++i) {
-      const double d = SegmentDistance2(plane[i], plane[first], plane[last]);
-      if (d > worst) {
-        worst = d;
-        index = i;
-      }
-    }
-    if (index > 0 && worst > toleranceNm * toleranceNm) {
-      keep[index] = true;
-      stack.push_back({first, index});
-      stack.push_back({index, last});
-    }
-  }
+  const std::vector<bool> keep = KeptPoints(plane, toleranceNm);
   std::vector<GeoPoint> kept;
   for (std::size_t i = 0; i < ring.size(); ++i)
     if (keep[i]) kept.push_back(ring[i]);

@@ -93,7 +93,14 @@ class Clock {
   virtual DateTime Now() const = 0;
 };
 
+/// The host's local time, as the screens and reports show it.
 class SystemClock : public Clock {
+ public:
+  DateTime Now() const override;
+};
+
+/// The host's clock in UTC, as a flight plan's times are given.
+class UtcClock : public Clock {
  public:
   DateTime Now() const override;
 };
