@@ -103,7 +103,8 @@ plan form and the cost of the flight. mostra10 computes weight and balance,
 qelsetup sets colours, windows and drives. qelvor-export writes a saved
 flight log as GPX, as a flight-plan file for panel GPS units, as the ICAO
 flight-plan message for Flight Service, or as a kneeboard navigation log
-(PDF) with the fuel reserve and a map of the route. qelvor-print turns the
+(PDF) with headings and ground speeds in the forecast wind, the fuel
+reserve, the airspace along the route and a map. qelvor-print turns the
 printed reports into PDF pages.
 .
 Each pilot's files live in ~/.local/share/qelvor, made on first use.
