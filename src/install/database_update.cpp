@@ -46,13 +46,16 @@ std::string Read(const std::string& path, std::size_t limit = std::string::npos)
 }
 
 // The entries of a folder matching a DOS pattern, by upper-case name ->
-// name as found.
+// name as found. Only names DOS could use, as the programs list them: the
+// temporary file a killed write left (".QELVOR-...-FL.FIL") is no state
+// file.
 std::map<std::string, std::string> Listing(const std::string& folder, const char* pattern) {
   std::map<std::string, std::string> out;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file() && MatchesDosPattern(name, pattern)) out[ToUpperDos(name)] = name;
+    if (it->is_regular_file() && IsValidDosName(name) && MatchesDosPattern(name, pattern))
+      out[ToUpperDos(name)] = name;
   }
   return out;
 }
@@ -183,6 +186,9 @@ void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update
   std::error_code error;
   fs::create_directories(record, error);
   if (error) throw std::runtime_error(record + ": " + error.message());
+  // What a renewal killed halfway left goes first.
+  RemoveAbandonedTemporaries(folder, "");
+  RemoveAbandonedTemporaries(record, "");
   const std::string prefix = std::string(kShippedRecord) + "/";
   const std::string marker = prefix + kFacts;
   auto put = [&](const std::string& name, const std::string& bytes) {

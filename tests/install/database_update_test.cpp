@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "disk/state_file.h"
 #include "install/pilot_folder.h"
@@ -99,6 +103,56 @@ TEST(DatabaseUpdate, ADiskFullHalfwayLeavesEveryFileWholeAndTheNextRunFinishes) 
     EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
     EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
     EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
+  }
+}
+
+// A process killed outright while it writes, at a cut after `room` bytes:
+// the write function ends it with SIGKILL, which nothing can catch.
+WriteFunction KilledAfter(std::size_t room) {
+  return [room](int fd, const void* data, std::size_t size, off_t offset) mutable -> ssize_t {
+    if (room == 0) ::raise(SIGKILL);
+    const std::size_t n = std::min(room, size);
+    room -= n;
+    return ::pwrite(fd, data, n, offset);
+  };
+}
+
+TEST(DatabaseUpdate, AKillHalfwayLeavesEveryFileWholeAndTheNextRunFinishes) {
+  constexpr char kGeorgia[] = "ATL,ATLANTA INTL,33,38,84,26,5,\r\n";
+  const DatabaseFiles now{{{"FL.FIL", kNewShipped}, {"GA.FIL", "ATL,ATLANTA INTL,33,38.4,84,25.7,5,\r\n"}},
+                          kNewFacts};
+  const std::string legacy = Fingerprints("FL", kOldShipped) + Fingerprints("GA", kGeorgia);
+  for (std::size_t room : {0, 60, 150, 400}) {
+    SCOPED_TRACE(room);
+    ScratchDir dir;
+    dir.MakeDirs("copy");
+    dir.Put("copy/FL.FIL", kSortedCopy);
+    dir.Put("copy/GA.FIL", kGeorgia);
+    const DatabaseUpdate update = PlanDatabaseUpdate(dir / "copy", now, legacy);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      try {
+        ApplyDatabaseUpdate(dir / "copy", update, KilledAfter(room));
+      } catch (...) {
+      }
+      ::_exit(0);  // not reached while the cut lies inside the files
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::string fl = dir.Get("copy/FL.FIL");
+    const std::string ga = dir.Get("copy/GA.FIL");
+    EXPECT_TRUE(fl == kSortedCopy || fl == kRenewed) << fl;
+    EXPECT_TRUE(ga == kGeorgia || ga == now.stateFiles.at("GA.FIL")) << ga;
+    ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy));
+    EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
+    EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
+    EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
+    // Broke: the killed write's temporary file counted as a state file,
+    // and every later renewal failed on it.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "copy"))
+      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
   }
 }
 
