@@ -78,34 +78,6 @@ TEST(DatabaseUpdate, AFolderFromBeforeTheRecordKeepsThePilotsWaypointsSorted) {
   EXPECT_FALSE(std::filesystem::exists(dir / "copy/SHIPPED/GA.FIL"));
 }
 
-TEST(DatabaseUpdate, ADiskFullHalfwayLeavesEveryFileWholeAndTheNextRunFinishes) {
-  constexpr char kGeorgia[] = "ATL,ATLANTA INTL,33,38,84,26,5,\r\n";
-  const DatabaseFiles now{{{"FL.FIL", kNewShipped}, {"GA.FIL", "ATL,ATLANTA INTL,33,38.4,84,25.7,5,\r\n"}},
-                          kNewFacts};
-  const std::string legacy = Fingerprints("FL", kOldShipped) + Fingerprints("GA", kGeorgia);
-  // Room for the first file and part of the next, for every cut in turn.
-  for (std::size_t room : {0, 60, 150, 400, 100000}) {
-    SCOPED_TRACE(room);
-    ScratchDir dir;
-    dir.MakeDirs("copy");
-    dir.Put("copy/FL.FIL", kSortedCopy);
-    dir.Put("copy/GA.FIL", kGeorgia);
-    try {
-      ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy),
-                          DiskWithRoom(room));
-    } catch (const std::runtime_error&) {
-    }
-    const std::string fl = dir.Get("copy/FL.FIL");
-    const std::string ga = dir.Get("copy/GA.FIL");
-    EXPECT_TRUE(fl == kSortedCopy || fl == kRenewed) << fl;
-    EXPECT_TRUE(ga == kGeorgia || ga == now.stateFiles.at("GA.FIL")) << ga;
-    ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy));
-    EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
-    EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
-    EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
-  }
-}
-
 // A process killed outright while it writes, at a cut after `room` bytes:
 // the write function ends it with SIGKILL, which nothing can catch.
 WriteFunction KilledAfter(std::size_t room) {
@@ -117,42 +89,59 @@ WriteFunction KilledAfter(std::size_t room) {
   };
 }
 
-TEST(DatabaseUpdate, AKillHalfwayLeavesEveryFileWholeAndTheNextRunFinishes) {
+// Writes the update in a child that SIGKILL ends after `room` bytes.
+void ApplyKilledAfter(const std::string& folder, const DatabaseUpdate& update, std::size_t room) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    try {
+      ApplyDatabaseUpdate(folder, update, KilledAfter(room));
+    } catch (...) {
+    }
+    ::_exit(0);  // not reached while the cut lies inside the files
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
+
+TEST(DatabaseUpdate, ARenewalCutShortLeavesEveryFileWholeAndTheNextRunFinishes) {
   constexpr char kGeorgia[] = "ATL,ATLANTA INTL,33,38,84,26,5,\r\n";
   const DatabaseFiles now{{{"FL.FIL", kNewShipped}, {"GA.FIL", "ATL,ATLANTA INTL,33,38.4,84,25.7,5,\r\n"}},
                           kNewFacts};
   const std::string legacy = Fingerprints("FL", kOldShipped) + Fingerprints("GA", kGeorgia);
-  for (std::size_t room : {0, 60, 150, 400}) {
-    SCOPED_TRACE(room);
-    ScratchDir dir;
-    dir.MakeDirs("copy");
-    dir.Put("copy/FL.FIL", kSortedCopy);
-    dir.Put("copy/GA.FIL", kGeorgia);
-    const DatabaseUpdate update = PlanDatabaseUpdate(dir / "copy", now, legacy);
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-      try {
-        ApplyDatabaseUpdate(dir / "copy", update, KilledAfter(room));
-      } catch (...) {
+  // Room for the first file and part of the next, for every cut in turn,
+  // by a full disk and by a kill.
+  for (const bool kill : {false, true}) {
+    for (std::size_t room : {0, 60, 150, 400, 100000}) {
+      if (kill && room == 100000) continue;  // the whole renewal fits: nothing to kill
+      SCOPED_TRACE(std::string(kill ? "killed" : "disk full") + " after " + std::to_string(room));
+      ScratchDir dir;
+      dir.MakeDirs("copy");
+      dir.Put("copy/FL.FIL", kSortedCopy);
+      dir.Put("copy/GA.FIL", kGeorgia);
+      const DatabaseUpdate update = PlanDatabaseUpdate(dir / "copy", now, legacy);
+      if (kill) {
+        ApplyKilledAfter(dir / "copy", update, room);
+      } else {
+        try {
+          ApplyDatabaseUpdate(dir / "copy", update, DiskWithRoom(room));
+        } catch (const std::runtime_error&) {
+        }
       }
-      ::_exit(0);  // not reached while the cut lies inside the files
+      const std::string fl = dir.Get("copy/FL.FIL");
+      const std::string ga = dir.Get("copy/GA.FIL");
+      EXPECT_TRUE(fl == kSortedCopy || fl == kRenewed) << fl;
+      EXPECT_TRUE(ga == kGeorgia || ga == now.stateFiles.at("GA.FIL")) << ga;
+      ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy));
+      EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
+      EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
+      EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
+      // Broke: a killed write's temporary file counted as a state file, and
+      // every later renewal failed on it.
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "copy"))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    const std::string fl = dir.Get("copy/FL.FIL");
-    const std::string ga = dir.Get("copy/GA.FIL");
-    EXPECT_TRUE(fl == kSortedCopy || fl == kRenewed) << fl;
-    EXPECT_TRUE(ga == kGeorgia || ga == now.stateFiles.at("GA.FIL")) << ga;
-    ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", now, legacy));
-    EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
-    EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
-    EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
-    // Broke: the killed write's temporary file counted as a state file,
-    // and every later renewal failed on it.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "copy"))
-      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
   }
 }
 
