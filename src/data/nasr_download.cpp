@@ -3,12 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/files/dos_names.h"
 
 namespace qelvor::data {
 namespace {
@@ -16,12 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTables[] = {"APT_BASE.csv", "NAV_BASE.csv", "FRQ.csv", "APT_RWY.csv"};
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // The file name of a zip entry or path, without its folders.
 std::string BaseName(std::string_view name) {
@@ -99,7 +94,7 @@ std::vector<std::pair<std::string, zip_uint64_t>> Entries(zip_t* archive) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
-    if (name != nullptr) out.emplace_back(Upper(BaseName(name)), static_cast<zip_uint64_t>(i));
+    if (name != nullptr) out.emplace_back(ToUpperDos(BaseName(name)), static_cast<zip_uint64_t>(i));
   }
   return out;
 }
@@ -119,7 +114,7 @@ NasrTables FromZip(const std::string& bytes, const std::string& what, std::ostre
   const auto entries = Entries(archive.get());
   auto find = [&](std::string_view name) -> const std::pair<std::string, zip_uint64_t>* {
     for (const auto& entry : entries) {
-      if (entry.first == Upper(name)) return &entry;
+      if (entry.first == ToUpperDos(name)) return &entry;
     }
     return nullptr;
   };
@@ -161,7 +156,7 @@ NasrTables ReadNasrDownload(const std::string& path, std::ostream& progress) {
     for (const char* table : kTables) {
       std::string found;
       for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-        if (Upper(it->path().filename().string()) == Upper(table)) found = it->path().string();
+        if (ToUpperDos(it->path().filename().string()) == ToUpperDos(table)) found = it->path().string();
       }
       if (found.empty()) {
         if (std::string_view(table) == "APT_RWY.csv") continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/dos_names.h"
 #include "platform/shown_text.h"
 
 namespace qelvor::exporting {
@@ -20,11 +21,7 @@ inline constexpr std::size_t kIcaoFreeTextLimit = 100;
 // files of the tool give their own.
 namespace icao {
 
-inline std::string Upper(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+inline std::string Upper(std::string_view text) { return ToUpperDos(text); }
 
 inline std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');

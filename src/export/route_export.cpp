@@ -128,6 +128,8 @@ std::string GpxDocument(const ExportRoute& route) {
   gpx->SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
   gpx->SetAttribute("xsi:schemaLocation",
                     "http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd");
+  // The schema puts metadata before the route.
+  if (!route.cycles.empty()) AddText(gpx->InsertNewChildElement("metadata"), "desc", route.cycles);
   tinyxml2::XMLElement* rte = gpx->InsertNewChildElement("rte");
   AddText(rte, "name", route.name);
   for (std::size_t i = 0; i < route.points.size(); ++i) {
@@ -150,6 +152,9 @@ std::string GpxDocument(const ExportRoute& route) {
 std::string FplDocument(const ExportRoute& route) {
   tinyxml2::XMLDocument doc;
   doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"utf-8\""));
+  // The format has no element for it: the cycles go in a comment, which
+  // every reader passes over.
+  if (!route.cycles.empty()) doc.InsertEndChild(doc.NewComment((" " + ExportText(route.cycles) + " ").c_str()));
   tinyxml2::XMLElement* plan = doc.NewElement("flight-plan");
   doc.InsertEndChild(plan);
   plan->SetAttribute("xmlns", "http://www8.garmin.com/xmlschemas/FlightPlan/v1");

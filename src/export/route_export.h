@@ -39,6 +39,7 @@ struct ExportRoute {
   std::string name;                 // the log's file name, "ORL-PBI"
   std::vector<ExportPoint> points;  // in flying order
   std::vector<ExportLeg> legs;      // legs[i] runs from points[i] to points[i + 1]
+  std::string cycles;  // the database's CyclesSentence; empty when it has no facts file
 };
 
 /// Decimal degrees of a database record, north and east positive. Degrees

@@ -1,10 +1,12 @@
 #include "export/route_loader.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "disk/flight_log_files.h"
 #include "platform/failure.h"
+#include "route/airport_facts.h"
 #include "shell/configuration.h"
 #include "shell/numbers.h"
 
@@ -71,6 +73,14 @@ ExportRoute RouteOfLog(const DosFiles& files, const std::string& dataPath,
     route.points.push_back(Locate(files, dataPath, log.waypointIdent[n], log.waypointState[n]));
     if (i <= legs)
       route.legs.push_back({log.legTrueCourse[n], log.legDistance[n], log.legMagCourse[n]});
+  }
+  // The positions are what the facts name a cycle for; a database without
+  // a readable facts file still gives its route, naming none.
+  try {
+    if (const std::optional<AirportFactsTable> facts = ReadAirportFacts(files, dataPath))
+      route.cycles = CyclesSentence(*facts);
+  } catch (const Failure&) {
+  } catch (const std::runtime_error&) {
   }
   return route;
 }

@@ -50,6 +50,11 @@ bool SameState(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string CyclesSentence(const AirportFactsTable& table) {
+  return "Waypoint database: airports of the " + table.cycle + " NASR cycle, VORs of the " +
+         table.navaidCycle + " cycle.";
+}
+
 std::string AirportFactsFileName(const std::string& dataPath) { return dataPath + "FACTS.TXT"; }
 
 AirportFactsTable ParseAirportFacts(std::string_view bytes) {

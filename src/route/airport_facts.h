@@ -52,6 +52,11 @@ struct AirportFactsTable {
   std::vector<AirportFacts> airports;
 };
 
+/// The sentence a document made from the database names its cycles with:
+/// "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the
+/// 2026-04-16 cycle."
+std::string CyclesSentence(const AirportFactsTable& table);
+
 /// The DOS name of the facts file under a data path: data path + "FACTS.TXT".
 std::string AirportFactsFileName(const std::string& dataPath);
 

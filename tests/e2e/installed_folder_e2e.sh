@@ -15,9 +15,7 @@ tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
    PATH='$prefix/bin:/usr/bin:/bin' TERM=xterm-256color qelvor; echo \"[exit \$?]\"; sleep 30"
 to_main_menu
 orlando_tampa_log
-keys 7
-wait_for "D I S K  O P E R A T I O N S"
-keys 3
+save_flight_log ORL-TPA "$data"
 wait_for_file "$data/ORL-TPA" " 2 ,ORL,fl,TPA,fl, 242 , 72 "
 keys Escape
 wait_for "M E N U"

@@ -401,13 +401,14 @@ entry() {
   keys Enter
 }
 
-# save_flight_log NAME: from the main menu, disk-menu item 3 saves the log
-# in force; waits until the file NAME of the working directory holds it.
+# save_flight_log NAME [FOLDER]: from the main menu, disk-menu item 3 saves
+# the log in force; waits until the file NAME of FOLDER (the working
+# directory unless given) holds it.
 save_flight_log() {
   keys 7
   wait_for "D I S K  O P E R A T I O N S"
   keys 3
-  wait_for_nonempty "$work/run/$1"
+  wait_for_nonempty "${2:-$work/run}/$1"
 }
 
 # hanging_printer: the printer becomes a command that takes nothing and

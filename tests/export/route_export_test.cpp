@@ -95,6 +95,23 @@ TEST(RouteExport, GpxEscapesNamesAndKeepsTheRouteOrder) {
   EXPECT_EQ(pt->FirstChildElement("cmt"), nullptr);  // the destination starts no leg
 }
 
+TEST(RouteExport, BothFilesNameTheDatabasesCycles) {
+  ExportRoute route = SmallRoute();
+  for (const std::string& document : {GpxDocument(route), FplDocument(route)})
+    EXPECT_EQ(document.find("cycle"), std::string::npos) << document;  // no facts: no cycle
+  route.cycles = "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.";
+  tinyxml2::XMLDocument gpx;
+  ASSERT_EQ(gpx.Parse(GpxDocument(route).c_str()), tinyxml2::XML_SUCCESS);
+  // GPX puts metadata first, before the route.
+  const tinyxml2::XMLElement* first = gpx.FirstChildElement("gpx")->FirstChildElement();
+  EXPECT_STREQ(first->Name(), "metadata");
+  EXPECT_STREQ(first->FirstChildElement("desc")->GetText(), route.cycles.c_str());
+  const std::string fpl = FplDocument(route);
+  tinyxml2::XMLDocument plan;
+  ASSERT_EQ(plan.Parse(fpl.c_str()), tinyxml2::XML_SUCCESS);
+  EXPECT_NE(fpl.find("<!-- " + route.cycles + " -->"), std::string::npos) << fpl;
+}
+
 TEST(RouteExport, CodePage437TextsComeOutAsWellFormedUtf8) {
   // A hand-entered "CAFÉ" is byte 0x90 in the state file; a control byte
   // in a name has no place in XML.

@@ -30,6 +30,7 @@
 #include "flightplan/plan_file.h"
 #include "platform/files/bounded_file.h"
 #include "platform/failure.h"
+#include "platform/files/dos_names.h"
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 #include "route/airport_facts.h"
@@ -105,12 +106,6 @@ std::optional<AltitudeWind> GivenWind(std::string_view text) {
   wind.speed = *speed;
   wind.direction = *speed == 0 ? 0 : *direction == 0 ? 360 : *direction;
   return wind;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 // A positive, finite decimal number and nothing else.
@@ -274,9 +269,9 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     } else if (*arg == "--winds") {
       if (const auto given = args.ValueOf(*arg)) options.windsFile = *given;
     } else if (*arg == "--alternate") {
-      if (const auto given = args.ValueOf(*arg)) options.alternate = Upper(std::string(*given));
+      if (const auto given = args.ValueOf(*arg)) options.alternate = ToUpperDos(*given);
     } else if (*arg == "--alternate-state") {
-      if (const auto given = args.ValueOf(*arg)) options.alternateState = Upper(std::string(*given));
+      if (const auto given = args.ValueOf(*arg)) options.alternateState = ToUpperDos(*given);
     } else if (ToolArguments::IsOption(*arg)) {
       args.Unknown(*arg);
     } else {
