@@ -28,6 +28,26 @@
 
 namespace qelvor {
 
+/// One end of a runway, as the FAA's runway end table gives it.
+struct RunwayEnd {
+  std::string id;                          // "07", "25L", "N"
+  std::optional<double> trueHeadingDeg;    // the FAA's true alignment, else from the ends' positions
+  std::optional<int> displacedThresholdFt;
+  std::optional<int> toraFt;               // take-off run available
+  std::optional<int> ldaFt;                // landing distance available
+  bool rightTraffic = false;
+  std::optional<int> thresholdElevationFt;  // MSL
+};
+
+/// A runway of an airport: "07/25", its size and surface, and its ends.
+struct Runway {
+  std::string id;  // "07/25", "N/S", "H1"
+  std::optional<int> lengthFt;
+  std::optional<int> widthFt;
+  std::string surface;          // as the FAA codes it: ASPH, CONC, TURF ...
+  std::vector<RunwayEnd> ends;  // the base end first; one or two
+};
+
 struct AirportFacts {
   std::string faaId;   // the identifier of the state file's record ("FAI")
   std::string icaoId;  // "PAFA"; empty for a field without one
@@ -44,6 +64,15 @@ struct AirportFacts {
   std::string tower;
   std::string ground;
   std::string atis;  // ATIS, D-ATIS, AWOS or ASOS, in that order of use
+  // Frequencies heard only on a NAV receiver (108.0-117.95 MHz) that
+  // broadcast the field's ATIS, AWOS or ASOS; never one a pilot transmits on.
+  std::string atisNav;
+  std::string clearance;         // clearance delivery
+  std::string approach;          // approach control, the primary first
+  std::string approachSector;    // the FAA's sector text of the primary, if any ("040-219")
+  std::string departure;         // departure control, the primary first
+  std::string departureSector;
+  std::vector<Runway> runways;   // every runway, as the FAA lists them
 };
 
 struct AirportFactsTable {
