@@ -20,6 +20,10 @@ namespace qelvor::install {
 struct DatabaseFiles {
   std::map<std::string, std::string> stateFiles;
   std::string facts;
+  /// The airspace file made from the same download (AIRSPACE.TXT of the
+  /// data folder); empty when the set carries none, and the folder's own
+  /// (or the shipped one) stays.
+  std::string airspace;
 };
 
 struct StateCounts {
