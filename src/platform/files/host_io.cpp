@@ -1,8 +1,10 @@
 #include "platform/files/host_io.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/failure.h"
@@ -68,10 +70,20 @@ int WriteAllAt(const WriteFunction& write, int fd, std::string_view bytes, off_t
 }
 
 int ReadAt(int fd, std::size_t size, off_t offset, std::string& out) {
-  out.assign(size, '\0');
+  // The buffer follows what the file holds, not the limit: a bound of
+  // 64 MiB must not cost 64 MiB (and the zeros to fill them) for a file of
+  // one. One byte past the size fstat gives tells the end without a
+  // second round; a file that grew meanwhile still reads up to the limit.
+  std::size_t guess = 65536;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= offset) {
+    guess = static_cast<std::size_t>(st.st_size - offset) + 1;
+  }
+  out.clear();
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::pread(fd, out.data() + done, size - done,
+    if (done == out.size()) out.resize(std::min(size, std::max(guess, done * 2)));
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done,
                               offset + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
