@@ -58,6 +58,10 @@ step build cmake --build "$build" -j"$(nproc)"
 echo "build: $build (Debug, sanitizers, warnings as errors)"
 cd "$build"
 
+# Every include against the layer table (tests/layers/check_includes.py).
+step layers ctest --output-on-failure -R '^layers\.'
+ctest_summary layers
+
 # The unit and screen tests in one process: a process for each test, as ctest
 # would start them, spends most of its time starting the sanitizers.
 step unit env QELVOR_SOURCE_DIR="$repo" ./qelvor_tests --gtest_brief=1 \
