@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "platform/console/console.h"
+#include "platform/clock.h"
 #include "platform/files/host_io.h"
 #include "print/print_command.h"
 

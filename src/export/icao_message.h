@@ -27,7 +27,7 @@
 #include "export/fuel_plan.h"
 #include "export/route_export.h"
 #include "flightplan/flight_plan_record.h"
-#include "platform/console/console.h"
+#include "platform/clock.h"
 #include "platform/files/dos_files.h"
 #include "route/airport_facts.h"
 

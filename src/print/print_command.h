@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/console/console.h"
+#include "platform/clock.h"
 
 namespace qelvor::print {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/console/console.h"
+#include "platform/clock.h"
 
 namespace qelvor {
 namespace {

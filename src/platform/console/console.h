@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/console/screen.h"
 
 namespace qelvor {
@@ -82,36 +83,5 @@ class Console {
 
 /// One poll of the keyboard as a pause counts it.
 inline constexpr std::chrono::microseconds kPollDuration{500};
-
-struct DateTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
-
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual DateTime Now() const = 0;
-};
-
-/// The host's local time, as the screens and reports show it.
-class SystemClock : public Clock {
- public:
-  DateTime Now() const override;
-};
-
-/// The host's clock in UTC, as a flight plan's times are given.
-class UtcClock : public Clock {
- public:
-  DateTime Now() const override;
-};
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(DateTime t) : t_(t) {}
-  DateTime Now() const override { return t_; }
-
- private:
-  DateTime t_;
-};
 
 }  // namespace qelvor

@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "platform/console/console.h"
+#include "platform/clock.h"
 
 namespace qelvor {
 
