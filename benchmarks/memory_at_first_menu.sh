@@ -5,15 +5,19 @@
 # Each program is measured ROUNDS times (5 unless told), one after the other
 # in every round, and its median is compared: a figure moves by some 60 kB
 # from one start to the next with what the page cache holds.
-# The goal is a ratio of at most 1.25; the script fails (status 1) above it.
 # Where a C++ compiler is at hand, menu_floor.cpp is measured too: the C++
-# runtime and curses alone, the least any of the programs can weigh.
+# runtime and curses alone, the least any of the programs can weigh. The
+# goal is at most 1.1 times that floor (at most 1.25 times dialog where the
+# floor cannot be built); the script fails (status 1) above it. With
+# QELVOR_BENCH_SMOKE=1 (the test command's run, on a sanitizer build) the
+# figures are shown and only a failure to measure fails.
 set -euo pipefail
 bindir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 command -v dialog >/dev/null || { echo "dialog is not installed" >&2; exit 77; }
 rounds=${2:-5}
 limit=1.25
+floor_limit=1.1
 work=$(mktemp -d)
 export TMUX_TMPDIR="$work"
 session=memory
@@ -103,16 +107,29 @@ qelsetup=$(median "${qelsetups[@]}")
 
 status=0
 echo "median of $rounds rounds"
-printf '%-10s %8s %7s\n' program "VmHWM kB" ratio
-printf '%-10s %8d %7s\n' dialog "$baseline" 1.00
+printf '%-10s %8s %7s %7s\n' program "VmHWM kB" dialog floor
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 if [ -n "$floor" ]; then
-  printf '%-10s %8d %7s  (C++ runtime and curses alone)\n' floor "$floor" \
-    "$(awk -v a="$floor" -v b="$baseline" 'BEGIN {printf "%.2f", a / b}')"
+  printf '%-10s %8d %7s %7s\n' dialog "$baseline" 1.00 "$(ratio "$baseline" "$floor")"
+  printf '%-10s %8d %7s %7s  (C++ runtime and curses alone)\n' floor "$floor" \
+    "$(ratio "$floor" "$baseline")" 1.00
+else
+  printf '%-10s %8d %7s %7s\n' dialog "$baseline" 1.00 -
 fi
 for name in qelvor mostra10 qelsetup; do
   kb=${!name}
-  ratio=$(awk -v a="$kb" -v b="$baseline" 'BEGIN {printf "%.2f", a / b}')
-  printf '%-10s %8d %7s\n' "$name" "$kb" "$ratio"
-  awk -v r="$ratio" -v l="$limit" 'BEGIN {exit !(r > l)}' && status=1
+  against_dialog=$(ratio "$kb" "$baseline")
+  against_floor=-
+  [ -n "$floor" ] && against_floor=$(ratio "$kb" "$floor")
+  printf '%-10s %8d %7s %7s\n' "$name" "$kb" "$against_dialog" "$against_floor"
+  if [ -n "$floor" ]; then
+    awk -v r="$against_floor" -v l="$floor_limit" 'BEGIN {exit !(r > l)}' && status=1
+  else
+    awk -v r="$against_dialog" -v l="$limit" 'BEGIN {exit !(r > l)}' && status=1
+  fi
 done
+if [ "${QELVOR_BENCH_SMOKE:-0}" = 1 ]; then
+  [ "$status" -ne 0 ] && echo "(above the goal, as a sanitizer build is: a smoke run only measures)"
+  exit 0
+fi
 exit $status

@@ -75,6 +75,10 @@ for case in tree.parse(sys.argv[1]).iter("testcase"):
         print(f"  skipped {case.get('classname')}.{case.get('name')}: {reason[-1] if reason else ''}")
 EOF
 
+# Every benchmark once, briefly: one that breaks fails the tests.
+step bench bash "$repo/benchmarks/smoke.sh" "$build"
+sed 's/^/bench: /' "$logs/bench.log"
+
 # Every fuzz target for a few seconds (skipped without clang's libFuzzer),
 # before the end-to-end tests, whose waits it would otherwise slow down.
 step fuzz ctest --output-on-failure -R '^fuzz\.'
