@@ -65,13 +65,15 @@ TEST(CoursesAndDistances, ReferenceLegs) {
       // (360, never 0) and south.
       {"60 nm due north", {30, 82}, {31, 82}, 60, 360},
       {"60 nm due south", {31, 82}, {30, 82}, 60, 180},
-      // Broke: the arcsine form of the course puts this leg at 182.
+      // A short leg due south keeps its course of 180 (an arcsine form of
+      // the course puts it at 182).
       {"15 nm due south", {Dm(30, 15), 82}, {30, 82}, 15, 180},
-      // Broke: an airport and the VOR on its field (hand calculation on the
-      // plane: 0.12' north, 0.2' x cos 28.5 east, 0.21 nm at 55.67 deg)
-      // gives the division-by-zero page with the arcsine form.
+      // An airport and the VOR on its field, 0.21 nm apart (hand calculation
+      // on the plane: 0.12' north, 0.2' x cos 28.5 east, 0.21 nm at 55.67
+      // deg), is a leg and not a division by zero.
       {"0.21 nm leg", kOrlando, {Dm(28, 32.82f), Dm(81, 19.70f)}, 0, 56},
-      // Broke: the arcsine form of the distance makes it 1.2 nm.
+      // A leg of about a mile keeps its distance (an arcsine form of the
+      // distance makes it 1.2 nm).
       {"1.05 nm leg", {28.5f, 81}, {28.5f + 1.05f / 60.0f, 81}, 1, 360},
       // Across the date line, 60 nm along the equator: from 179.5 W to
       // 179.5 E is westwards, the short way.

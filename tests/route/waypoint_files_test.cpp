@@ -256,8 +256,8 @@ TEST_F(WaypointFilesTest, AppendedEmptyTextsKeepTheRecordInPlace) {
   EXPECT_EQ(Find("X04")->name, "Orlando Apopka");  // the record after it reads aligned
 }
 
-// Broke: an identifier field left empty by hand was no longer found by an
-// empty identifier, though the look-up matches the field exactly.
+// An identifier field left empty by hand is found by an empty identifier:
+// the look-up matches the field exactly.
 TEST_F(WaypointFilesTest, AnEmptyIdentifierFindsTheRecordWithAnEmptyField) {
   run.Write("FL.FIL", std::string(kFlorida) + ",NO NAME,28,0,81,0,6,\r\n");
   const std::optional<WaypointRecord> blank = Find("");

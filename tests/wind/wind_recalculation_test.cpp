@@ -51,8 +51,8 @@ TEST(RecalculateForGroundSpeed, NoSpeedIsADivisionByZeroAndTheLogStays) {
     error = failure.errorNumber;
   }
   EXPECT_EQ(error, err::kDivisionByZero);
-  // Broke: the ground speed stayed in the true airspeed, so the wind entry
-  // then offered 0 as the airspeed.
+  // The true airspeed stays the pilot's after the failure: the ground speed
+  // must not take its place, or the wind entry would offer 0 as airspeed.
   EXPECT_EQ(r.logTrueAirspeed, 120);
   EXPECT_EQ(r.recalcGroundSpeed, 0);
   EXPECT_EQ(r.logFuelPerHour, 8.5f);

@@ -59,13 +59,13 @@ TEST(WindTriangle, NoSolutionIsImpossibleNotAFailure) {
     const char* name;
     WindProblem problem;
   } cases[] = {
-      // Broke: a crosswind as strong as the airspeed failed the whole table
-      // with a division by zero, a stronger one with a square root of a
-      // negative number.
+      // A crosswind as strong as the airspeed, or stronger, is a leg that
+      // cannot be flown, not a division by zero or the square root of a
+      // negative number for the whole table.
       {"crosswind equal to TAS", {360, 60, 0, 0, 120, 90, 120}},
       {"crosswind stronger than TAS", {360, 60, 0, 0, 120, 270, 150}},
-      // Broke: a head wind equal to the airspeed divided by zero, a
-      // stronger one gave a negative ground speed and a negative time.
+      // A head wind equal to the airspeed, or stronger, never divides by
+      // zero nor gives a negative ground speed or time.
       {"head wind equal to TAS", {242, 72, 3, 3, 120, 242, 120}},
       {"head wind stronger than TAS", {242, 72, 3, 3, 120, 242, 150}},
       {"ground speed rounding to 0", {90, 72, 0, 0, 120, 90, 119.6f}},
