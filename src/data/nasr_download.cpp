@@ -200,9 +200,9 @@ std::optional<ShapefileBytes> ShapefileInZip(const std::string& bytes, const std
   for (const auto& [name, index] : entries) {
     if (name != wanted + ".SHP") continue;
     ShapefileBytes found;
-    found.where = what + ": " + name;
     // Its parts lie beside it: the same folder of the zip.
     const std::string full = zip_get_name(archive.get(), index, 0);
+    found.where = what + ": " + full;
     const std::string folder = ToUpperDos(full.substr(0, full.size() - BaseName(full).size()));
     for (std::size_t part = 0; part < 3; ++part) {
       bool got = false;
