@@ -102,7 +102,7 @@ class CommandRun {
     for (const auto& leg : legs)
       log << " 10 ," << leg[0] << "," << leg[1] << "," << leg[2] << "," << leg[3]
           << ", 270 , 250 , 100 , 14.2 ,,, 275 , 250 , 1.40 , 14.2 , 150 ,?\r\n";
-    std::ofstream(dir_ + "/EMPTY.TXT") << "CYCLE 2026-04-16\n";
+    std::ofstream(dir_ + "/EMPTY.TXT") << "CYCLE 2026-04-16\nEND 0 areas\n";
     setenv("QELVOR_DRIVE_C", dir_.c_str(), 1);
     setenv("QELVOR_DRIVE_D", dir_.c_str(), 1);
     unsetenv("QELVOR_MAP");

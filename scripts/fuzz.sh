@@ -42,7 +42,9 @@ seed() {
                printf '\e]0;title\a1' >"$dir/osc" ;;
     fuzz_numbers) printf ' 1.234568E+07 ' >"$dir/exp"; printf -- '-.38' >"$dir/neg" ;;
     fuzz_printer_stream) cp "$repo"/tests/fixtures/print/*.prn "$dir"/ ;;
-    fuzz_airspace) head -c 8000 "$repo"/data/map/AIRSPACE.TXT >"$dir/head" ;;
+    # The first areas of the shipped file, whole.
+    fuzz_airspace) awk '/^AREA/ { n++ } /^END / { exit } n <= 12' "$repo"/data/map/AIRSPACE.TXT >"$dir/head"
+                   printf 'END %d areas\n' "$(grep -c '^AREA' "$dir/head")" >>"$dir/head" ;;
     *) for f in "$repo"/tests/fixtures/"${target#fuzz_}"/*; do [ -f "$f" ] && cp "$f" "$dir"/; done ;;
   esac
 }

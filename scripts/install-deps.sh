@@ -11,8 +11,9 @@ packages+=(dpkg-dev file lintian man-db)
 # PDF pages of the print tool: drawing, text, its font, and the readers its
 # tests check the pages with.
 packages+=(libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
-# Zip archives, which the tools read and write.
-packages+=(libzip-dev)
+# Zip archives, which the tools read and write, and the shapefiles of the
+# class airspace in a NASR download.
+packages+=(libzip-dev libshp-dev)
 # The fuzz step: clang and its libFuzzer runtime, which clang itself only
 # recommends.
 packages+=(clang libclang-rt-14-dev)

@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
                          ? boundaries
                          : Shipped("boundaries/STATES.POL", QELVOR_BOUNDARIES_FILE);
   files.shippedFolder = Shipped("waypoints", QELVOR_SHIPPED_DATABASE);
+  files.airspace = Shipped("map/AIRSPACE.TXT", QELVOR_AIRSPACE_FILE);
   return qelvor::data::RunDataCommand(argc, argv, std::cout, std::cerr, files);
 }

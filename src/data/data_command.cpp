@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/class_airspace.h"
 #include "data/nasr_database.h"
 #include "data/nasr_download.h"
 #include "install/database_update.h"
@@ -176,7 +177,9 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
   const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
   const std::string legacy =
       files.shippedFolder.empty() ? "" : install::KnownShippedFingerprints(files.shippedFolder);
-  const install::DatabaseUpdate update = install::PlanDatabaseUpdate(folder, FilesOf(database), legacy);
+  install::DatabaseFiles renewed = FilesOf(database);
+  renewed.airspace = ClassAirspaceOfDownload(options.nasr, database.cycle, files.airspace, err);
+  const install::DatabaseUpdate update = install::PlanDatabaseUpdate(folder, renewed, legacy);
   const std::string inPlace = update.cycleBefore.substr(0, update.cycleBefore.find(' '));
   if (!options.force && !inPlace.empty() && database.cycle < inPlace) {
     err << "qelvor-data: the download's cycle " << database.cycle

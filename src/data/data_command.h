@@ -15,6 +15,9 @@ namespace qelvor::data {
 struct DataCommandFiles {
   std::string boundaries;     // STATES.POL
   std::string shippedFolder;  // the installed waypoints/; empty for none
+  /// The shipped AIRSPACE.TXT, whose special-use areas go with the class
+  /// airspace of a download into the data folder's airspace file.
+  std::string airspace;
   /// The host folder of the database; unset, the one the working folder's
   /// QELVOR.PRO names.
   std::function<std::string()> dataFolder;

@@ -170,4 +170,106 @@ NasrTables ReadNasrDownload(const std::string& path, std::ostream& progress) {
   return FromZip(ReadWhole(path), path, progress, true);
 }
 
+// The shapefile's parts are found apart from the tables: a download may
+// carry them in a folder of their own or a zip of their own.
+namespace {
+
+// Far above the class airspace of any cycle (tens of MB), and below what
+// would hold the machine's memory hostage.
+constexpr zip_uint64_t kMaxShapefilePart = 256u << 20;
+constexpr int kMaxFolderDepth = 6;
+
+const char* const kShapefileParts[] = {".SHP", ".SHX", ".DBF"};
+
+std::string* PartOf(ShapefileBytes& found, std::size_t part) {
+  return part == 0 ? &found.shp : part == 1 ? &found.shx : &found.dbf;
+}
+
+std::optional<ShapefileBytes> ShapefileInZip(const std::string& bytes, const std::string& what,
+                                             const std::string& wanted, int nesting) {
+  Zip archive = OpenZipBytes(bytes, what);
+  const auto entries = Entries(archive.get());
+  auto read = [&](zip_uint64_t index, const std::string& name) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 &&
+        stat.size > kMaxShapefilePart)
+      throw std::runtime_error(what + ": " + name + " is larger than any shapefile of a cycle");
+    return ReadEntry(archive.get(), index, what + ": " + name);
+  };
+  for (const auto& [name, index] : entries) {
+    if (name != wanted + ".SHP") continue;
+    ShapefileBytes found;
+    // Its parts lie beside it: the same folder of the zip.
+    const std::string full = zip_get_name(archive.get(), index, 0);
+    found.where = what + ": " + full;
+    const std::string folder = ToUpperDos(full.substr(0, full.size() - BaseName(full).size()));
+    for (std::size_t part = 0; part < 3; ++part) {
+      bool got = false;
+      for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0) && !got; ++i) {
+        const char* other = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
+        if (other != nullptr && ToUpperDos(other) == folder + wanted + kShapefileParts[part]) {
+          *PartOf(found, part) = read(static_cast<zip_uint64_t>(i), wanted + kShapefileParts[part]);
+          got = true;
+        }
+      }
+      if (!got) throw std::runtime_error(found.where + " has no " + wanted + kShapefileParts[part] + " beside it");
+    }
+    return found;
+  }
+  if (nesting > 0) {
+    for (const auto& [name, index] : entries) {
+      if (!name.ends_with(".ZIP")) continue;
+      if (auto found = ShapefileInZip(read(index, name), what + ": " + name, wanted, nesting - 1)) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ShapefileBytes> ShapefileInFolder(const fs::path& folder, const std::string& wanted, int depth) {
+  std::error_code error;
+  std::vector<fs::path> files, folders;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error)) folders.push_back(it->path());
+    else if (it->is_regular_file(error)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  std::sort(folders.begin(), folders.end());
+  auto named = [&](const std::string& upper) -> std::string {
+    for (const fs::path& f : files)
+      if (ToUpperDos(f.filename().string()) == upper) return f.string();
+    return "";
+  };
+  if (const std::string shp = named(wanted + ".SHP"); !shp.empty()) {
+    ShapefileBytes found;
+    found.where = shp;
+    for (std::size_t part = 0; part < 3; ++part) {
+      const std::string file = named(wanted + kShapefileParts[part]);
+      if (file.empty()) throw std::runtime_error(shp + " has no " + wanted + kShapefileParts[part] + " beside it");
+      if (fs::file_size(file, error) > kMaxShapefilePart)
+        throw std::runtime_error(file + " is larger than any shapefile of a cycle");
+      *PartOf(found, part) = ReadWhole(file);
+    }
+    return found;
+  }
+  for (const fs::path& f : files) {
+    if (!ToUpperDos(f.filename().string()).ends_with(".ZIP")) continue;
+    if (auto found = ShapefileInZip(ReadWhole(f.string()), f.string(), wanted, 1)) return found;
+  }
+  if (depth > 0) {
+    for (const fs::path& sub : folders)
+      if (auto found = ShapefileInFolder(sub, wanted, depth - 1)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShapefileBytes> FindShapefile(const std::string& path, std::string_view baseName) {
+  const std::string wanted = ToUpperDos(baseName);
+  std::error_code error;
+  if (fs::is_directory(path, error)) return ShapefileInFolder(path, wanted, kMaxFolderDepth);
+  return ShapefileInZip(ReadWhole(path), path, wanted, 2);
+}
+
 }  // namespace qelvor::data

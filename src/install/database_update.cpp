@@ -175,6 +175,7 @@ DatabaseUpdate PlanDatabaseUpdate(const std::string& folder, const DatabaseFiles
     }
     if (nowIt != now.stateFiles.end()) update.files[std::string(kShippedRecord) + "/" + name] = shippedNow;
   }
+  if (!now.airspace.empty()) update.files["AIRSPACE.TXT"] = now.airspace;
   update.files[kFacts] = now.facts;
   update.files[std::string(kShippedRecord) + "/" + kFacts] = now.facts;
   return update;

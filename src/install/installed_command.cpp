@@ -53,10 +53,12 @@ int PointAt(const char* variable, const std::string& file) {
   return ::setenv(variable, file.c_str(), 1);
 }
 
-// The same for the airspace shipped beside the boundaries.
+// The same for the airspace shipped beside the boundaries, under a name of
+// its own: QELVOR_AIRSPACE stays the pilot's, which comes before the data
+// folder's own airspace file, and the shipped one after it.
 int PointAtInstalledMap(const std::string& dataFolder) {
   if (PointAt("QELVOR_MAP", dataFolder + "/map/STATES.TXT") != 0) return -1;
-  return PointAt("QELVOR_AIRSPACE", dataFolder + "/map/AIRSPACE.TXT");
+  return PointAt("QELVOR_SHIPPED_AIRSPACE", dataFolder + "/map/AIRSPACE.TXT");
 }
 
 std::string WorkingDirectory() {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "export/export_error.h"
@@ -22,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::string_view(e.what()).size() > 0);
     return 0;
   }
-  FUZZ_CHECK(parsed.cycle.size() == 10);
+  FUZZ_CHECK(!parsed.cycles.empty());
+  for (const std::string& cycle : parsed.cycles) FUZZ_CHECK(cycle.size() == 10);
   for (const Airspace& area : parsed.areas) {
-    FUZZ_CHECK(!area.rings.empty() && !area.name.empty());
+    FUZZ_CHECK(!area.rings.empty() && !area.name.empty() && area.cycle < parsed.cycles.size());
     FUZZ_CHECK(area.floor.feet >= 0 && area.ceiling.feet >= 0);
     FUZZ_CHECK(area.box.east - area.box.west < 360 * static_cast<double>(area.rings.size()) + 1);
     for (const auto& ring : area.rings) {

@@ -3,7 +3,8 @@
 // and D shelf and every prohibited, restricted, warning and alert area and
 // MOA of a NASR cycle (GeoJSON, one Polygon feature per shelf or area),
 // with its limits and schedule, each ring thinned so that no source point
-// lies more than MAX_ERROR_NM from what is kept.
+// lies more than MAX_ERROR_NM from what is kept. The last line, "END n
+// areas", lets a reader tell a whole file from one cut short.
 //
 //   node tools/map/airspace.js --source tools/map/sources/airspace.geojson.gz \
 //        --out data/map/AIRSPACE.TXT
@@ -114,8 +115,10 @@ function airspaceText(collection) {
     '# schedule, tab-separated; then one line per ring (the outline first, then any',
     '# hole): longitude latitude pairs in decimal degrees, east and north positive,',
     `# closed back to the first point. Points within ${MAX_ERROR_NM} NM of the source.`,
+    '# The last line counts the areas: a file without it was cut short.',
     `CYCLE ${cycle}`,
   ];
+  let areas = 0;
   collection.features.forEach((feature, n) => {
     const p = feature.properties || {};
     if (!KINDS.includes(p.type)) return;
@@ -128,7 +131,9 @@ function airspaceText(collection) {
       if (ring.length < 4) throw new Error(`${where}: a ring of fewer than three points`);
       lines.push(thinRing(ring).map(([lon, lat]) => `${degrees(lon)} ${degrees(lat)}`).join(' '));
     }
+    areas++;
   });
+  lines.push(`END ${areas} areas`);
   return lines.join('\n') + '\n';
 }
 

@@ -43,6 +43,7 @@ test('three polygons give the file line for line', () => {
     'AREA\tRESTRICTED\tR-1 TEST, NJ\t700 AGL\t7000 MSL\t0800-1600 MON-FRI',
     '179.50000 51.00000 -179.50000 51.00000 -179.50000 52.00000 179.50000 52.00000',
     '179.90000 51.40000 -179.90000 51.40000 -179.90000 51.60000',
+    'END 2 areas',
     '',
   ]);
 });

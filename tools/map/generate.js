@@ -58,11 +58,13 @@ function boundaryText() {
     '# cartographic boundaries at 1:10,000,000 (npm us-atlas, states-10m), thinned to',
     `# ${TOLERANCE_DEG} degrees. One line per boundary arc: longitude latitude pairs in`,
     '# decimal degrees, east and north positive. Made by tools/map/generate.js.',
+    '# The last line counts the arcs: a file without it was cut short.',
   ];
   for (const arc of mesh.coordinates) {
     const points = simplify(arc, TOLERANCE_DEG);
     lines.push(points.map(([lon, lat]) => `${degrees(lon)} ${degrees(lat)}`).join(' '));
   }
+  lines.push(`END ${mesh.coordinates.length} lines`);
   return lines.join('\n') + '\n';
 }
 

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "export/export_error.h"
+#include "export/navlog/text_lines.h"
 #include "platform/files/bounded_file.h"
 
 namespace qelvor::exporting {
@@ -20,6 +22,8 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 constexpr std::size_t kMaxAreas = 50000;
 constexpr std::size_t kMaxRingPoints = 200000;
 constexpr std::size_t kMaxTextField = 2000;
+// The download's class airspace and the shipped special-use areas: two.
+constexpr std::size_t kMaxCycles = 16;
 
 struct KindName {
   const char* text;
@@ -86,6 +90,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 AirspaceLimit Limit(std::string_view text, const LineError& fail) {
+  if (text == "BELOW") return {0, LimitReference::Below};
   const std::size_t blank = text.find(' ');
   const std::string_view number = text.substr(0, blank);
   const std::string_view reference = blank == std::string_view::npos ? "" : text.substr(blank + 1);
@@ -117,6 +122,7 @@ Airspace Area(std::string_view line, const LineError& fail) {
   area.name = f[2];
   area.floor = Limit(f[3], fail);
   area.ceiling = Limit(f[4], fail);
+  if (area.floor.reference == LimitReference::Below) fail("a floor is a height, not the floor above");
   area.schedule = f[5];
   return area;
 }
@@ -186,6 +192,7 @@ AirspaceData ParseAirspace(std::string_view text) {
   AirspaceData data;
   int lineNumber = 0;
   bool inArea = false;
+  std::optional<std::size_t> whole;  // the END line's count, once read
   double frame = NAN;
   auto close = [&] {
     if (!inArea) return;
@@ -194,33 +201,44 @@ AirspaceData ParseAirspace(std::string_view text) {
     inArea = false;
   };
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    std::string_view line = TakeLine(text);
     const LineError fail(++lineNumber);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.starts_with("#")) continue;
+    if (whole) fail("a line after the END line");
     if (line.starts_with("CYCLE ")) {
       const std::string_view cycle = line.substr(6);
       const bool date = cycle.size() == 10 && cycle[4] == '-' && cycle[7] == '-' &&
                         std::all_of(cycle.begin(), cycle.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
-      if (!date || !data.cycle.empty()) fail("the cycle is no date or is given twice");
-      data.cycle = cycle;
+      if (!date) fail("the cycle is no date");
+      if (data.cycles.size() >= kMaxCycles) fail("more cycles than the file can hold");
+      close();
+      data.cycles.emplace_back(cycle);
     } else if (line.starts_with("AREA\t")) {
       close();
+      if (data.cycles.empty()) fail("an area before the CYCLE line that names its NASR cycle");
       if (data.areas.size() >= kMaxAreas) fail("more areas than the file can hold");
       data.areas.push_back(Area(line, fail));
+      data.areas.back().cycle = data.cycles.size() - 1;
       frame = NAN;
       inArea = true;
+    } else if (line.starts_with("END ")) {
+      close();
+      whole = EndLineCount(line, "areas");
+      if (!whole) fail("the END line is not \"END n areas\"");
+      if (*whole != data.areas.size())
+        fail("the END line counts " + std::to_string(*whole) + " areas, the file holds " +
+             std::to_string(data.areas.size()));
     } else {
-      if (data.areas.empty()) fail("a ring before any area");
+      if (!inArea) fail("a ring before any area");
       data.areas.back().rings.push_back(Ring(line, &frame, fail));
     }
   }
   close();
-  if (data.cycle.empty()) throw ExportError("no CYCLE line names the NASR cycle");
+  if (data.cycles.empty()) throw ExportError("no CYCLE line names the NASR cycle");
   for (const Airspace& area : data.areas)
     if (area.rings.empty()) throw ExportError("the area " + area.name + " has no ring");
+  if (!whole) throw ExportError("the file is cut short: it does not end with its END line");
   return data;
 }
 

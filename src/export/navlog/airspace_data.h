@@ -1,8 +1,10 @@
 #pragma once
 // The airspace the navigation log lists and draws, read from the file
-// tools/map makes (data/map/AIRSPACE.TXT): Class B, C and D shelves and
-// special-use areas of one NASR cycle, each with its vertical limits, its
-// schedule and its rings (the outline, then any holes).
+// tools/map makes (data/map/AIRSPACE.TXT), or the one qelvor-data writes
+// into the data folder: Class B, C and D shelves and special-use areas,
+// each with its NASR cycle (a CYCLE line names the cycle of the areas after
+// it), its vertical limits, its schedule and its rings (the outline, then
+// any holes). The last line, "END n areas", says the file is whole.
 
 #include <cstddef>
 #include <string>
@@ -16,7 +18,9 @@ namespace qelvor::exporting {
 enum class AirspaceKind { ClassB, ClassC, ClassD, Prohibited, Restricted, Moa, Warning, Alert };
 inline constexpr std::size_t kAirspaceKinds = 8;
 
-enum class LimitReference { Msl, Agl, Sfc };
+/// Below: a ceiling up to, but not including, the floor of the airspace
+/// above (its feet are 0 and mean nothing).
+enum class LimitReference { Msl, Agl, Sfc, Below };
 
 struct AirspaceLimit {
   int feet = 0;
@@ -42,18 +46,24 @@ struct Airspace {
   /// without a jump, so an area across 180 degrees may pass 180.
   std::vector<std::vector<GeoPoint>> rings;
   GeoBox box;  // in the rings' frame
+  std::size_t cycle = 0;  // index into AirspaceData::cycles
 };
 
 struct AirspaceData {
-  std::string cycle;  // "2026-04-16"
+  std::vector<std::string> cycles;  // "2026-04-16", in the file's order
   std::vector<Airspace> areas;
 };
 
-/// The areas of the file's text. A file that breaks its format (no cycle,
-/// a field missing, a text that is no number, a ring of fewer than three
-/// points, more than the file can hold) throws ExportError naming the line.
+/// The areas of the file's text. A file that breaks its format (an area
+/// before any cycle, a field missing, a text that is no number, a ring of
+/// fewer than three points, more than the file can hold) or that is cut
+/// short (no END line, or one that counts other areas than the file holds)
+/// throws ExportError naming the line.
 AirspaceData ParseAirspace(std::string_view text);
 
+
+/// The name of the airspace file in the data folder, beside FACTS.TXT.
+inline constexpr const char* kDataFolderAirspace = "AIRSPACE.TXT";
 
 /// ParseAirspace of the file; ExportError naming it when it cannot be read.
 AirspaceData ReadAirspace(const std::string& hostPath);

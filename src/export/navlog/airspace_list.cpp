@@ -13,9 +13,31 @@ std::string LimitText(const AirspaceLimit& limit) {
   switch (limit.reference) {
     case LimitReference::Sfc: return "SFC";
     case LimitReference::Agl: return std::to_string(limit.feet) + " AGL";
+    case LimitReference::Below: return "below the airspace above";
     case LimitReference::Msl: break;
   }
   return std::to_string(limit.feet) + " MSL";
+}
+
+bool IsClassAirspace(AirspaceKind kind) {
+  return kind == AirspaceKind::ClassB || kind == AirspaceKind::ClassC || kind == AirspaceKind::ClassD;
+}
+
+// "NASR cycle 2026-04-16" for a file of one cycle; else each cycle with
+// what it holds: "Class B, C and D of NASR cycle 2026-10-29; special-use
+// areas of NASR cycle 2026-04-16".
+std::string CyclesText(const AirspaceData& data) {
+  if (data.cycles.size() == 1) return "NASR cycle " + data.cycles[0];
+  std::string text;
+  for (std::size_t c = 0; c < data.cycles.size(); ++c) {
+    bool classes = false, special = false;
+    for (const Airspace& area : data.areas)
+      if (area.cycle == c) (IsClassAirspace(area.kind) ? classes : special) = true;
+    if (!classes && !special) continue;
+    const char* what = classes && special ? "areas" : classes ? "Class B, C and D" : "special-use areas";
+    text += (text.empty() ? "" : "; ") + std::string(what) + " of NASR cycle " + data.cycles[c];
+  }
+  return text.empty() ? "NASR cycle " + data.cycles.back() : text;
 }
 
 // A ceiling at the surface is no ceiling: the data leaves it out.
@@ -86,6 +108,10 @@ std::string AltitudeText(const Airspace& area, int altitudeFt) {
   if (ceiling.reference == LimitReference::Agl)
     return at + "the ceiling is above the ground, which is not known here";
   if (!CeilingGiven(area)) return at + "not below the floor; the ceiling is not in the data";
+  if (ceiling.reference == LimitReference::Below)
+    return at + (floor.reference == LimitReference::Agl ? "the floor is above the ground, which is not known here"
+                                                        : "not below the floor") +
+           "; the ceiling is the floor of the airspace above";
   if (floor.reference == LimitReference::Agl)
     return at + "below the ceiling; the floor is above the ground, which is not known here";
   return at + "inside";
@@ -94,7 +120,7 @@ std::string AltitudeText(const Airspace& area, int altitudeFt) {
 AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const AirspaceData& data,
                           const AirspaceIndex& index, std::optional<int> altitudeFt) {
   AirspaceList list;
-  list.header = "Airspace: NASR cycle " + data.cycle +
+  list.header = "Airspace: " + CyclesText(data) +
                 ". Temporary flight restrictions are not included: check NOTAMs.";
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const GeoPoint a = points[i].position, b = points[i + 1].position;

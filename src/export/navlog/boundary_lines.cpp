@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "export/export_error.h"
 #include "export/navlog/text_lines.h"
@@ -20,10 +21,21 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 std::vector<BoundaryLine> ParseBoundaryLines(std::string_view text) {
   std::vector<BoundaryLine> lines;
   int lineNumber = 0;
+  bool whole = false;
   while (!text.empty()) {
     std::string_view line = TakeLine(text);
     ++lineNumber;
-    if (line.starts_with("#")) continue;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with("#") || line.empty()) continue;
+    if (whole) throw ExportError("boundary line " + std::to_string(lineNumber) + " comes after the END line");
+    if (line.starts_with("END ")) {
+      const std::optional<std::size_t> count = EndLineCount(line, "lines");
+      if (count != lines.size())
+        throw ExportError("boundary line " + std::to_string(lineNumber) + ": the END line counts other lines than the " +
+                          std::to_string(lines.size()) + " the file holds");
+      whole = true;
+      continue;
+    }
     std::vector<double> numbers;
     const char* p = line.data();
     const char* const stop = line.data() + line.size();
@@ -44,6 +56,8 @@ std::vector<BoundaryLine> ParseBoundaryLines(std::string_view text) {
     for (std::size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i + 1], numbers[i]});
     lines.push_back(std::move(points));
   }
+  if (lines.empty()) throw ExportError("it holds no boundary line");
+  if (!whole) throw ExportError("the file is cut short: it does not end with its END line");
   return lines;
 }
 
@@ -53,9 +67,7 @@ std::vector<BoundaryLine> ReadBoundaryLines(const std::string& hostPath) {
     throw ExportError("state boundaries " + hostPath + ": " +
                       BoundedReadProblem(read, kMaxBoundaryBytes) + " (set QELVOR_MAP to the file)");
   try {
-    std::vector<BoundaryLine> lines = ParseBoundaryLines(read.bytes);
-    if (lines.empty()) throw ExportError("it holds no boundary line");
-    return lines;
+    return ParseBoundaryLines(read.bytes);
   } catch (const ExportError& e) {
     throw ExportError("state boundaries " + hostPath + ": " + e.what());
   }

@@ -54,6 +54,23 @@ std::string MapFilePath(const char* variable, const char* shipped) {
   return set && *set ? set : shipped;
 }
 
+// The airspace: the file QELVOR_AIRSPACE names; else the data folder's
+// own, which an import of a NASR download renews; else the installed one
+// (QELVOR_SHIPPED_AIRSPACE, set by the installed command) or the one of
+// the sources. Whatever stands under the data folder's name is read, so
+// that a damaged file there is refused rather than passed over.
+std::string AirspaceFilePath(const DosFiles& files, const std::string& dataPath) {
+  const char* set = std::getenv("QELVOR_AIRSPACE");
+  if (set && *set) return set;
+  try {
+    const std::string own = files.HostPath(dataPath + kDataFolderAirspace);
+    struct stat status {};
+    if (::lstat(own.c_str(), &status) == 0) return own;
+  } catch (const Failure&) {
+  }
+  return MapFilePath("QELVOR_SHIPPED_AIRSPACE", QELVOR_AIRSPACE_FILE);
+}
+
 constexpr const char* kUsage =
     "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
     "                     [--usable GAL] [--altitude FT [--winds FILE | --wind DDD/SS]]\n"
@@ -308,7 +325,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
     const Navlog navlog = BuildNavlog(log, route, fuel, sources);
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(MapFilePath("QELVOR_MAP", QELVOR_MAP_FILE));
-    const AirspaceData airspaceData = ReadAirspace(MapFilePath("QELVOR_AIRSPACE", QELVOR_AIRSPACE_FILE));
+    const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath(files, dataPath));
     const AirspaceIndex airspaceIndex(airspaceData);
     const NavlogAirspace airspace{airspaceData, airspaceIndex,
                                   ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +20,15 @@ namespace {
 
 constexpr const char* kHead = "CYCLE 2026-04-16\nAREA\tRESTRICTED\tR-1 TEST\t0 SFC\t5000 MSL\t\n";
 
+// The text closed by the END line that counts its areas.
+std::string Whole(const std::string& text) {
+  std::size_t areas = 0;
+  for (std::size_t at = text.find("AREA\t"); at != std::string::npos; at = text.find("AREA\t", at + 1)) ++areas;
+  return text + "END " + std::to_string(areas) + " areas\n";
+}
+
 // An area of the given rings, as the file gives them (longitude latitude).
-Airspace AreaOf(const std::string& rings) { return ParseAirspace(kHead + rings).areas.at(0); }
+Airspace AreaOf(const std::string& rings) { return ParseAirspace(Whole(kHead + rings)).areas.at(0); }
 
 TEST(AirspaceGeometry, WhereALegMeetsAnArea) {
   // A square of half a degree, a diamond whose west corner is at 74 W, a
@@ -59,7 +68,7 @@ TEST(AirspaceGeometry, WhereALegMeetsAnArea) {
       EXPECT_NEAR(*along, *c.along, 0.02);
     }
     // The index finds every area a leg meets.
-    const AirspaceData data = ParseAirspace(kHead + c.rings);
+    const AirspaceData data = ParseAirspace(Whole(kHead + c.rings));
     const AirspaceIndex index(data);
     if (along) {
       EXPECT_EQ(index.Near(LegBox(c.a, c.b)).size(), 1u);
@@ -72,7 +81,8 @@ TEST(AirspaceData, ABrokenFileIsRefusedNamingTheLine) {
     const char* text;
     const char* message;
   } kCases[] = {
-      {"AREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4 5 6\n", "names the NASR cycle"},
+      {"AREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4 5 6\n", "line 1: an area before the CYCLE line"},
+      {"# nothing but a comment\n", "no CYCLE line names the NASR cycle"},
       {"CYCLE 2026-4-16\n", "line 1:"},
       {"CYCLE 2026-04-16\n1 2 3 4 5 6\n", "line 2: a ring before any area"},
       {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\n", "line 2:"},
@@ -84,6 +94,7 @@ TEST(AirspaceData, ABrokenFileIsRefusedNamingTheLine) {
       {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 4 5 95\n", "off the earth"},
       {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3 x 5 6\n", "no number"},
       {"CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n", "has no ring"},
+      {"CYCLE 2026-04-16\nAREA\tMOA\tX\tBELOW\t5000 MSL\t\n", "line 2: a floor is a height"},
   };
   for (const auto& c : kCases) {
     try {
@@ -93,6 +104,64 @@ TEST(AirspaceData, ABrokenFileIsRefusedNamingTheLine) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// Every cut of the shipped file that ends on a line of its own: the first
+// lines up to an area (the Class B of Orlando and the rest missing), the
+// areas without their END line, half an END line.
+TEST(AirspaceData, AFileCutShortIsRefusedNotReadAsNoAirspace) {
+  std::ifstream in(testing::SourcePath("data/map/AIRSPACE.TXT"), std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(ParseAirspace(whole).areas.size(), 2000u);
+  // Up to the fourth AREA line: three areas whole, the rest gone.
+  std::size_t fourth = 0;
+  for (int i = 0; i < 4; ++i) fourth = whole.find("\nAREA\t", fourth + 1);
+  const std::string one = std::string(kHead) + "0 0 1 0 1 1\n";
+  const std::size_t end = whole.rfind("END ");
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+  } kCases[] = {
+      {"head: the first three areas", whole.substr(0, fourth + 1), "the file is cut short"},
+      {"everything but the END line", whole.substr(0, end), "the file is cut short"},
+      {"half the END line", whole.substr(0, end + 5), "the END line is not"},
+      {"an area fewer than counted", one + "END 2 areas\n", "the END line counts 2 areas, the file holds 1"},
+      {"a line after the END line", Whole(one) + "0 0 1 0 1 1\n",
+       "line 5: a line after the END line"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    try {
+      ParseAirspace(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const ExportError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The data folder's file: the class airspace of a download and the
+// special-use areas of the shipped file, each under its own cycle.
+TEST(AirspaceData, EachAreaKeepsTheCycleItComesFrom) {
+  const AirspaceData data = ParseAirspace(
+      "CYCLE 2026-10-29\n"
+      "AREA\tCLASS_D\tTETERBORO CLASS D\t0 SFC\tBELOW\t\n-74.1 40.8 -73.9 40.8 -73.9 40.9\n"
+      "CYCLE 2026-04-16\n"
+      "AREA\tRESTRICTED\tR-1 TEST\t0 SFC\t5000 MSL\t\n-74 40 -73.5 40 -73.5 40.5\n"
+      "AREA\tMOA\tM TEST\t500 AGL\t9000 MSL\t\n-74 40 -73.5 40 -73.5 40.5\n"
+      "END 3 areas\n");
+  ASSERT_EQ(data.cycles, (std::vector<std::string>{"2026-10-29", "2026-04-16"}));
+  ASSERT_EQ(data.areas.size(), 3u);
+  EXPECT_EQ(data.areas[0].cycle, 0u);
+  EXPECT_EQ(data.areas[1].cycle, 1u);
+  EXPECT_EQ(data.areas[2].cycle, 1u);
+  EXPECT_EQ(data.areas[0].ceiling.reference, LimitReference::Below);
+  const AirspaceIndex index(data);
+  const AirspaceList list = ListAirspace({}, data, index, std::nullopt);
+  EXPECT_EQ(list.header,
+            "Airspace: Class B, C and D of NASR cycle 2026-10-29; special-use areas of NASR cycle 2026-04-16. "
+            "Temporary flight restrictions are not included: check NOTAMs.");
 }
 
 TEST(AirspaceList, LimitsAndTheCruiseAltitude) {
@@ -112,10 +181,15 @@ TEST(AirspaceList, LimitsAndTheCruiseAltitude) {
       {"700 AGL", "7000 MSL", 7500, "700 AGL-7000 MSL", "7500 MSL: above the ceiling"},
       {"11000 MSL", "0 SFC", 12000, "11000 MSL-? (no ceiling in the data)",
        "12000 MSL: not below the floor; the ceiling is not in the data"},
+      // Up to, not including, the floor of the Class B above.
+      {"0 SFC", "BELOW", 2000, "SFC-below the airspace above",
+       "2000 MSL: not below the floor; the ceiling is the floor of the airspace above"},
+      {"700 AGL", "BELOW", 2000, "700 AGL-below the airspace above",
+       "2000 MSL: the floor is above the ground, which is not known here; the ceiling is the floor of the airspace above"},
   };
   for (const auto& c : kCases) {
-    const Airspace area = ParseAirspace(std::string("CYCLE 2026-04-16\nAREA\tCLASS_B\tB\t") + c.floor + "\t" +
-                                        c.ceiling + "\t\n0 0 1 0 1 1\n")
+    const Airspace area = ParseAirspace(Whole(std::string("CYCLE 2026-04-16\nAREA\tCLASS_B\tB\t") + c.floor + "\t" +
+                                              c.ceiling + "\t\n0 0 1 0 1 1\n"))
                               .areas.at(0);
     EXPECT_EQ(LimitsText(area), c.limits);
     EXPECT_EQ(AltitudeText(area, c.altitude), c.verdict) << c.limits;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "export/navlog/boundary_lines.h"
@@ -54,7 +56,7 @@ TEST(ClipPolyline, KeepsWhatIsInsideTheFrame) {
 
 TEST(BoundaryLines, ReadsPairsAndRefusesBrokenLines) {
   const std::vector<BoundaryLine> lines =
-      ParseBoundaryLines("# comment\n-81.5 28.25 -80 27\n\n170.125 52.5 -179.9 51.0\r\n");
+      ParseBoundaryLines("# comment\n-81.5 28.25 -80 27\n\n170.125 52.5 -179.9 51.0\r\nEND 2 lines\n");
   ASSERT_EQ(lines.size(), 2u);
   ASSERT_EQ(lines[0].size(), 2u);
   EXPECT_DOUBLE_EQ(lines[0][0].lon, -81.5);
@@ -86,6 +88,38 @@ TEST(BoundaryLines, TheShippedFileIsSmallAndCoversTheStates) {
   }
   EXPECT_TRUE(orlando && anchorage && honolulu);
   EXPECT_THROW(ReadBoundaryLines(path + ".missing"), ExportError);
+}
+
+// A map cut short would draw a country with its borders missing.
+TEST(BoundaryLines, AFileCutShortIsRefused) {
+  std::ifstream in(testing::SourcePath("data/map/STATES.TXT"), std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t end = whole.rfind("END ");
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+  } kCases[] = {
+      {"the first hundred lines", whole.substr(0, [&] {
+         std::size_t at = 0;
+         for (int i = 0; i < 100; ++i) at = whole.find('\n', at) + 1;
+         return at;
+       }()),
+       "the file is cut short"},
+      {"all but the END line", whole.substr(0, end), "the file is cut short"},
+      {"a count of other lines", "1 2 3 4\nEND 2 lines\n", "the END line counts other lines than the 1"},
+      {"a line after the END line", "1 2 3 4\nEND 1 lines\n5 6 7 8\n", "comes after the END line"},
+  };
+  ASSERT_GT(ParseBoundaryLines(whole).size(), 200u);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    try {
+      ParseBoundaryLines(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const ExportError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(ScaleBar, TheLongestRoundLengthThatFits) {

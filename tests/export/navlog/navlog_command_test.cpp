@@ -525,6 +525,49 @@ TEST_F(NavlogCommand, TheAirspaceOfTeterboroToAlbanyAt3500Feet) {
     EXPECT_NE(text.find(wanted, list), std::string::npos) << wanted << "\n" << text.substr(list);
 }
 
+// The data folder's own airspace, which an import renews, before the
+// shipped one; QELVOR_AIRSPACE before both; a damaged one there refused,
+// never passed over for the shipped file.
+TEST_F(NavlogCommand, TheDataFoldersAirspaceComesBeforeTheShippedOne) {
+  const std::string renewed =
+      "CYCLE 2026-10-29\n"
+      "AREA\tCLASS_D\tRENEWED ORLANDO EXECUTIVE CLASS D\t0 SFC\t2600 MSL\t\n"
+      "-81.40 28.50 -81.25 28.50 -81.25 28.60 -81.40 28.60\n"
+      "CYCLE 2026-04-16\n"
+      "AREA\tMOA\tSHIPPED TEST MOA\t500 AGL\t9000 MSL\t\n-80.5 27.0 -80.0 27.0 -80.0 27.5\n"
+      "END 2 areas\n";
+  const struct {
+    const char* what;
+    std::string own;       // the data folder's AIRSPACE.TXT; empty for none
+    std::string variable;  // QELVOR_AIRSPACE; empty for none
+    const char* wanted;    // in the page, or in the one line of a refusal
+  } kCases[] = {
+      {"the data folder's", renewed, "",
+       "Airspace: Class B, C and D of NASR cycle 2026-10-29; special-use areas of NASR cycle 2026-04-16."},
+      {"the shipped one without", "", "", "Airspace: NASR cycle 2026-04-16."},
+      {"the variable's before the data folder's", renewed, testing::SourcePath("data/map/AIRSPACE.TXT"),
+       "Airspace: NASR cycle 2026-04-16."},
+      {"the data folder's cut short", renewed.substr(0, renewed.find("END")), "",
+       "AIRSPACE.TXT: the file is cut short"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.own.empty()) std::filesystem::remove(dir / "AIRSPACE.TXT");
+    else dir.Put("AIRSPACE.TXT", c.own);
+    EnvironmentGuard file("QELVOR_AIRSPACE", c.variable.empty() ? nullptr : c.variable.c_str());
+    const int status = Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"});
+    if (std::string(c.wanted).find("cut short") != std::string::npos) {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(err.str().find(c.wanted), std::string::npos) << err.str();
+      continue;
+    }
+    ASSERT_EQ(status, 0) << err.str();
+    const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+    EXPECT_NE(text.find(c.wanted), std::string::npos) << text;
+    EXPECT_EQ(text.find("RENEWED ORLANDO") != std::string::npos, c.own == renewed && c.variable.empty()) << text;
+  }
+}
+
 TEST_F(NavlogCommand, ABadAirspaceFileIsOneLine) {
   dir.Put("BROKEN.TXT", "CYCLE 2026-04-16\nAREA\tMOA\tX\t0 SFC\t5000 MSL\t\n1 2 3\n");
   const struct {
