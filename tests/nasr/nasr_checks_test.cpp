@@ -141,6 +141,26 @@ TEST(NasrChecks, AnImpossibleValueRefusesTheDownloadNamingRowAndValue) {
   EXPECT_EQ(taken.status, 0) << taken.err;
 }
 
+TEST(NasrChecks, ErrorLinesShowControlBytesEscaped) {
+  ScratchDir dir;
+  dir.MakeDirs("data");
+  // A name that would clear the terminal, and a value with a carriage return.
+  const std::string path = dir / "next\x1b[2J.zip";
+  const Download d = WriteDownload(dir, "cr", FixtureTables("2026/09/03", "\"112.2\r\""));
+  const struct {
+    std::string path;
+    std::string line;
+  } cases[] = {
+      {path, "qelvor-data: " + (dir / "next\\x1B[2J.zip") + ": no such file or folder"},
+      {d.folder, "qelvor-data: NAV_BASE.csv row 2: FREQ \"112.2\\r\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Import(dir / "data", c.path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(LastLine(run.err), c.line);
+  }
+}
+
 TEST(NasrChecks, NoMagneticVariationForADeclinationThatIsNone) {
   // Under the sanitizer this was the negation of the smallest long.
   for (const double declination : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300}) {
