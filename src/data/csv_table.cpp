@@ -20,6 +20,7 @@ CsvTable::CsvTable(std::string name, std::string_view bytes) : name_(std::move(n
   bool quoted = false;     // inside quotes
   bool rowStarted = false;  // a field or separator seen on this line
   std::size_t line = 1;
+  std::size_t quoteLine = 0;  // where the open quote is
   auto endRow = [&] {
     row.push_back(std::move(field));
     field.clear();
@@ -51,6 +52,7 @@ CsvTable::CsvTable(std::string name, std::string_view bytes) : name_(std::move(n
     switch (c) {
       case '"':
         quoted = true;
+        quoteLine = line;
         rowStarted = true;
         break;
       case ',':
@@ -70,8 +72,9 @@ CsvTable::CsvTable(std::string name, std::string_view bytes) : name_(std::move(n
     }
   }
   if (quoted) {
+    // The line it opens on: where it ends is the end of the file.
     throw std::runtime_error(name_ + ": a quoted field is not closed (line " +
-                             std::to_string(line) + ")");
+                             std::to_string(quoteLine) + ")");
   }
   if (rowStarted || !field.empty()) endRow();
   if (header_.empty()) throw std::runtime_error(name_ + " is empty");

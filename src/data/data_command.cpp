@@ -15,6 +15,7 @@
 #include "install/database_update.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_files.h"
+#include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 #include "shell/configuration.h"
 
@@ -288,7 +289,7 @@ int RunDataCommand(int argc, const char* const* argv, std::ostream& out, std::os
     if (!options.renew.empty()) return Renew(options, out, files);
     return Import(options, out, err, files);
   } catch (const std::exception& e) {
-    err << "qelvor-data: " << e.what() << "\n";
+    err << "qelvor-data: " << ShownText(e.what()) << "\n";
     return 1;
   }
 }

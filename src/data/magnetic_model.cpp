@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "route/earth.h"
 
@@ -108,6 +110,11 @@ double Declination(double latitude, double longitude, double heightKm, double de
 }
 
 std::string VariationText(double declinationEast) {
+  // A position that is none (NaN) gives a declination that is none, and
+  // its cast to a whole number would be undefined.
+  if (!std::isfinite(declinationEast) || std::fabs(declinationEast) > 180)
+    throw std::domain_error("no magnetic variation for a declination of " +
+                            std::to_string(declinationEast) + " degrees");
   // 0.01 degree steps, halves up, as the model's published values are given.
   const long west = -static_cast<long>(std::floor(declinationEast * 100 + 0.5));
   const long magnitude = (std::labs(west) + 50) / 100;

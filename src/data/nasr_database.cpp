@@ -9,6 +9,7 @@
 
 #include "data/chart_names.h"
 #include "data/magnetic_model.h"
+#include "data/nasr_checks.h"
 #include "route/earth.h"
 
 namespace qelvor::data {
@@ -30,15 +31,6 @@ std::string FileState(std::string_view faaState) {
   return "";
 }
 
-std::optional<double> Number(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 class Rows {
  public:
   Rows(const CsvTable& table) : table_(table) {}
@@ -49,7 +41,7 @@ class Rows {
   // A number field; empty gives nullopt, another text throws naming the row.
   std::optional<double> Value(std::size_t row, std::size_t column, std::string_view name) const {
     const std::string_view text = table_.Field(row, column);
-    const std::optional<double> value = Number(text);
+    const std::optional<double> value = NasrNumber(text);
     if (!text.empty() && !value) {
       throw std::runtime_error(table_.Name() + " row " + std::to_string(row + 2) + ": " +
                                std::string(name) + " \"" + std::string(text) +
@@ -222,6 +214,8 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
     rWidth = rwy.Column("RWY_WIDTH");
     rSurface = rwy.Column("SURFACE_TYPE_CODE");
   }
+
+  CheckNasrValues(tables);
 
   BuiltDatabase db;
   db.airportRows = tables.airports->Rows();

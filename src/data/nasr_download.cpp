@@ -1,14 +1,18 @@
 #include "data/nasr_download.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/files/bounded_file.h"
 #include "platform/files/dos_names.h"
 
 namespace qelvor::data {
@@ -57,31 +61,43 @@ Zip OpenZipBytes(const std::string& bytes, const std::string& what) {
   return Zip(archive);
 }
 
-std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& what) {
+std::string TooLarge(const std::string& what, std::size_t limit) {
+  return what + " inflates past " + std::to_string(limit >> 20) +
+         " MiB: no NASR table is that large";
+}
+
+// An entry's bytes, never more than `limit` of them: the size its header
+// declares is looked at first, and the bytes are counted as they inflate,
+// since a header may lie.
+std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& what,
+                      std::size_t limit) {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+  if (zip_stat_index(archive, index, 0, &stat) != 0) {
     throw std::runtime_error(what + ": " + zip_strerror(archive));
   }
+  const bool declared = (stat.valid & ZIP_STAT_SIZE) != 0;
+  if (declared && stat.size > limit) throw std::runtime_error(TooLarge(what, limit));
   zip_file_t* file = zip_fopen_index(archive, index, 0);
   if (file == nullptr) throw std::runtime_error(what + ": " + zip_strerror(archive));
-  std::string bytes(stat.size, '\0');
-  zip_uint64_t done = 0;
-  while (done < stat.size) {
-    const zip_int64_t got = zip_fread(file, bytes.data() + done, stat.size - done);
-    if (got <= 0) {
-      const std::string text = zip_file_strerror(file);
-      zip_fclose(file);
-      throw std::runtime_error(what + " is damaged: " + text);
-    }
-    done += static_cast<zip_uint64_t>(got);
-  }
-  // Reading on to the end checks the entry's CRC.
-  char extra = 0;
-  if (zip_fread(file, &extra, 1) != 0) {
-    const std::string text = zip_file_strerror(file);
+  auto fail = [&](const std::string& why) {
     zip_fclose(file);
-    throw std::runtime_error(what + " is damaged: " + text);
+    throw std::runtime_error(what + why);
+  };
+  std::string bytes;
+  if (declared) bytes.reserve(static_cast<std::size_t>(stat.size));
+  std::string chunk(std::size_t{1} << 16, '\0');
+  // Reading on to the end checks the entry's CRC.
+  for (;;) {
+    const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+    if (got < 0) fail(std::string(" is damaged: ") + zip_file_strerror(file));
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > limit) fail(TooLarge("", limit));
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  if (declared && bytes.size() != stat.size) {
+    fail(" is damaged: it inflates to " + std::to_string(bytes.size()) +
+         " bytes, its header says " + std::to_string(stat.size));
   }
   const int closed = zip_fclose(file);
   if (closed != 0) throw std::runtime_error(what + " is damaged: " + ZipError(closed));
@@ -108,9 +124,8 @@ void Keep(NasrTables& tables, std::string_view table, std::string bytes, std::os
   else tables.runways = std::move(read);
 }
 
-NasrTables FromZip(const std::string& bytes, const std::string& what, std::ostream& progress,
-                   bool outer) {
-  Zip archive = OpenZipBytes(bytes, what);
+NasrTables FromArchive(Zip archive, const std::string& what, std::ostream& progress, bool outer,
+                       std::size_t limit) {
   const auto entries = Entries(archive.get());
   auto find = [&](std::string_view name) -> const std::pair<std::string, zip_uint64_t>* {
     for (const auto& entry : entries) {
@@ -122,8 +137,9 @@ NasrTables FromZip(const std::string& bytes, const std::string& what, std::ostre
     // The subscription: its CSV part is a zip of its own.
     for (const auto& [name, index] : entries) {
       if (!name.ends_with(".ZIP") || name.find("CSV") == std::string::npos) continue;
-      const std::string inner = ReadEntry(archive.get(), index, what + ": " + name);
-      return FromZip(inner, what + ": " + name, progress, false);
+      const std::string inner = ReadEntry(archive.get(), index, what + ": " + name, limit);
+      return FromArchive(OpenZipBytes(inner, what + ": " + name), what + ": " + name, progress,
+                         false, limit);
     }
   }
   NasrTables tables;
@@ -133,23 +149,58 @@ NasrTables FromZip(const std::string& bytes, const std::string& what, std::ostre
       if (std::string_view(table) == "APT_RWY.csv") continue;
       throw std::runtime_error(what + " has no " + table);
     }
-    Keep(tables, table, ReadEntry(archive.get(), entry->second, what + ": " + table), progress);
+    Keep(tables, table, ReadEntry(archive.get(), entry->second, what + ": " + table, limit),
+         progress);
   }
   return tables;
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw std::runtime_error(path + ": cannot be read");
-  return std::move(bytes).str();
+// The zip at `path`, read from the file as its entries are wanted, so
+// that a large subscription is never held whole.
+Zip OpenZipFile(const std::string& path) {
+  auto refuse = [&](const std::string& why) { throw std::runtime_error(path + ": " + why); };
+  auto problem = [](const struct stat& st) -> std::string {
+    if (!S_ISREG(st.st_mode)) return "a device, FIFO or socket, not a NASR download";
+    if (st.st_size == 0) return "an empty file, not a NASR download";
+    return "";
+  };
+  // Looked at before it is opened, since a socket cannot be; then opened
+  // without waiting (a FIFO put there since would wait for a writer) and
+  // looked at again.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    refuse(errno == ENOENT ? "no such file or folder" : std::strerror(errno));
+  if (const std::string why = problem(st); !why.empty()) refuse(why);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) refuse(std::strerror(errno));
+  const std::string why = ::fstat(fd, &st) != 0 ? std::strerror(errno) : problem(st);
+  if (!why.empty()) {
+    ::close(fd);
+    refuse(why);
+  }
+  int error = 0;
+  zip_t* archive = zip_fdopen(fd, ZIP_CHECKCONS, &error);
+  if (archive == nullptr) {
+    ::close(fd);
+    throw std::runtime_error(path + " is not a readable zip: " + ZipError(error));
+  }
+  return Zip(archive);
+}
+
+// A table of a folder download, through the same bound as a zip entry.
+std::string ReadTableFile(const std::string& path, std::size_t limit) {
+  BoundedRead read = ReadRegularHostFile(path, limit);
+  if (read.tooLarge) throw std::runtime_error(path + " is larger than " +
+                                              std::to_string(limit >> 20) +
+                                              " MiB: no NASR table is that large");
+  if (!read.Ok()) throw std::runtime_error(path + ": " + BoundedReadProblem(read, limit));
+  return std::move(read.bytes);
 }
 
 }  // namespace
 
-NasrTables ReadNasrDownload(const std::string& path, std::ostream& progress) {
+NasrTables ReadNasrDownload(const std::string& path, std::ostream& progress,
+                            std::size_t maxTableBytes) {
   std::error_code error;
   if (fs::is_directory(path, error)) {
     NasrTables tables;
@@ -162,12 +213,11 @@ NasrTables ReadNasrDownload(const std::string& path, std::ostream& progress) {
         if (std::string_view(table) == "APT_RWY.csv") continue;
         throw std::runtime_error(path + " has no " + table);
       }
-      Keep(tables, table, ReadWhole(found), progress);
+      Keep(tables, table, ReadTableFile(found, maxTableBytes), progress);
     }
     return tables;
   }
-  if (!fs::exists(path, error)) throw std::runtime_error(path + ": no such file or folder");
-  return FromZip(ReadWhole(path), path, progress, true);
+  return FromArchive(OpenZipFile(path), path, progress, true, maxTableBytes);
 }
 
 // The shapefile's parts are found apart from the tables: a download may

@@ -17,7 +17,7 @@ std::vector<WaypointTexts> StateFileRecords(std::string bytes) {
 
 std::vector<WaypointTexts> ReadStateFile(const DosFiles& files, const std::string& dosPath) {
   CheckNameLengths(dosPath);
-  return StateFileRecords(files.ReadFile(dosPath));
+  return StateFileRecords(ReadStateFileBytes(files, dosPath));
 }
 
 std::string StateFileBytes(const std::vector<WaypointTexts>& records) {

@@ -113,7 +113,7 @@ void PrintedListing(DiskSession& s, const std::string& state) {
   PrintedTitles(out, state, 28);
   const std::string stateFile = WaypointFileName(s.dataPath, state);
   CheckNameLengths(stateFile);
-  FieldReader in(s.shell.io.files.ReadFile(stateFile));
+  FieldReader in(ReadStateFileBytes(s.shell.io.files, stateFile));
   int line = 1;
   while (!in.AtEnd()) {
     if (++line == kPrintedPageEnd) {

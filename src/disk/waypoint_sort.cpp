@@ -42,7 +42,7 @@ std::size_t SortStateFile(DosFiles& files, const std::string& dataPath, const st
                           std::string& listingCopyOf) {
   const std::string path = WaypointFileName(dataPath, state);
   CheckNameLengths(path);
-  const std::string bytes = files.ReadFile(path);
+  const std::string bytes = ReadStateFileBytes(files, path);
   std::vector<WaypointTexts> records = StateFileRecords(bytes);
   ExchangeSort(records);
   listingCopyOf.clear();

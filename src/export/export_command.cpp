@@ -83,20 +83,23 @@ const auto* Find(const Table& table, std::string_view name) {
   return static_cast<decltype(&table[0])>(nullptr);
 }
 
-// `note`: a comment for standard error once the document is written.
-std::string Document(const Options& options, std::string& note) {
+// A document and what standard error says of it once it is written.
+struct Made {
+  std::string document;
+  std::string comment;  // the ICAO message's "# ..." line
+  std::string notice;   // the database's cycle is not in force
+};
+
+Made Document(const Options& options) {
   DosFiles files = DosFiles::FromEnvironment();
   const std::string dataPath = DataPathFromConfiguration(files);
-  switch (options.format) {
-    case Format::Gpx: return GpxDocument(LoadRoute(files, dataPath, options.log));
-    case Format::Fpl: return FplDocument(LoadRoute(files, dataPath, options.log));
-    case Format::Icao: {
-      IcaoFiling filing = IcaoDocument(files, dataPath, options.log, options.icao, UtcClock{});
-      note = filing.note;
-      return filing.message;
-    }
+  if (options.format == Format::Icao) {
+    IcaoFiling filing = IcaoDocument(files, dataPath, options.log, options.icao, UtcClock{});
+    return {filing.message, filing.note, filing.notice};
   }
-  return "";
+  const ExportRoute route = LoadRoute(files, dataPath, options.log);
+  return {options.format == Format::Gpx ? GpxDocument(route) : FplDocument(route), "",
+          route.notice};
 }
 
 }  // namespace
@@ -136,9 +139,10 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
   if (const auto status = args.Ended()) return *status;
 
   try {
-    std::string note;
-    WriteDocument(options.output, Document(options, note), out);
-    if (!note.empty()) err << note << "\n";
+    const Made made = Document(options);
+    WriteDocument(options.output, made.document, out);
+    if (!made.comment.empty()) err << made.comment << "\n";
+    if (!made.notice.empty()) err << "qelvor-export: " << made.notice << "\n";
   } catch (const ExportError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;

@@ -451,11 +451,14 @@ IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std:
   IcaoFiling filing;
   filing.message = IcaoMessage(flight, request);
   const std::string bare = AirportFactsFileName("");
+  const std::string warning = flight.facts ? CycleWarning(flight.facts->cycle, ToolToday()) : "";
   filing.note = flight.facts
-                    ? "# ICAO identifiers from " + bare + ", FAA NASR cycle " + flight.facts->cycle
+                    ? "# ICAO identifiers from " + bare + ", FAA NASR cycle " + flight.facts->cycle +
+                          (warning.empty() ? "" : ", " + warning)
                     : "# no " + bare +
                           " beside the waypoint database: every aerodrome is filed as ZZZZ with"
                           " its position";
+  filing.notice = flight.route.notice;
   return filing;
 }
 

@@ -71,7 +71,8 @@ struct IcaoFlight {
 /// identifiers come from.
 struct IcaoFiling {
   std::string message;
-  std::string note;  // "# ..."
+  std::string note;    // "# ...", naming the facts' cycle and whether it is in force
+  std::string notice;  // the route's CycleNotice
 };
 
 /// A position in the 11-character form of the message, ddmmNdddmmW,

@@ -40,6 +40,7 @@ struct ExportRoute {
   std::vector<ExportPoint> points;  // in flying order
   std::vector<ExportLeg> legs;      // legs[i] runs from points[i] to points[i + 1]
   std::string cycles;  // the database's CyclesSentence; empty when it has no facts file
+  std::string notice;  // its CycleNotice, for standard error; empty while the cycle is in force
 };
 
 /// Decimal degrees of a database record, north and east positive. Degrees

@@ -21,6 +21,7 @@ std::string Why(const Failure& failure) {
     case 70: return "access denied";
     case 62: return "it ends inside a record";
     case 6: return "a number in it is too large";
+    case 7: return "it is too large to be read";
     default: return "it cannot be read (error " + std::to_string(failure.errorNumber) + ")";
   }
 }
@@ -77,8 +78,11 @@ ExportRoute RouteOfLog(const DosFiles& files, const std::string& dataPath,
   // The positions are what the facts name a cycle for; a database without
   // a readable facts file still gives its route, naming none.
   try {
-    if (const std::optional<AirportFactsTable> facts = ReadAirportFacts(files, dataPath))
-      route.cycles = CyclesSentence(*facts);
+    if (const std::optional<AirportFactsTable> facts = ReadAirportFacts(files, dataPath)) {
+      const CalendarDate today = ToolToday();
+      route.cycles = CyclesSentence(*facts, today);
+      route.notice = CycleNotice(*facts, today);
+    }
   } catch (const Failure&) {
   } catch (const std::runtime_error&) {
   }

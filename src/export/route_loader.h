@@ -20,7 +20,8 @@ namespace qelvor::exporting {
 RouteTables ReadSavedLog(const DosFiles& files, const std::string& logName);
 
 /// The route of a log read by ReadSavedLog, every waypoint looked up in the
-/// database under `dataPath`, with the cycles its facts file names. Throws ExportError for a waypoint not in the
+/// database under `dataPath`, with the cycles its facts file names and
+/// whether they are in force on ToolToday(). Throws ExportError for a waypoint not in the
 /// database (naming it and its state), a state file or drive that cannot
 /// be read.
 ExportRoute RouteOfLog(const DosFiles& files, const std::string& dataPath,

@@ -14,6 +14,7 @@ namespace err {
 inline constexpr int kDivisionByZero = 11;
 inline constexpr int kOverflow = 6;
 inline constexpr int kIllegalFunctionCall = 5;
+inline constexpr int kOutOfMemory = 7;
 inline constexpr int kPrinterTimeout = 24;
 inline constexpr int kPrinterFault = 25;
 inline constexpr int kOutOfPaper = 27;

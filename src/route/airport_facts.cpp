@@ -50,9 +50,24 @@ bool SameState(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string CyclesSentence(const AirportFactsTable& table) {
+std::string CyclesSentence(const AirportFactsTable& table, const CalendarDate& today) {
+  const std::string warning = CycleWarning(table.cycle, today);
   return "Waypoint database: airports of the " + table.cycle + " NASR cycle, VORs of the " +
-         table.navaidCycle + " cycle.";
+         table.navaidCycle + " cycle" + (warning.empty() ? "" : "; " + warning) + ".";
+}
+
+std::string CycleNotice(const AirportFactsTable& table, const CalendarDate& today) {
+  const std::string warning = CycleWarning(table.cycle, today);
+  if (warning.empty()) return "";
+  const std::optional<CalendarDate> effective =
+      ParseCycleDate(table.cycle.substr(0, table.cycle.find(' ')));
+  const CycleStanding standing = StandingOf(*effective, today);  // a date, or no warning
+  std::string line = "the waypoint database's NASR cycle " + table.cycle + " ";
+  if (standing.kind == CycleStanding::Kind::Preview) return line + "is " + warning;
+  line += warning;
+  line += " (" + std::to_string(standing.cyclesBehind) +
+          (standing.cyclesBehind == 1 ? " cycle" : " cycles") + " behind)";
+  return line + ": qelvor-data --nasr renews it from the FAA's current 28 Day NASR Subscription";
 }
 
 std::string AirportFactsFileName(const std::string& dataPath) { return dataPath + "FACTS.TXT"; }
@@ -146,7 +161,11 @@ std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files,
                                                   const std::string& dataPath) {
   const std::string name = AirportFactsFileName(dataPath);
   if (!files.FileExists(name)) return std::nullopt;
-  return ParseAirportFacts(files.ReadFile(name));
+  const std::string bytes = files.ReadFileStart(name, kMaxFactsBytes + 1);
+  if (bytes.size() > kMaxFactsBytes)
+    throw std::runtime_error("FACTS.TXT is larger than " + std::to_string(kMaxFactsBytes >> 20) +
+                             " MiB: no facts file is that large");
+  return ParseAirportFacts(bytes);
 }
 
 const AirportFacts* FindByFaaId(const AirportFactsTable& table, std::string_view faaId,

@@ -19,12 +19,14 @@
 // several of one use separated by single blanks. An empty field is a fact
 // the FAA does not give.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files/dos_files.h"
+#include "route/nasr_cycle.h"
 
 namespace qelvor {
 
@@ -83,8 +85,16 @@ struct AirportFactsTable {
 
 /// The sentence a document made from the database names its cycles with:
 /// "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the
-/// 2026-04-16 cycle."
-std::string CyclesSentence(const AirportFactsTable& table);
+/// 2026-04-16 cycle." and, when the airports' cycle is no longer in force
+/// on `today`, "...cycle; expired on 2026-10-01." (or "; not in force
+/// until 2027-01-28." for one published ahead).
+std::string CyclesSentence(const AirportFactsTable& table, const CalendarDate& today);
+
+/// The line a tool gives on standard error (after its name) for a
+/// database whose airports' cycle is not in force on `today`: "the
+/// waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4
+/// cycles behind): ..."; empty while it is in force.
+std::string CycleNotice(const AirportFactsTable& table, const CalendarDate& today);
 
 /// The DOS name of the facts file under a data path: data path + "FACTS.TXT".
 std::string AirportFactsFileName(const std::string& dataPath);
@@ -98,10 +108,14 @@ AirportFactsTable ParseAirportFacts(std::string_view bytes);
 /// table's order. ParseAirportFacts of them gives the table back.
 std::string AirportFactsBytes(const AirportFactsTable& table);
 
+/// The most a facts file may hold: many times what the FAA's airports fill.
+inline constexpr std::size_t kMaxFactsBytes = std::size_t{64} << 20;
+
 /// The facts file under the data path; nullopt when there is none (a
 /// database without facts, as a pilot's own may be). Read failures other
 /// than a missing file throw as the DOS layer reports them; a damaged file
-/// throws std::runtime_error as ParseAirportFacts.
+/// throws std::runtime_error as ParseAirportFacts, and so does one larger
+/// than kMaxFactsBytes, before more than that is read.
 std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files,
                                                   const std::string& dataPath);
 

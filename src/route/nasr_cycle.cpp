@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/clock.h"
 
@@ -104,6 +105,13 @@ std::string CycleWarning(std::string_view cycle, const CalendarDate& today) {
 CalendarDate TodayUtc() {
   const DateTime now = UtcClock().Now();
   return {now.year, now.month, now.day};
+}
+
+CalendarDate ToolToday() {
+  if (const char* pinned = std::getenv("QELVOR_TODAY")) {
+    if (const std::optional<CalendarDate> date = ParseCycleDate(pinned)) return *date;
+  }
+  return TodayUtc();
 }
 
 }  // namespace qelvor

@@ -51,4 +51,9 @@ std::string CycleWarning(std::string_view cycle, const CalendarDate& today);
 /// 0901 UTC of the effective date, and a day's boundary in UTC is close enough.
 CalendarDate TodayUtc();
 
+/// The day the tools judge the database's cycle by: QELVOR_TODAY when it
+/// holds a date ("2027-01-05"), so that a run can be pinned to a day;
+/// else TodayUtc().
+CalendarDate ToolToday();
+
 }  // namespace qelvor

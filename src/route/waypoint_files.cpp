@@ -78,7 +78,7 @@ std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dat
   if (state.empty()) throw Failure{err::kFileNotFound};
   // The whole file is read at once, so nothing stays open whatever fails
   // later in the scan.
-  FieldReader reader(files.ReadFile(WaypointFileName(dataPath, state)));
+  FieldReader reader(ReadStateFileBytes(files, WaypointFileName(dataPath, state)));
   std::optional<WaypointRecord> best;
   std::size_t bestRank = wanted.size();
   while (!reader.AtEnd()) {
@@ -114,6 +114,12 @@ std::optional<AirportFactsTable> FactsBeside(const DosFiles& files, const std::s
 }
 
 }  // namespace
+
+std::string ReadStateFileBytes(const DosFiles& files, const std::string& dosPath) {
+  std::string bytes = files.ReadFileStart(dosPath, kMaxStateFileBytes + 1);
+  if (bytes.size() > kMaxStateFileBytes) throw Failure{err::kOutOfMemory};
+  return bytes;
+}
 
 std::string WaypointFileName(const std::string& dataPath, const std::string& state) {
   return dataPath + state + ".FIL";

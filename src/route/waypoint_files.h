@@ -14,6 +14,7 @@
 // disk/state_file). Both readers take the fields in one order, written once.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,16 @@ struct WaypointTexts {
   std::string variation;
   std::string frequency;
 };
+
+/// The most a state file may hold: a hundred times the largest the
+/// database ships, room for every waypoint a pilot could type, and a bound
+/// on what a damaged or foreign file costs to read.
+inline constexpr std::size_t kMaxStateFileBytes = std::size_t{16} << 20;
+
+/// The bytes of a state file (any DOS path), read only when it is at most
+/// kMaxStateFileBytes; a larger one throws Failure 7 (out of memory) before
+/// more than the bound is read, others as DosFiles::ReadFile.
+std::string ReadStateFileBytes(const DosFiles& files, const std::string& dosPath);
 
 /// The DOS name of a state's file: data path + state as typed + ".FIL".
 /// Letter case does not matter to the DOS layer, so "fl" names FL.FIL.

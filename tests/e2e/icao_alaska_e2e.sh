@@ -34,7 +34,8 @@ save_flight_log ANC-FAI
 cp "$repo/data/waypoints/FACTS.TXT" "$work/waypoints/FACTS.TXT"
 cd "$work/run"
 date=$(date -u -d tomorrow +%y%m%d)
-export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
+# A day the shipped cycle has expired on, whatever the clock says.
+export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints" QELVOR_TODAY=2027-01-05
 "$bindir/qelvor-export" --icao ANC-FAI --time 1800 --date "$date" --equipment sgr/c \
   --pbn b2 --level a065 --alternate panc --usable 38 --pob 1 -o plan.txt 2> note.txt
 # 226 NM at 120 kt and 5 minutes of climb: 1 h 58 min. 38 gallons at the
@@ -48,8 +49,9 @@ expected="(FPL-N12AK-VD
 
 E/0348 P/1 A/RED C/A PILOT"
 diff <(printf '%s\n' "$expected") plan.txt || { echo "the message differs" >&2; exit 1; }
-grep -qx "# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03" note.txt ||
-  { echo "no cycle note: $(cat note.txt)" >&2; exit 1; }
+expected="# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03, expired on 2026-10-01
+qelvor-export: the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4 cycles behind): qelvor-data --nasr renews it from the FAA's current 28 Day NASR Subscription"
+diff <(printf '%s\n' "$expected") note.txt || { echo "no cycle note" >&2; exit 1; }
 
 # R without its PBN/ codes: refused with the reason, nothing written.
 if "$bindir/qelvor-export" --icao ANC-FAI --time 1800 --date "$date" --equipment sgr/c \

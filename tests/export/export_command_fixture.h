@@ -72,6 +72,9 @@ class ExportCommandFixture : public ::testing::Test {
   platform_testing::WorkingDirectoryGuard cwd;
   platform_testing::ScratchDir dir;
   platform_testing::EnvironmentGuard drive{"QELVOR_DRIVE_C", dir.Path().c_str()};
+  // A day the fixtures' cycle 2026-09-03 is in force, whatever the clock
+  // says; a test of an expired database sets its own.
+  platform_testing::EnvironmentGuard today{"QELVOR_TODAY", "2026-09-10"};
   std::ostringstream out, err;
 };
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "export/export_command_fixture.h"
+#include "route/airport_facts.h"
+#include "route/waypoint_files.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "shell/fields.h"
@@ -122,6 +124,84 @@ TEST_F(ExportCommand, EveryFailureIsOneLineAndNothingIsWritten) {
     // Back to the good directory for the next case.
     dir.Put("QELVOR.PRO", ConfigurationLine(DefaultConfiguration()));
     dir.Put("ORL-PBI", LogLine(3, "ORL", "VORL", 212, 1, 215) + LogLine(3, "VORL", "PBI", 145, 136, 150));
+  }
+}
+
+TEST_F(ExportCommand, AnExpiredDatabaseIsNamedOnThePageAndOnStandardError) {
+  dir.Put("PLAN.DAT", "VFR,N67890,PA28/A,WHITE,J SMITH,,,ORL\r\n");
+  dir.Put("FACTS.TXT", testing::ReadHostFile(testing::SourcePath("tests/fixtures/icao/FACTS.TXT")));
+  const std::string date = TomorrowUtc();
+  struct Case {
+    std::vector<const char*> args;
+    std::string page;     // what the document says of its cycle
+    std::string comment;  // the ICAO message's line on standard error
+  };
+  const Case cases[] = {
+      {{"-o", "doc", "ORL-PBI"},
+       "<desc>Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-09-03 "
+       "cycle; expired on 2026-10-01.</desc>",
+       ""},
+      {{"--fpl", "-o", "doc", "ORL-PBI"},
+       "<!-- Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-09-03 "
+       "cycle; expired on 2026-10-01. -->",
+       ""},
+      {{"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date", date.c_str(),
+        "--endurance", "0430", "--pob", "2", "-o", "doc"},
+       "",
+       "# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03, expired on 2026-10-01\n"},
+  };
+  const std::string notice =
+      "qelvor-export: the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4 "
+      "cycles behind): qelvor-data --nasr renews it from the FAA's current 28 Day NASR "
+      "Subscription\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    {
+      platform_testing::EnvironmentGuard expired("QELVOR_TODAY", "2027-01-05");
+      ASSERT_EQ(Run(c.args), 0) << err.str();
+      EXPECT_NE(dir.Get("doc").find(c.page), std::string::npos) << dir.Get("doc");
+      EXPECT_EQ(err.str(), c.comment + notice);
+    }
+    // In force: the page names its cycle alone, and standard error is quiet.
+    ASSERT_EQ(Run(c.args), 0) << err.str();
+    EXPECT_EQ(dir.Get("doc").find("expired"), std::string::npos) << dir.Get("doc");
+    EXPECT_EQ(err.str().find("expired"), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(ExportCommand, DatabaseFilesAreReadOnlyUpToTheirBound) {
+  dir.Put("PLAN.DAT", "VFR,N67890,PA28/A,WHITE,J SMITH,,,ORL\r\n");
+  const std::string date = TomorrowUtc();
+  const std::string stateFile = dir.Get("FL.FIL");
+  const std::vector<const char*> icao = {"--icao", "ORL-PBI", "--time", "1400", "--equipment",
+                                         "S/C", "--date", date.c_str(), "--endurance", "0430",
+                                         "--pob", "2", "-o", "doc"};
+  struct Case {
+    const char* file;
+    std::size_t size;  // the records, then zeros to this size (a sparse file)
+    std::vector<const char*> args;
+    const char* message;  // nullptr: exported
+  };
+  const Case cases[] = {
+      {"FL.FIL", kMaxStateFileBytes, {"-o", "doc", "ORL-PBI"}, nullptr},
+      {"FL.FIL", kMaxStateFileBytes + 1, {"-o", "doc", "ORL-PBI"},
+       "qelvor-export: waypoint database FL.FIL: it is too large to be read\n"},
+      {"FACTS.TXT", kMaxFactsBytes + 1, icao,
+       "qelvor-export: FACTS.TXT is larger than 64 MiB: no facts file is that large\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.size));
+    std::filesystem::remove(dir / "doc");
+    dir.Put("FL.FIL", stateFile);
+    dir.Put("FACTS.TXT", testing::ReadHostFile(testing::SourcePath("tests/fixtures/icao/FACTS.TXT")));
+    std::filesystem::resize_file(dir / c.file, c.size);
+    EXPECT_EQ(Run(c.args), c.message ? 1 : 0) << err.str();
+    if (c.message) {
+      EXPECT_EQ(err.str(), c.message);
+      EXPECT_FALSE(dir.Has("doc"));
+    } else {
+      EXPECT_TRUE(dir.Has("doc")) << err.str();
+    }
   }
 }
 

@@ -6,9 +6,12 @@
 #include <zip.h>
 
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "data/data_command.h"
 #include "platform/scratch_dir.h"
 
 namespace qelvor::data::testing {
@@ -94,6 +97,24 @@ inline Download WriteDownload(const platform_testing::ScratchDir& dir, const std
            {{"Additional_Data/README.txt", "the FAA's subscription\r\n"},
             {"CSV_Data/02_Oct_2026_CSV.zip", dir.Get(name + "-CSV.zip")}});
   return d;
+}
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+/// qelvor-data with `words`, on the data folder `dataFolder`, with the
+/// shipped state boundaries.
+inline Outcome Command(const std::string& dataFolder, std::vector<std::string> words) {
+  std::vector<const char*> argv{"qelvor-data"};
+  for (const std::string& w : words) argv.push_back(w.c_str());
+  std::ostringstream out, err;
+  DataCommandFiles files;
+  files.boundaries = std::string(QELVOR_SOURCE_DIR) + "/data/boundaries/STATES.POL";
+  files.dataFolder = [dataFolder] { return dataFolder; };
+  const int status = RunDataCommand(static_cast<int>(argv.size()), argv.data(), out, err, files);
+  return {status, out.str(), err.str()};
 }
 
 }  // namespace qelvor::data::testing

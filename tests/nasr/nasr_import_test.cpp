@@ -14,22 +14,6 @@ namespace {
 using platform_testing::ScratchDir;
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Command(const std::string& dataFolder, std::vector<std::string> words) {
-  std::vector<const char*> argv{"qelvor-data"};
-  for (const std::string& w : words) argv.push_back(w.c_str());
-  std::ostringstream out, err;
-  DataCommandFiles files;
-  files.boundaries = std::string(QELVOR_SOURCE_DIR) + "/data/boundaries/STATES.POL";
-  files.dataFolder = [dataFolder] { return dataFolder; };
-  const int status = RunDataCommand(static_cast<int>(argv.size()), argv.data(), out, err, files);
-  return {status, out.str(), err.str()};
-}
-
 // Every file under a folder with its bytes.
 std::map<std::string, std::string> Snapshot(const ScratchDir& dir, const std::string& folder) {
   std::map<std::string, std::string> files;

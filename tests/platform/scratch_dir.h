@@ -1,12 +1,17 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -177,5 +182,47 @@ inline WriteFunction DiskWithRoom(std::size_t room) {
     return ::pwrite(fd, data, n, offset);
   };
 }
+
+/// The machine's own character devices a test writes to, as nodes of
+/// the test's own: a writer that replaced its target would then replace
+/// the node in the test's folder, never the machine's /dev/null.
+struct DeviceNumber {
+  unsigned major, minor;
+};
+inline constexpr DeviceNumber kNullDevice{1, 3};
+inline constexpr DeviceNumber kZeroDevice{1, 5};
+inline constexpr DeviceNumber kFullDevice{1, 7};
+
+/// Makes the node at `path`; "" when made, else why not (only root may
+/// make device nodes), for the test to skip with.
+inline std::string MakeDeviceNode(const std::string& path, DeviceNumber device) {
+  if (::geteuid() != 0) return "device nodes need root to be made (mknod)";
+  if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(device.major, device.minor)) != 0)
+    return "mknod " + path + ": " + std::strerror(errno);
+  return "";
+}
+
+/// A Unix socket bound at a path for the life of the object: a name in
+/// the file system that is neither file, folder, device nor FIFO.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd_ < 0 || path.size() >= sizeof address.sun_path)
+      throw std::runtime_error("no socket at " + path);
+    path.copy(address.sun_path, path.size());
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("bind " + path + " failed");
+  }
+  ~BoundSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  BoundSocket(const BoundSocket&) = delete;
+  BoundSocket& operator=(const BoundSocket&) = delete;
+
+ private:
+  int fd_;
+};
 
 }  // namespace qelvor::platform_testing

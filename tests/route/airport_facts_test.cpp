@@ -66,5 +66,36 @@ TEST(AirportFacts, DamagedFilesAreRefusedByLine) {
   }
 }
 
+TEST(AirportFacts, TheCyclesSayWhenTheyAreNoLongerInForce) {
+  // 2026-09-03 is in force for 28 days: 2026-09-30 is its last day.
+  const std::string named =
+      "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle";
+  const std::string renew = ": qelvor-data --nasr renews it from the FAA's current 28 Day NASR Subscription";
+  struct Case {
+    CalendarDate today;
+    std::string sentence;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {{2026, 9, 3}, named + ".", ""},
+      {{2026, 9, 30}, named + ".", ""},
+      {{2026, 10, 1}, named + "; expired on 2026-10-01.",
+       "the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (1 cycle behind)" + renew},
+      {{2027, 1, 5}, named + "; expired on 2026-10-01.",
+       "the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4 cycles behind)" + renew},
+      {{2026, 9, 2}, named + "; not in force until 2026-09-03.",
+       "the waypoint database's NASR cycle 2026-09-03 is not in force until 2026-09-03"},
+  };
+  const AirportFactsTable table = Sample();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(IsoDate(c.today));
+    EXPECT_EQ(CyclesSentence(table, c.today), c.sentence);
+    EXPECT_EQ(CycleNotice(table, c.today), c.notice);
+  }
+  AirportFactsTable undated = table;
+  undated.cycle = "unknown";
+  EXPECT_EQ(CycleNotice(undated, {2027, 1, 5}), "");
+}
+
 }  // namespace
 }  // namespace qelvor::testing

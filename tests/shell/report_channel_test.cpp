@@ -90,7 +90,7 @@ TEST(ReportChannel, PrinterFailures) {
     EXPECT_EQ(failure.errorNumber, 68);
   }
   // A printer command that fails shows when the channel is closed.
-  ProgramRun failing(false, "|cat > /dev/null; exit 3");
+  ProgramRun failing(false, "|grep -q never-printed; exit 3");
   ReportChannel channel(failing.printer, kFlightLogReport);
   channel.Line("text");
   try {

@@ -139,6 +139,7 @@ std::string Reason(const Failure& failure) {
     case 53: return "not found";
     case 62: return "it ends inside a record";
     case 6: return "a number in it is too large";
+    case 7: return "it is too large to be read";
     case 70: return "access denied";
     case 71: return "its drive is not mapped (set QELVOR_DRIVE_x) or not there";
     default: return "it cannot be read (error " + std::to_string(failure.errorNumber) + ")";
@@ -322,6 +323,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     if (!options.alternate.empty()) options.fuel.alternate = Alternate(files, dataPath, options, route);
     const std::optional<AirportFactsTable> facts = Facts(files, dataPath);
     if (facts) sources.facts = &*facts;
+    sources.today = ToolToday();
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
     const Navlog navlog = BuildNavlog(log, route, fuel, sources);
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(MapFilePath("QELVOR_MAP", QELVOR_MAP_FILE));
@@ -330,6 +332,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const NavlogAirspace airspace{airspaceData, airspaceIndex,
                                   ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};
     WriteDocument(options.output, NavlogPdf(navlog, boundaries, &airspace), out);
+    if (!route.notice.empty()) err << "qelvor-export: " << route.notice << "\n";
   } catch (const ExportError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;

@@ -175,7 +175,7 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
     if (sources.altitudeFt) navlog.speeds += "     ALT " + std::to_string(*sources.altitudeFt) + " FT";
   }
   if (sources.facts) {
-    navlog.cycles = CyclesSentence(*sources.facts);
+    navlog.cycles = CyclesSentence(*sources.facts, sources.today);
   } else {
     // A database without its facts file (a pilot's own) names no cycle.
     navlog.cycles = "Waypoint database: its NASR cycle is not known (no FACTS.TXT beside it).";

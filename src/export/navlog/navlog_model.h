@@ -51,6 +51,7 @@ struct NavlogSources {
   std::optional<int> altitudeFt;      // --altitude
   std::optional<NavlogWind> wind;
   const AirportFactsTable* facts = nullptr;  // the database's FACTS.TXT, when it has one
+  CalendarDate today;  // the day the facts' cycle is judged by
 };
 
 struct Navlog {

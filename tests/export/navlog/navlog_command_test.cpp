@@ -119,6 +119,7 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
   facts.airports = {mlb, orl, pbi};
   NavlogSources sources;
   sources.facts = &facts;
+  sources.today = {2026, 9, 10};
   const Navlog navlog = BuildNavlog(log, OrlToPbi(), PlanFuel(LoggedFlightOf(log), {}), sources);
   EXPECT_EQ(navlog.rows[0].frequency, "112.2");  // the VOR's own, from the log
   EXPECT_EQ(navlog.rows[1].frequency, "118.2\n120.3");
@@ -507,6 +508,20 @@ TEST_F(NavlogCommand, TheFactsFileGivesFrequenciesAndElevations) {
   dir.Put("FACTS.TXT", "not a facts file\r\n");
   EXPECT_EQ(Run({"--navlog", "-o", "nav2.pdf", "ORL-PBI"}), 1);
   EXPECT_NE(err.str().find("FACTS.TXT"), std::string::npos) << err.str();
+}
+
+TEST_F(NavlogCommand, AnExpiredDatabaseIsNamedInTheHeaderAndOnStandardError) {
+  dir.Put("FACTS.TXT", "CYCLE\t2026-09-03\t2026-04-16\r\n"
+                       "FAA\tICAO\tSTATE\tELEV\tTPA\tUSE\tTOWER\tRWYLEN\tRWYWID\tRWYSURF\tCTAF\tUNICOM\tTWR\tGND\tATIS\r\n");
+  platform_testing::EnvironmentGuard expired("QELVOR_TODAY", "2027-01-05");
+  ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  EXPECT_NE(text.find("VORs of the 2026-04-16 cycle; expired on 2026-10-01."), std::string::npos)
+      << text;
+  EXPECT_EQ(err.str(),
+            "qelvor-export: the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4 "
+            "cycles behind): qelvor-data --nasr renews it from the FAA's current 28 Day NASR "
+            "Subscription\n");
 }
 
 TEST_F(NavlogCommand, TheAirspaceOfTeterboroToAlbanyAt3500Feet) {

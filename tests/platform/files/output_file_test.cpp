@@ -24,6 +24,10 @@ namespace qelvor {
 namespace {
 
 using platform_testing::ScratchDir;
+using platform_testing::BoundSocket;
+using platform_testing::kFullDevice;
+using platform_testing::kNullDevice;
+using platform_testing::MakeDeviceNode;
 
 std::set<std::string> Names(const ScratchDir& dir) {
   std::set<std::string> names;
@@ -121,34 +125,25 @@ TEST(OutputFile, AFifoIsWrittenAsAStream) {
 
 TEST(OutputFile, DevicesAreWrittenNeverReplaced) {
   // Root may replace anything in /dev, so a writer that renamed would break
-  // the machine's own devices: it gets nodes of its own in a scratch folder.
+  // the machine's own devices: the test writes to nodes of its own.
   ScratchDir dir;
-  std::string null = "/dev/null", full = "/dev/full";
-  if (::geteuid() == 0) {
-    null = dir / "null";
-    full = dir / "full";
-    if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
-        ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-      GTEST_SKIP() << "no device nodes can be made here";
+  const std::string null = dir / "null", full = dir / "full";
+  for (const auto& [path, device] : {std::pair{null, kNullDevice}, std::pair{full, kFullDevice}}) {
+    if (const std::string why = MakeDeviceNode(path, device); !why.empty()) GTEST_SKIP() << why;
   }
   EXPECT_EQ(Failing(null, "a document"), "");
   EXPECT_TRUE(S_ISCHR(ModeOf(null)));
   EXPECT_EQ(Failing(full, "a document"), full + ": No space left on device");
   EXPECT_TRUE(S_ISCHR(ModeOf(full)));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"null", "full"}));
 }
 
 TEST(OutputFile, WhatIsNoFileIsRefusedAndLeftAsItWas) {
   ScratchDir dir;
   dir.MakeDirs("folder");
   std::filesystem::create_symlink("no-such-dir/missing.gpx", dir / "dangling");
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(sock, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
   const std::string socketPath = dir / "sock";
-  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-  socketPath.copy(address.sun_path, socketPath.size());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const BoundSocket sock(socketPath);
   struct Case {
     std::string path;
     std::string message;
@@ -171,7 +166,6 @@ TEST(OutputFile, WhatIsNoFileIsRefusedAndLeftAsItWas) {
       EXPECT_TRUE(c.stillThere(ModeOf(c.path)));
     }
   }
-  ::close(sock);
   EXPECT_EQ(Names(dir), (std::set<std::string>{"folder", "dangling", "sock"}));
   EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
 }

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/descriptor_wait.h"
 #include "platform/files/dos_files.h"
@@ -62,18 +64,23 @@ TEST_F(PrinterTest, FailuresGivePrinterNumbers) {
     std::string bytes;
     int expected;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"missing directory", tmp / "no/such/dir/LPT1.PRN", kHeading, err::kDeviceUnavailable},
       {"a directory", tmp.Path(), kHeading, err::kDeviceUnavailable},
       {"empty path", "", kHeading, err::kDeviceUnavailable},
-      {"no room", "/dev/full", kHeading, err::kOutOfPaper},
-      {"command fails", "|cat > /dev/null; exit 3", kHeading, err::kPrinterFault},
+      // Reads every byte, writes none, fails.
+      {"command fails", "|grep -q never-printed; exit 3", kHeading, err::kPrinterFault},
       {"command not found", "|no-such-printer-command-qelvor", kHeading, err::kPrinterFault},
       // The command is gone long before the megabyte is written: EPIPE,
       // which must not end the test program with SIGPIPE.
       {"command stops reading", "|exit 0", std::string(1 << 20, 'x'), err::kPrinterFault},
       {"command killed", "|kill -9 $$", kHeading, err::kPrinterFault},
   };
+  // A full device of the test's own: the machine's /dev/full is no target.
+  const std::string full = tmp / "full";
+  const std::string noNode = platform_testing::MakeDeviceNode(full, platform_testing::kFullDevice);
+  if (noNode.empty()) cases.push_back({"no room", full, kHeading, err::kOutOfPaper});
+  else std::cerr << "no room: not tried, " << noNode << "\n";
   for (const Case& c : cases) {
     PrinterPort printer(c.setting);
     EXPECT_EQ(Print(printer, c.bytes), c.expected) << c.what;
@@ -87,7 +94,7 @@ TEST_F(PrinterTest, FailuresGivePrinterNumbers) {
 TEST_F(PrinterTest, ACommandSeesTheNameOfItsJob) {
   platform_testing::EnvironmentGuard inherited(PrinterPort::kReportVariable, "STALE");
   PrinterPort printer("|printf '%s\\n' \"${QELVOR_REPORT-none}\" >> '" + (tmp / "names") +
-                      "'; cat > /dev/null");
+                      "'; cat > '" + (tmp / "discarded") + "'");
   const char* const jobs[] = {"FLIGHT-LOG", "", "$(echo X)", "WEIGHT-AND-BALANCE"};
   for (const char* report : jobs) {
     printer.Open(report);
@@ -163,7 +170,7 @@ TEST_F(PrinterTest, ACommandPastTheTimeOutIsEndedAndReported) {
       {"never reads", sleeper, std::string(1 << 20, 'x'), std::chrono::milliseconds(400),
        err::kPrinterTimeout},
       // A time-out a loaded machine cannot miss: the command is on time.
-      {"reads, then ends in time", "cat > /dev/null; sleep 0.1", std::string(1 << 20, 'x'),
+      {"reads, then ends in time", "cat > '" + (tmp / "discarded") + "'; sleep 0.1", std::string(1 << 20, 'x'),
        std::chrono::seconds(5), 0},
   };
   for (const Case& c : cases) {
