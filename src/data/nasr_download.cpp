@@ -226,7 +226,7 @@ namespace {
 
 // Far above the class airspace of any cycle (tens of MB), and below what
 // would hold the machine's memory hostage.
-constexpr zip_uint64_t kMaxShapefilePart = 256u << 20;
+constexpr std::size_t kMaxShapefilePart = std::size_t{256} << 20;
 constexpr int kMaxFolderDepth = 6;
 
 const char* const kShapefileParts[] = {".SHP", ".SHX", ".DBF"};
@@ -235,9 +235,8 @@ std::string* PartOf(ShapefileBytes& found, std::size_t part) {
   return part == 0 ? &found.shp : part == 1 ? &found.shx : &found.dbf;
 }
 
-std::optional<ShapefileBytes> ShapefileInZip(const std::string& bytes, const std::string& what,
+std::optional<ShapefileBytes> ShapefileInZip(Zip archive, const std::string& what,
                                              const std::string& wanted, int nesting) {
-  Zip archive = OpenZipBytes(bytes, what);
   const auto entries = Entries(archive.get());
   auto read = [&](zip_uint64_t index, const std::string& name) {
     zip_stat_t stat;
@@ -245,7 +244,7 @@ std::optional<ShapefileBytes> ShapefileInZip(const std::string& bytes, const std
     if (zip_stat_index(archive.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 &&
         stat.size > kMaxShapefilePart)
       throw std::runtime_error(what + ": " + name + " is larger than any shapefile of a cycle");
-    return ReadEntry(archive.get(), index, what + ": " + name);
+    return ReadEntry(archive.get(), index, what + ": " + name, kMaxShapefilePart);
   };
   for (const auto& [name, index] : entries) {
     if (name != wanted + ".SHP") continue;
@@ -270,7 +269,9 @@ std::optional<ShapefileBytes> ShapefileInZip(const std::string& bytes, const std
   if (nesting > 0) {
     for (const auto& [name, index] : entries) {
       if (!name.ends_with(".ZIP")) continue;
-      if (auto found = ShapefileInZip(read(index, name), what + ": " + name, wanted, nesting - 1)) return found;
+      const std::string inner = what + ": " + name;
+      if (auto found = ShapefileInZip(OpenZipBytes(read(index, name), inner), inner, wanted, nesting - 1))
+        return found;
     }
   }
   return std::nullopt;
@@ -296,15 +297,13 @@ std::optional<ShapefileBytes> ShapefileInFolder(const fs::path& folder, const st
     for (std::size_t part = 0; part < 3; ++part) {
       const std::string file = named(wanted + kShapefileParts[part]);
       if (file.empty()) throw std::runtime_error(shp + " has no " + wanted + kShapefileParts[part] + " beside it");
-      if (fs::file_size(file, error) > kMaxShapefilePart)
-        throw std::runtime_error(file + " is larger than any shapefile of a cycle");
-      *PartOf(found, part) = ReadWhole(file);
+      *PartOf(found, part) = ReadTableFile(file, kMaxShapefilePart);
     }
     return found;
   }
   for (const fs::path& f : files) {
     if (!ToUpperDos(f.filename().string()).ends_with(".ZIP")) continue;
-    if (auto found = ShapefileInZip(ReadWhole(f.string()), f.string(), wanted, 1)) return found;
+    if (auto found = ShapefileInZip(OpenZipFile(f.string()), f.string(), wanted, 1)) return found;
   }
   if (depth > 0) {
     for (const fs::path& sub : folders)
@@ -319,7 +318,7 @@ std::optional<ShapefileBytes> FindShapefile(const std::string& path, std::string
   const std::string wanted = ToUpperDos(baseName);
   std::error_code error;
   if (fs::is_directory(path, error)) return ShapefileInFolder(path, wanted, kMaxFolderDepth);
-  return ShapefileInZip(ReadWhole(path), path, wanted, 2);
+  return ShapefileInZip(OpenZipFile(path), path, wanted, 2);
 }
 
 }  // namespace qelvor::data
