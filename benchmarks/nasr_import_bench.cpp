@@ -92,6 +92,12 @@ void BM_NasrImport(benchmark::State& state) {
     const auto files = StateFiles(db);
     const std::string facts = AirportFactsBytes(db.facts);
     benchmark::DoNotOptimize(files.size() + facts.size());
+    // What the tables hold of the download, per byte of it: the text once
+    // and the places of its fields (the goal is at most 3).
+    const std::size_t held = tables.airports->MemoryBytes() + tables.navaids->MemoryBytes() +
+                             tables.frequencies->MemoryBytes();
+    state.counters["held_per_csv_byte"] =
+        static_cast<double>(held) / static_cast<double>(d.Bytes());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.Bytes()));
 }
@@ -107,6 +113,8 @@ void BM_NasrPlainRead(benchmark::State& state) {
       for (const char c : *table) lines += c == '\n';
     }
     benchmark::DoNotOptimize(lines);
+    // The baseline holds the bytes once and nothing else.
+    state.counters["held_per_csv_byte"] = 1.0;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.Bytes()));
 }

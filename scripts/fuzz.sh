@@ -41,6 +41,8 @@ seed() {
     fuzz_keys) printf '\e[<0;10;5M\e[<0;10;5m' >"$dir/mouse"; printf '\eOP\e[5~x\e' >"$dir/keys"
                printf '\e]0;title\a1' >"$dir/osc" ;;
     fuzz_numbers) printf ' 1.234568E+07 ' >"$dir/exp"; printf -- '-.38' >"$dir/neg" ;;
+    fuzz_csv) printf '"EFF_DATE","ARPT_ID","ARPT_NAME"\r\n"2026/09/03","ORL","ORLANDO ""EXEC"""\r\n' >"$dir/table"
+              printf '\xef\xbb\xbfA,B\n\n"x\r\ny",2\n' >"$dir/bom" ;;
     fuzz_printer_stream) cp "$repo"/tests/fixtures/print/*.prn "$dir"/ ;;
     # The first areas of the shipped file, whole.
     fuzz_airspace) awk '/^AREA/ { n++ } /^END / { exit } n <= 12' "$repo"/data/map/AIRSPACE.TXT >"$dir/head"

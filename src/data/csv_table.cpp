@@ -1,51 +1,66 @@
 #include "data/csv_table.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace qelvor::data {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-CsvTable::CsvTable(std::string name, std::string_view bytes) : name_(std::move(name)) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  std::vector<std::string> row;
-  std::string field;
-  bool quoted = false;     // inside quotes
+CsvTable::CsvTable(std::string name, std::string bytes)
+    : name_(std::move(name)), bytes_(std::move(bytes)) {
+  if (bytes_.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    throw std::runtime_error(name_ + " is larger than 4 GiB");
+  }
+  std::size_t read = bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  // The unquoted text is written over the bytes already read: a field is
+  // never longer than its text in the file, so `write` never passes `read`.
+  std::size_t write = 0;
+  std::size_t fieldStart = 0;
+  bool quoted = false;      // inside quotes
   bool rowStarted = false;  // a field or separator seen on this line
+  bool headerDone = false;
   std::size_t line = 1;
   std::size_t quoteLine = 0;  // where the open quote is
+  const std::size_t end = bytes_.size();
+  char* const text = bytes_.data();
+  // Blanks around a field go; blanks inside quotes stay but for those at
+  // its ends, as the field's value is what is looked at.
+  auto endField = [&] {
+    std::size_t first = fieldStart, last = write;
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    fields_.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)});
+    fieldStart = write;
+  };
   auto endRow = [&] {
-    row.push_back(std::move(field));
-    field.clear();
-    if (header_.empty()) {
-      header_ = std::move(row);
+    endField();
+    if (!headerDone) {
+      for (const Span& f : fields_) header_.emplace_back(text + f.at, f.size);
+      fields_.clear();
+      headerDone = true;
     } else {
-      rows_.emplace_back(fields_.size(), row.size());
-      for (std::string& f : row) fields_.push_back(std::move(f));
+      rows_.push_back(rowsEnd_);
+      rowsEnd_ = static_cast<std::uint32_t>(fields_.size());
     }
-    row.clear();
     rowStarted = false;
   };
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
+  for (; read < end; ++read) {
+    const char c = text[read];
     if (quoted) {
       if (c == '"') {
-        if (i + 1 < bytes.size() && bytes[i + 1] == '"') {
-          field += '"';
-          ++i;
+        if (read + 1 < end && text[read + 1] == '"') {
+          text[write++] = '"';
+          ++read;
         } else {
           quoted = false;
         }
       } else {
         if (c == '\n') ++line;
-        field += c;
+        text[write++] = c;
       }
       continue;
     }
@@ -56,18 +71,18 @@ CsvTable::CsvTable(std::string name, std::string_view bytes) : name_(std::move(n
         rowStarted = true;
         break;
       case ',':
-        row.push_back(std::move(field));
-        field.clear();
+        endField();
         rowStarted = true;
         break;
       case '\r':
         break;
       case '\n':
         ++line;
-        if (rowStarted || !field.empty()) endRow();
+        if (rowStarted || write > fieldStart) endRow();
+        fieldStart = write;
         break;
       default:
-        field += c;
+        text[write++] = c;
         rowStarted = true;
     }
   }
@@ -76,9 +91,21 @@ CsvTable::CsvTable(std::string name, std::string_view bytes) : name_(std::move(n
     throw std::runtime_error(name_ + ": a quoted field is not closed (line " +
                              std::to_string(quoteLine) + ")");
   }
-  if (rowStarted || !field.empty()) endRow();
-  if (header_.empty()) throw std::runtime_error(name_ + " is empty");
-  for (std::string& column : header_) column = std::string(Trimmed(column));
+  if (rowStarted || write > fieldStart) endRow();
+  if (!headerDone) throw std::runtime_error(name_ + " is empty");
+  rows_.push_back(rowsEnd_);  // the end of the last row
+  bytes_.resize(write);
+  fields_.shrink_to_fit();
+  rows_.shrink_to_fit();
+}
+
+std::size_t CsvTable::Rows() const { return rows_.size() - 1; }
+
+std::size_t CsvTable::MemoryBytes() const {
+  std::size_t header = 0;
+  for (const std::string& column : header_) header += sizeof column + column.capacity();
+  return bytes_.capacity() + fields_.capacity() * sizeof(Span) +
+         rows_.capacity() * sizeof(std::uint32_t) + header;
 }
 
 std::size_t CsvTable::FindColumn(std::string_view column) const {
@@ -95,9 +122,10 @@ std::size_t CsvTable::Column(std::string_view column) const {
 }
 
 std::string_view CsvTable::Field(std::size_t row, std::size_t column) const {
-  const auto& [first, count] = rows_[row];
+  const std::size_t first = rows_[row], count = rows_[row + 1] - first;
   if (column == npos || column >= count) return {};
-  return Trimmed(fields_[first + column]);
+  const Span f = fields_[first + column];
+  return std::string_view(bytes_.data() + f.at, f.size);
 }
 
 }  // namespace qelvor::data

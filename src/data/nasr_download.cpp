@@ -116,7 +116,7 @@ std::vector<std::pair<std::string, zip_uint64_t>> Entries(zip_t* archive) {
 }
 
 void Keep(NasrTables& tables, std::string_view table, std::string bytes, std::ostream& progress) {
-  CsvTable read{std::string(table), bytes};
+  CsvTable read{std::string(table), std::move(bytes)};
   progress << "qelvor-data: " << table << ": " << read.Rows() << " rows\n" << std::flush;
   if (table == "APT_BASE.csv") tables.airports = std::move(read);
   else if (table == "NAV_BASE.csv") tables.navaids = std::move(read);
