@@ -267,12 +267,18 @@ TEST(ManualEntry, VariationTextHasNoExponent) {
   EXPECT_EQ(e.route().waypointVar[1], -2.0f);
 }
 
+// A comma is refused in place: the re-ask went to the next row and left
+// row 7 reading "Orlando FLLatitude of waypoint in degrees".
 TEST(ManualEntry, RedoFromStartOnTheForm) {
   EntryRun e;
   e.Waypoint("ZZZ", "FL");
-  e.run.console.Line("Apopka, FL");
+  e.run.console.Line("Orlando, FL");
   ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));
-  EXPECT_EQ(e.run.Text(6, 1, 15), "Redo from start");
+  EXPECT_EQ(e.run.Text(22, 5, 16), "Redo from start ");
+  ExpectForm(e.run, {"", "", "", "", "", "", ""});
+  EXPECT_EQ(e.run.Row(6), std::string(80, ' '));
+  EXPECT_EQ(e.run.screen().CursorRow(), 5);
+  EXPECT_EQ(e.run.screen().CursorColumn(), 60);
 }
 
 TEST(MouseManualEntry, KeysBeforePointerRowsAndTheSaveQuestionByColumn) {

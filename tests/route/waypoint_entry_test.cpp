@@ -187,6 +187,56 @@ TEST(WaypointEntry, CommaInAnAnswerIsRedoneFromStart) {
   EXPECT_EQ(e.route().waypointLat[1], 28.0f + 32.7f / 60.0f);
 }
 
+// A paste of 5,000 characters stays in its field: the entry takes 255 of
+// them, shows their end in the row, beeps once for the rest, and the next
+// question comes on its own row. The paste wrapped over the next prompts,
+// and the latitude went into a field no longer on the screen.
+TEST(WaypointEntry, LongPastesStayInTheirFields) {
+  const std::string paste(5000, 'W');
+  const std::string kept(255, 'W');
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // lines typed before the paste
+    int row, column;                  // the pasted field
+  };
+  const Case kCases[] = {
+      {"identifier", {}, 10, 37},
+      {"first state", {"ORL"}, 11, 37},
+      {"later state", {"ORL", "FL", "TPA"}, 15, 37},
+      {"name", {"ZZZ", "FL"}, 5, 60},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EntryRun e;
+    for (const std::string& line : c.before) e.run.console.Line(line);
+    e.run.console.Type(paste);  // still in the entry: the field as it stands
+    ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));
+    ProgramRun& r = e.run;
+    const int cells = 80 - c.column + 1;
+    EXPECT_EQ(r.Text(c.row, c.column, cells), std::string(cells - 1, 'W') + " ") << r.Dump();
+    EXPECT_EQ(r.screen().CursorRow(), c.row);
+    EXPECT_EQ(r.screen().CursorColumn(), 80);
+    EXPECT_EQ(r.Text(c.row + 1, 1, 80).find('W'), std::string::npos);
+    EXPECT_EQ(r.console.beeps, 1);
+  }
+  // Enter after the paste: the next question on the next row.
+  EntryRun ident;
+  ident.run.console.Line(paste);
+  ASSERT_FALSE(ident.RunUntil(Next::AirspeedScreen));
+  EXPECT_EQ(ident.run.Text(11, 1, 36), "        WAYPOINT STATE            | ");
+  EXPECT_EQ(ident.route().waypointIdent[1], kept);
+  // The name is kept as far as the entry takes it, and the form goes on
+  // field by field.
+  EntryRun e;
+  e.Waypoint("ZZZ", "FL").Form(paste, "28", "30", "81", "15", "2", "");
+  e.run.console.Key("Y").Key("N");
+  e.Done();
+  ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+  EXPECT_EQ(e.route().waypointName, kept);
+  EXPECT_EQ(e.route().waypointLat[1], 28.5f);
+  EXPECT_EQ(e.route().waypointLon[1], 81.25f);
+}
+
 // The identifier on the chart: the ICAO form of an identifier the state's
 // file holds without its prefix is that waypoint, under the file's
 // identifier; anything else not in the file still opens the manual form.
