@@ -62,18 +62,18 @@ std::optional<std::string> PositionRefusal(Check check, const std::string& text,
                                            const std::string& degrees) {
   if (check == Check::None) return std::nullopt;
   const std::optional<float> value = numbers::ParseNumberItem(text);
-  if (!value) return "type the figure alone, as 28 or 42.5";
+  if (!value) return "type a plain number, as 28 or 42.5";
   const bool latitude = check == Check::LatDegrees || check == Check::LatMinutes;
   const float limit = latitude ? 90.0f : 180.0f;
   const std::string most = latitude ? "90 degrees" : "180 degrees";
   if (check == Check::LatDegrees || check == Check::LonDegrees) {
     if (OnGlobe(*value, 0, limit)) return std::nullopt;
-    return std::string(latitude ? "latitude" : "longitude") + " goes up to " + most;
+    return std::string(latitude ? "latitude" : "longitude") + " is at most " + most;
   }
-  if (std::fabs(*value) >= 60.0f) return "minutes go up to 59.9";
+  if (std::fabs(*value) >= 60.0f) return "minutes must be below 60";
   const std::optional<float> whole = numbers::ParseNumberItem(degrees);
   if (whole && OnGlobe(*whole, *value, limit)) return std::nullopt;
-  return "at " + most + " the minutes are 0";
+  return "at " + most + " the minutes must be 0";
 }
 
 // A value longer than its row shows what fits; the field keeps it whole.
