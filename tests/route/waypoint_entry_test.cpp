@@ -237,6 +237,39 @@ TEST(WaypointEntry, LongPastesStayInTheirFields) {
   EXPECT_EQ(e.route().waypointLon[1], 81.25f);
 }
 
+// A waypoint opposite the one before it is refused at once, the leg named,
+// and the same number asked again: the leg failed as a division by zero
+// only after the speeds. The poles are no such pair: that leg has its
+// course.
+TEST(WaypointEntry, AWaypointOppositeThePreviousOneIsRefused) {
+  struct Case {
+    const char* what;
+    const char* lat2;
+    const char* lon2;
+    bool refused;
+  };
+  const Case kCases[] = {
+      {"the antipode", "-10", "160", true},
+      {"the pole to pole leg", "-90", "160", false},
+      {"just short of the antipode", "-10", "159.9", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EntryRun e;
+    const char* lat1 = std::string(c.lat2) == "-90" ? "90" : "10";
+    e.Waypoint("ZA1", "FL").Form("ONE", lat1, "0", "-20", "0", "", "");
+    e.run.console.Key("Y").Key("N");
+    e.Waypoint("ZA2").Form("TWO", c.lat2, "0", c.lon2, "0", "", "");
+    e.run.console.Key("Y").Key("N");
+    e.Done();
+    ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+    const std::string notice = "  No course from ZA1 to ZA2: they are opposite points of the globe";
+    EXPECT_EQ(e.run.screen().ToString().find(notice) != std::string::npos, c.refused)
+        << e.run.Dump();
+    EXPECT_EQ(e.route().waypointCount, c.refused ? 2.0f : 3.0f);
+  }
+}
+
 // The identifier on the chart: the ICAO form of an identifier the state's
 // file holds without its prefix is that waypoint, under the file's
 // identifier; anything else not in the file still opens the manual form.
