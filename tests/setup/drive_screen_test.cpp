@@ -73,7 +73,9 @@ TEST(DriveScreen, EnterAtTheDataDriveTakesTheDatabasesDefaultDrive) {
     EXPECT_EQ(s.run.Text(19, 10, 59),
               "The drive and directory for your data or waypoint disk is :");
     EXPECT_EQ(s.run.Text(20, 1, 13), c.row20);
-    if (c.mapD) EXPECT_EQ(s.run.Attr(20, 10), s.run.Attr(19, 10));
+    if (c.mapD) {
+      EXPECT_EQ(s.run.Attr(20, 10), s.run.Attr(19, 10));
+    }
     EXPECT_EQ(s.run.Text(22, 10, 43), "The Installation information will be saved ");
     EXPECT_EQ(s.run.Text(23, 10, 37), "to the specified Drive and Directory.");
     EXPECT_EQ(s.run.Text(25, 45, 35), "Press any key to continue or <Q>uit");
