@@ -3,23 +3,44 @@
 # any is missing. As root it runs apt-get; anyone else is shown the one
 # command to run and the script stops (status 1), so that nothing is built
 # half-equipped.
+#   install-deps.sh          everything: building, running, tests, packaging
+#   install-deps.sh --run    what building and running the programs and
+#                            tools needs, no test, fuzz or packaging tool
+#   --list                   (after either) prints the packages, one a line,
+#                            and installs nothing
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
-          tmux procps libtinyxml2-dev pkg-config python3 python3-gpxpy)
-# The Debian package: its dependencies, its check and its man pages.
-packages+=(dpkg-dev file lintian man-db)
-# PDF pages of the print tool: drawing, text, its font, and the readers its
-# tests check the pages with.
-packages+=(libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
+scope=all list=no
+for arg in "$@"; do
+  case $arg in
+    --run) scope=run ;;
+    --list) list=yes ;;
+    *) echo "install-deps.sh: unknown argument $arg (--run, --list)" >&2; exit 2 ;;
+  esac
+done
+# Building and running: the compiler, the terminal library, the XML writer.
+packages=(cmake g++ make libncurses-dev libtinyxml2-dev pkg-config)
+# PDF pages of the print tool: drawing, text and its font.
+packages+=(libcairo2-dev libpango1.0-dev fonts-dejavu-core)
 # Zip archives, which the tools read and write, and the shapefiles of the
 # class airspace in a NASR download.
 packages+=(libzip-dev libshp-dev)
+# The rest is for the tests alone.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev tmux procps python3 python3-gpxpy)
+# The Debian package: its dependencies, its check and its man pages.
+tests+=(dpkg-dev file lintian man-db)
+# The readers the print tool's tests check the pages with.
+tests+=(poppler-utils)
 # The fuzz step: clang and its libFuzzer runtime, which clang itself only
 # recommends.
-packages+=(clang libclang-rt-14-dev)
+tests+=(clang libclang-rt-14-dev)
 # The benchmark that weighs the terminal programs against a plain menu
 # program.
-packages+=(dialog)
+tests+=(dialog)
+[ "$scope" = run ] || packages+=("${tests[@]}")
+if [ "$list" = yes ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 need=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

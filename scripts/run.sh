@@ -5,7 +5,8 @@
 # drive C: is run/ and drive D: that copy.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-bash "$repo/scripts/install-deps.sh"
+# Only what building and running need; the test command installs the rest.
+bash "$repo/scripts/install-deps.sh" --run
 build="$repo/build-run"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQELVOR_WERROR=OFF >/dev/null
 # The companions are started from beside qelvor; the export tool is run by

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   return qelvor::RunTerminalProgram("qelsetup", argc, argv, [](qelvor::Platform& platform) {
     qelvor::RunSetup(platform);
+    return 0;
     // The main program goes on where the setup left off, as it did when
     // both shared one current directory.
     qelvor::ReportCurrentDirectory(std::string(1, platform.files.CurrentDrive()) + ":" +

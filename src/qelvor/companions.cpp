@@ -57,6 +57,10 @@ Next RunCommandShell(MainProgram& program) {
   if (ChangeDirectory(shell, shell.config.programDirectory) != 0) {
     screen.NewLine();
     screen.PrintLine("BAD DIRECTORY" + shell.config.programDirectory);
+    // The menu clears it next: it stands on the terminal for the moment of
+    // the invalid-key notice, and a key ends that moment.
+    shell.console().Present();
+    PauseForKey(shell, 2000);
   }
   shell.TextColors();
   screen.Clear();

@@ -65,7 +65,10 @@ constexpr MenuItem<Choice> kMainMenu[] = {
 }  // namespace
 
 bool ReadConfiguration(MainProgram& program) {
-  if (!ReadConfigurationAtStart(program.shell, "QELVOR")) return false;
+  if (!ReadConfigurationAtStart(program.shell, "QELVOR")) {
+    program.configurationMissing = true;
+    return false;
+  }
   program.state.dataPath = DataPath(program.state.config);
   return true;
 }

@@ -76,6 +76,9 @@ struct MainProgram {
 
   Platform& io;
   MainState state;
+  /// The program stopped because QELVOR.PRO was not there: a failure to
+  /// whoever started it (exit status 1), though its screen says why.
+  bool configurationMissing = false;
   Shell shell{io, state.config, state.input, ProgramKind::Main};
   FlightLogSession flightLog{shell, state.route, state.dataPath, state.listingCopyOf};
   CostSession costAnalysis{shell, state.route, state.cost};

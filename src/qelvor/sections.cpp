@@ -126,9 +126,10 @@ Next RunSections(MainProgram& program, Next first, const std::function<bool(Next
       [&] { return ResumePointFor(program.state.sectionKey); }, until);
 }
 
-void RunMainProgram(Platform& platform) {
+int RunMainProgram(Platform& platform) {
   MainProgram program(platform);
   RunSections(program, Next::Start);
+  return program.configurationMissing ? 1 : 0;
 }
 
 }  // namespace qelvor

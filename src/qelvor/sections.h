@@ -21,8 +21,9 @@ Next RunSections(
     MainProgram& program, Next first,
     const std::function<bool(Next)>& until = [](Next n) { return n == Next::Stop; });
 
-/// Runs the main program until it ends.
-void RunMainProgram(Platform& platform);
+/// Runs the main program until it ends. The exit status: 1 when it stopped
+/// because QELVOR.PRO is missing, else 0.
+int RunMainProgram(Platform& platform);
 
 /// "Press <ENTER> for Log Entry or <ESC> for Main Menu", at the end of a
 /// database listing opened from waypoint entry.

@@ -36,18 +36,26 @@ CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
   // West (or the same meridian) is decided by the longitudes alone, so that
   // a destination at a pole keeps the side it was reached from.
   const bool westOrSameMeridian = std::sin(dLambda) <= 0.0;
-  const double course = westOrSameMeridian ? 360.0 - fromNorth : fromNorth;
+  double course = westOrSameMeridian ? 360.0 - fromNorth : fromNorth;
+  // From a pole every way is south (north from the south pole); the
+  // formula's angle there is only what the longitudes' rounding leaves.
+  if (lat1 == 90.0) course = 180.0;
+  if (lat1 == -90.0) course = 0.0;
 
   return {arc * kEarthRadiusNm, course};
 }
 
-bool NoSingleGreatCircle(double lat1, double lon1, double lat2, double lon2) {
-  // Longitude difference in turns: 0 the same meridian, 0.5 the opposite.
+bool Antipodes(double lat1, double lon1, double lat2, double lon2) {
+  // Longitude difference in turns: 0.5 the opposite meridian.
   const double turns = std::fmod(std::fabs(lon1 - lon2), 360.0) / 360.0;
   const bool atPole = std::fabs(lat1) == 90.0 || std::fabs(lat2) == 90.0;
+  return lat1 == -lat2 && turns == 0.5 && !atPole;
+}
+
+bool NoSingleGreatCircle(double lat1, double lon1, double lat2, double lon2) {
+  const double turns = std::fmod(std::fabs(lon1 - lon2), 360.0) / 360.0;
   const bool samePoint = lat1 == lat2 && (turns == 0.0 || std::fabs(lat1) == 90.0);
-  const bool antipodes = lat1 == -lat2 && (turns == 0.5 || atPole);
-  return samePoint || antipodes;
+  return samePoint || Antipodes(lat1, lon1, lat2, lon2);
 }
 
 }  // namespace qelvor

@@ -25,16 +25,22 @@ struct CourseAndDistance {
 /// course by atan2 of its east and north components. The course is first
 /// the angle from north (0..180); a destination to the west or on the same
 /// meridian takes 360 minus it (180..360, due north 360), one to the east
-/// keeps it (0..180, so a leg just east of north is near 0). Identical
-/// points give 0 nm and 360; deciding whether that is an error is the
-/// caller's business (see NoSingleGreatCircle).
+/// keeps it (0..180, so a leg just east of north is near 0). From the
+/// north pole the course is 180, from the south pole 0, whatever the
+/// longitudes (the pole to pole leg too: 10,800 nm). Identical points give
+/// 0 nm and 360; deciding whether that is an error is the caller's
+/// business (see NoSingleGreatCircle).
 CourseAndDistance GreatCircle(double lat1, double lon1, double lat2,
                               double lon2);
 
-/// True when no one great circle joins the points, so a leg between them
-/// has no course: they are the same point (equal positions, the same pole,
-/// or longitudes a whole number of turns apart, as 180 W and 180 E), or
-/// they are antipodes.
+/// True when the points are opposite each other off the poles: every great
+/// circle through one passes through the other, and each gives its own
+/// course, so a leg between them has none.
+bool Antipodes(double lat1, double lon1, double lat2, double lon2);
+
+/// True when a leg between the points has no course: they are the same
+/// point (equal positions, the same pole, or longitudes a whole number of
+/// turns apart, as 180 W and 180 E), or Antipodes.
 bool NoSingleGreatCircle(double lat1, double lon1, double lat2, double lon2);
 
 }  // namespace qelvor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -50,25 +51,39 @@ Form FormFor(RouteTables& route, int n) {
 // confirmation lines, so no label is overwritten.
 constexpr int kRedoRow = 22;
 
-// True when `text` may stand in its field: a plain decimal number (no
-// exponent, nothing after it) that puts the waypoint on the globe, minutes
-// below 60 and the degrees with their minutes at most 90 (latitude) or 180
-// (longitude). Empty counts as 0. `degrees` is the field's degree text for
-// a minutes field. A position off the globe would give every leg from it a
-// wrong course and distance, in the database for good once saved.
-bool PositionTextFits(Check check, const std::string& text, const std::string& degrees) {
-  if (check == Check::None) return true;
+// Why `text` may not stand in its field, or nothing when it may: a plain
+// decimal number (no exponent, nothing after it) that puts the waypoint on
+// the globe, minutes below 60 and the degrees with their minutes at most
+// 90 (latitude) or 180 (longitude). Empty counts as 0. `degrees` is the
+// field's degree text for a minutes field. A position off the globe would
+// give every leg from it a wrong course and distance, in the database for
+// good once saved.
+std::optional<std::string> PositionRefusal(Check check, const std::string& text,
+                                           const std::string& degrees) {
+  if (check == Check::None) return std::nullopt;
   const std::optional<float> value = numbers::ParseNumberItem(text);
-  if (!value) return false;
-  const float limit = check == Check::LatDegrees || check == Check::LatMinutes ? 90.0f : 180.0f;
-  if (check == Check::LatDegrees || check == Check::LonDegrees) return OnGlobe(*value, 0, limit);
+  if (!value) return "type a plain number, as 28 or 42.5";
+  const bool latitude = check == Check::LatDegrees || check == Check::LatMinutes;
+  const float limit = latitude ? 90.0f : 180.0f;
+  const std::string most = latitude ? "90 degrees" : "180 degrees";
+  if (check == Check::LatDegrees || check == Check::LonDegrees) {
+    if (OnGlobe(*value, 0, limit)) return std::nullopt;
+    return std::string(latitude ? "latitude" : "longitude") + " is at most " + most;
+  }
+  if (std::fabs(*value) >= 60.0f) return "minutes must be below 60";
   const std::optional<float> whole = numbers::ParseNumberItem(degrees);
-  return whole && OnGlobe(*whole, *value, limit);
+  if (whole && OnGlobe(*whole, *value, limit)) return std::nullopt;
+  return "at " + most + " the minutes must be 0";
+}
+
+// A value longer than its row shows what fits; the field keeps it whole.
+std::string CutToRow(const std::string& text, int column) {
+  return text.substr(0, static_cast<std::size_t>(kScreenColumns - column + 1));
 }
 
 void ShowForm(Shell& shell, const Form& form) {
   shell.TextColors();
-  for (const FormLine& line : form) shell.WriteAt(line.row, 1, line.label + *line.value);
+  for (const FormLine& line : form) shell.WriteAt(line.row, 1, CutToRow(line.label + *line.value, 1));
   shell.WriteAt(13, 1, "   (Enter Variation West as a POS # and Variation East as a NEG(-) #)");
 }
 
@@ -76,46 +91,71 @@ void ShowForm(Shell& shell, const Form& form) {
 // the end of the row over whatever the entry echoed or a longer value left.
 void ShowValue(Shell& shell, const FormLine& line) {
   const int column = static_cast<int>(std::strlen(line.label)) + 1;
-  const std::string& value = *line.value;
+  const std::string value = CutToRow(*line.value, column);
   const auto width = static_cast<std::size_t>(kScreenColumns - column + 1);
-  shell.WriteAt(line.row, column, value + std::string(width - std::min(width, value.size()), ' '));
+  shell.WriteAt(line.row, column, value + std::string(width - value.size(), ' '));
 }
 
-// The entries in form order; Enter alone keeps the value shown. A position
-// that does not fit is refused with "Redo from start", its field emptied
-// and asked again. False when the name typed is "Q": the waypoint is
-// abandoned.
+// The cells an entry may fill: from the field's column to the row's end.
+int FieldRoom(const FormLine& line) {
+  return kScreenColumns - static_cast<int>(std::strlen(line.label));
+}
+
+// The entries in form order; Enter alone keeps the value shown. An answer
+// with a comma is refused with "Redo from start" below the form and the
+// value shown again; a position that does not fit is refused there with
+// its reason, its field emptied and asked again. False when the name typed
+// is "Q": the waypoint is abandoned.
 bool FillForm(Shell& shell, const Form& form) {
   shell.HighlightColors();
   for (std::size_t i = 0; i < form.size(); ++i) {
     const FormLine& line = form[i];
     // A minutes field is checked with the degrees just above it.
     const std::string& degrees = *form[i > 0 ? i - 1 : 0].value;
+    bool redoShown = false;
     for (;;) {
       shell.screen().Locate(line.row, static_cast<int>(std::strlen(line.label)) + 1);
-      std::string typed = EnterText(shell);
-      const bool quit = i == 0 && (typed == "Q" || typed == "q");
-      if (!typed.empty()) *line.value = std::move(typed);
-      const bool fits = PositionTextFits(line.check, *line.value, degrees);
-      if (!fits) line.value->clear();
+      std::optional<std::string> typed =
+          numbers::ParseTextItem(ReadTypedLine(shell, FieldRoom(line)));
+      std::optional<std::string> refusal;
+      if (!typed) {
+        refusal = "";
+      } else {
+        if (!typed->empty()) *line.value = *typed;
+        refusal = PositionRefusal(line.check, *line.value, degrees);
+        if (refusal) line.value->clear();
+      }
       ShowValue(shell, line);
-      if (!fits) {
-        shell.WriteAt(kRedoRow, 5, "Redo from start");
+      if (redoShown || refusal) BlankRow(shell, kRedoRow);
+      redoShown = refusal.has_value();
+      shell.HighlightColors();
+      if (refusal) {
+        shell.WriteAt(kRedoRow, 5,
+                      "Redo from start" + (refusal->empty() ? "" : ": " + *refusal));
         continue;
       }
-      if (line.check != Check::None) BlankRow(shell, kRedoRow);
-      shell.HighlightColors();
-      if (quit) return false;
+      if (i == 0 && (*typed == "Q" || *typed == "q")) return false;
       break;
     }
   }
   return true;
 }
 
-// Nothing of an abandoned waypoint is the default of the next form: a
-// variation or frequency left over would be taken, and saved, with it.
-void ForgetForm(const Form& form) {
-  for (const FormLine& line : form) line.value->clear();
+// The values a form opened with, to be put back when it is abandoned:
+// what was typed into the abandoned form must not be the next form's
+// default (a variation left over was saved with the next waypoint and gave
+// every course from it a wrong variation), while the values the form
+// showed, a return trip's or the last manual waypoint's, stay offered.
+using FormValues = std::array<std::string, std::tuple_size_v<Form>>;
+
+FormValues ValuesOf(const Form& form) {
+  FormValues values;
+  for (std::size_t i = 0; i < form.size(); ++i) values[i] = *form[i].value;
+  return values;
+}
+
+void Restore(const Form& form, const FormValues& values) {
+  for (std::size_t i = 0; i < form.size(); ++i) *form[i].value = values[i];
 }
 
 enum class Answer { Correct, Again, Abandon };
@@ -166,15 +206,16 @@ bool EnterWaypointByHand(FlightLogSession& session, int n) {
   route.waypointName.clear();
 
   const Form form = FormFor(route, n);
+  const FormValues opened = ValuesOf(form);
   for (;;) {
     ShowForm(shell, form);
     if (!FillForm(shell, form)) {
-      ForgetForm(form);
+      Restore(form, opened);
       return false;
     }
     const Answer answer = AskCorrect(shell);
     if (answer == Answer::Abandon) {
-      ForgetForm(form);
+      Restore(form, opened);
       return false;
     }
     if (answer == Answer::Correct) break;

@@ -6,6 +6,7 @@
 #include "platform/files/dos_names.h"
 #include "platform/failure.h"
 #include "route/earth.h"
+#include "route/great_circle.h"
 #include "route/manual_entry.h"
 #include "route/waypoint_files.h"
 #include "shell/line_entry.h"
@@ -114,6 +115,27 @@ bool TakeWaypoint(FlightLogSession& session, int n) {
   return true;
 }
 
+// True when waypoint n stands opposite waypoint n - 1 on the globe (off
+// the poles): the leg between them has no course.
+bool OppositeToPrevious(const RouteTables& route, int n) {
+  return n > 1 && Antipodes(route.waypointLat[n - 1], route.waypointLon[n - 1],
+                            route.waypointLat[n], route.waypointLon[n]);
+}
+
+// Refused before the speeds are asked, naming the leg, rather than as a
+// division by zero after them.
+void RefuseOppositeWaypoint(FlightLogSession& session, int n) {
+  Shell& shell = session.shell;
+  Screen& screen = shell.screen();
+  const RouteTables& route = session.route;
+  shell.console().Beep();
+  shell.HighlightColors();
+  const std::string line = "  No course from " + route.waypointIdent[n - 1] + " to " +
+                           route.waypointIdent[n] + ": they are opposite points of the globe";
+  screen.Locate(screen.CursorRow(), 1);
+  screen.PrintLine(line.substr(0, kScreenColumns - 1));
+}
+
 }  // namespace
 
 FlightLogStep WaypointEntry(FlightLogSession& session) {
@@ -130,6 +152,10 @@ FlightLogStep WaypointEntry(FlightLogSession& session) {
       return *leave;
     }
     if (!TakeWaypoint(session, n)) return FlightLogStep::ResumeWaypointEntry;
+    if (OppositeToPrevious(route, n)) {
+      RefuseOppositeWaypoint(session, n);
+      continue;
+    }
     route.waypointCount += 1;
   }
 }

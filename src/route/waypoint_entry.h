@@ -12,7 +12,9 @@ namespace qelvor {
 /// or past waypointLimit) with waypointCount still the number being asked;
 /// FlightLogStep::MainMenu for "Q" (and when no flight log was started);
 /// FlightLogStep::ListDatabase for "L"; FlightLogStep::ResumeWaypointEntry when a manual
-/// entry was abandoned. A state file that cannot be read throws Failure.
+/// entry was abandoned. A waypoint opposite the one before it on the globe
+/// is refused on the screen and the same number asked again. A state file
+/// that cannot be read throws Failure.
 FlightLogStep WaypointEntry(FlightLogSession& session);
 
 /// The entry list, then the loop at the same waypoint number.

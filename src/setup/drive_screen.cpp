@@ -1,5 +1,6 @@
 #include "setup/drive_screen.h"
 
+#include "platform/failure.h"
 #include "platform/files/dos_files.h"
 #include "setup/directories.h"
 #include "shell/drive_services.h"
@@ -17,6 +18,15 @@ constexpr const char* kDefaultDataDirectory = "";
 std::string AnswerAt(Shell& shell, int row) {
   shell.screen().Locate(row, 65);
   return EnterText(shell);
+}
+
+// True when the drive ("D:") names a directory of this machine.
+bool DriveIsThere(DosFiles& files, const std::string& drive) {
+  try {
+    return DirectoryExists(files, drive + "\\");
+  } catch (const Failure&) {
+    return false;  // not mapped: "not ready"
+  }
 }
 
 std::string SubdirectoryLine(const std::string& directory, const char* outcome) {
@@ -71,12 +81,15 @@ SetupPlace DriveScreen(SetupProgram& program) {
   config.dataDrive = DriveOf(AnswerAt(shell, 14));
   if (config.dataDrive == ":") {
     // The default the screen promises is where this layout keeps the
-    // database, that of the starting configuration: an empty data path
-    // would look for the state files in whatever directory a program is
-    // started from, where they never are.
-    config.dataDrive = kDefaultDataDrive;
+    // database: drive D: where it is mapped (the data folder, run/), as in
+    // the starting configuration. Elsewhere, the state files beside the
+    // program's own files, D: would name a drive that is not there and
+    // stop every lookup; the empty fields find them in the current
+    // directory.
+    const bool mapped = DriveIsThere(files, kDefaultDataDrive);
+    config.dataDrive = mapped ? kDefaultDataDrive : "";
     config.dataDirectory = kDefaultDataDirectory;
-    shell.WriteAt(14, 65, config.dataDrive.substr(0, 1));
+    if (mapped) shell.WriteAt(14, 65, config.dataDrive.substr(0, 1));
   } else {
     config.dataDirectory = AnswerAt(shell, 17);
   }

@@ -46,16 +46,17 @@ void TitleScreen(Shell& shell, int column, const std::string& title) {
   shell.TextColors();
 }
 
-// Item entry of a whole number at (row, column). A value beyond 16 bits is
-// refused like any other bad answer, so no calculation ever sees it.
+// Item entry of a whole number at (row, column), asked again in place with
+// "Redo from start" on the row below, so that the result rows stay clear. A
+// value beyond 16 bits is refused like any other bad answer, so no
+// calculation ever sees it.
 std::int16_t EnterWholeNumber(Shell& shell, int row, int column, const std::string& prompt) {
-  shell.screen().Locate(row, column);
-  for (;;) {
-    const float value = EnterNumber(shell, prompt);
+  const auto fits = [](float value) {
     const float whole = std::nearbyint(value);
-    if (whole >= -32768.0f && whole <= 32767.0f) return numbers::RoundToInt16(value);
-    shell.screen().PrintLine("Redo from start");
-  }
+    return whole >= -32768.0f && whole <= 32767.0f;
+  };
+  return numbers::RoundToInt16(
+      EnterNumberAt(shell, {row, column, kRestOfRow, row + 1, column}, prompt, fits));
 }
 
 // The second question of the index and the wind chill.

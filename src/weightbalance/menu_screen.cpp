@@ -34,7 +34,10 @@ void DrawMenuScreen(Shell& shell) {
 }  // namespace
 
 WbPlace StartWeightBalance(WeightBalanceProgram& program) {
-  if (!ReadConfigurationAtStart(program.shell, "MOSTRA")) return WbPlace::Stop;
+  if (!ReadConfigurationAtStart(program.shell, "MOSTRA")) {
+    program.configurationMissing = true;
+    return WbPlace::Stop;
+  }
   return WbPlace::Menu;
 }
 

@@ -33,9 +33,10 @@ WbPlace RunWeightBalanceSections(WeightBalanceProgram& program, WbPlace first,
       [] { return WeightBalanceResumePoint(); }, until);
 }
 
-void RunWeightBalanceProgram(Platform& platform) {
+int RunWeightBalanceProgram(Platform& platform) {
   WeightBalanceProgram program(platform);
   RunWeightBalanceSections(program, WbPlace::Start);
+  return program.configurationMissing ? 1 : 0;
 }
 
 }  // namespace qelvor

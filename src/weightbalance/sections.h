@@ -20,7 +20,8 @@ WbPlace RunWeightBalanceSections(
     WeightBalanceProgram& program, WbPlace first,
     const std::function<bool(WbPlace)>& until = [](WbPlace p) { return p == WbPlace::Stop; });
 
-/// Runs the program until it ends.
-void RunWeightBalanceProgram(Platform& platform);
+/// Runs the program until it ends. The exit status: 1 when it stopped
+/// because QELVOR.PRO is missing, else 0.
+int RunWeightBalanceProgram(Platform& platform);
 
 }  // namespace qelvor

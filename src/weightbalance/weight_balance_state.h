@@ -39,6 +39,8 @@ struct WeightBalanceProgram {
 
   Platform& io;
   WeightBalanceState state;
+  /// The program stopped because QELVOR.PRO was not there (exit status 1).
+  bool configurationMissing = false;
   Shell shell{io, state.config, state.input, ProgramKind::WeightBalance};
 };
 

@@ -56,16 +56,16 @@ bool AskWinds(WindSession& session) {
   DrawWindScreen(shell);
   for (int a = 1; a <= kWindBands; ++a) {
     shell.MenuHighlightColors();
-    shell.screen().Locate(kBandRows[a].row, 31);
-    wind.windDirection[a] = EnterNumber(shell);
+    // Each answer in the cells up to the next label or the frame, a
+    // refused one asked again there with the notice inside the window.
+    wind.windDirection[a] = EnterNumberAt(shell, {kBandRows[a].row, 31, 12, 11, 12});
     if (wind.windDirection[a] < 0.0f || wind.windDirection[a] > 360.0f) {
       shell.HighlightColors();
       shell.WriteAt(23, 7, "You must enter a number between 0 and 360  -  Any Key to continue");
       WaitAnyKey(shell);
       return false;
     }
-    shell.screen().Locate(kBandRows[a].row, 58);
-    wind.windSpeed[a] = EnterNumber(shell);
+    wind.windSpeed[a] = EnterNumberAt(shell, {kBandRows[a].row, 58, 12, 11, 12});
   }
   return true;
 }
@@ -143,8 +143,7 @@ void AskTrueAirspeed(WindSession& session) {
   shell.WriteAt(12, 20, "  Enter True Airspeed    | " + numbers::PlainNumber(previous));
   screen.NewLine();
   shell.HighlightColors();
-  screen.Locate(12, 48);
-  const float typed = EnterNumber(shell);
+  const float typed = EnterNumberAt(shell, {12, 48, kRestOfRow, 14, 20});
   route.logTrueAirspeed = typed == 0.0f ? previous : typed;
   screen.NewLine();
   screen.NewLine();

@@ -17,7 +17,7 @@ rm "$work/run/QELVOR.PRO"
 start_program qelvor
 wait_for "[exit"
 expect_row 10 "You Must Run QELSETUP.EXE before executing QELVOR"
-screen | sed -n '11,14p' | grep -qF "[exit 0]"
+screen | sed -n '11,14p' | grep -qF "[exit 1]"
 expect_terminal_restored
 stop_tmux
 

@@ -84,6 +84,6 @@ rm -f "$work/stty.after" "$work/run/QELVOR.PRO"
 start_program mostra10
 wait_for "[exit"
 expect_row 10 "You Must Run QELSETUP.EXE before executing MOSTRA"
-screen | sed -n '11,14p' | grep -qF "[exit 0]"
+screen | sed -n '11,14p' | grep -qF "[exit 1]"
 expect_terminal_restored
 echo "weight and balance end-to-end: ok"

@@ -61,6 +61,11 @@ TEST(Companions, BadProgramDirectoryIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(ChangeDirectory(shell, "\\NOWHERE"), 1);
   EXPECT_EQ(RunCommandShell(program), Next::DiskMenu);
   EXPECT_EQ(run.files.CurrentDirectory(), "\\");
+  // Shown on the terminal for a moment before the menu clears it: it was
+  // cleared before it was ever drawn.
+  EXPECT_TRUE(run.Presented("BAD DIRECTORY\\NOWHERE"));
+  EXPECT_EQ(run.console.waited, kPollDuration * 1999);
+  EXPECT_EQ(run.Text(9, 19, 1), "╒");
 }
 
 TEST(Companions, WeightAndBalanceRunsByNameAndTheMenuIsRedrawnInFull) {

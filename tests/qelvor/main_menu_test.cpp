@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "qelvor/main_menu.h"
+#include "qelvor/sections.h"
 #include "support/program_run.h"
 
 namespace qelvor::testing {
@@ -30,6 +31,12 @@ TEST_F(MainMenuTest, MissingConfigurationStopsWithTheMessage) {
   EXPECT_TRUE(bare.RunMain());
   EXPECT_EQ(bare.Text(10, 17, 49), "You Must Run QELSETUP.EXE before executing QELVOR");
   EXPECT_EQ(bare.Row(1), std::string(80, ' '));
+  // A failure to whoever started it: the stop answered 0, as an exit from
+  // the menu does.
+  ProgramRun stopped;
+  EXPECT_EQ(RunMainProgram(stopped.platform), 1);
+  run.console.Key(" ").Key("9").Key("y");
+  EXPECT_EQ(RunMainProgram(run.platform), 0);
 }
 
 TEST_F(MainMenuTest, StartRemovesWhatKilledWritesLeft) {

@@ -98,6 +98,39 @@ TEST(AirspeedScreen, EntriesAtTheirRowsThenTheComputation) {
   EXPECT_EQ(s.run.Row(13), std::string(80, ' '));
 }
 
+// An answer that is no number (a "D" meant for an eleventh waypoint, a
+// paste) is asked again in its place, the notice inside the window: the
+// re-ask wrote over the frame and echoed at column 1.
+TEST(AirspeedScreen, RefusedAnswersAreAskedAgainInsideTheWindow) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    int row;  // the field asked again
+  };
+  const Case kCases[] = {
+      {"D as the airspeed", {"D"}, 13},
+      {"a paste as the airspeed", {std::string(5000, 'k')}, 13},
+      {"a word as the climb", {"120", "8", "five"}, 17},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    AfterEntry s;
+    for (const std::string& line : c.lines) s.run.console.Line(line);
+    EXPECT_THROW(AirspeedScreen(s.program.flightLog), ScriptExhausted);
+    ProgramRun& run = s.run;
+    EXPECT_EQ(run.Text(20, 12, 15), "Redo from start") << run.Dump();
+    EXPECT_EQ(run.Text(c.row, 58, 15), std::string(15, ' '));
+    EXPECT_EQ(run.screen().CursorRow(), c.row);
+    EXPECT_EQ(run.screen().CursorColumn(), 58);
+    for (int row = 10; row <= 21; ++row) {
+      EXPECT_EQ(run.Text(row, 7, 1), "│") << row;
+      EXPECT_EQ(run.Text(row, 73, 1), "│") << row;
+    }
+    EXPECT_EQ(run.Text(22, 7, 1) + run.Text(22, 40, 1) + run.Text(22, 73, 1), "╘═╛");
+    EXPECT_EQ(run.Text(19, 12, 37), "Climbout will be reflected in Leg One");
+  }
+}
+
 TEST(AirspeedScreen, RouteWithoutLegsComputesNothingAndDoesNotFail) {
   AfterEntry s;
   s.program.state.route.waypointCount = 2;  // one waypoint entered

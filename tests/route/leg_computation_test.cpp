@@ -118,7 +118,7 @@ TEST(CoursesAndDistances, ALegWithoutOneGreatCircleIsADivisionByZero) {
       {"a whole turn apart", {-12.5f, 45}, {-12.5f, -315}},
       {"the north pole twice", {90, 10}, {90, -75}},
       {"antipodes", {28.5f, 81.25f}, {-28.5f, -98.75f}},
-      {"the two poles", {90, 0}, {-90, 30}},
+      {"antipodes on the equator", {0, 0}, {0, 180}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,6 +131,32 @@ TEST(CoursesAndDistances, ALegWithoutOneGreatCircleIsADivisionByZero) {
   EXPECT_EQ(FailureNumber([&] { ComputeCoursesAndDistances(there_and_back); }), 0);
   RouteTables nearly = RouteOf({{28.5f, 81.25f}, {-28.5f, -98.5f}});
   EXPECT_EQ(FailureNumber([&] { ComputeCoursesAndDistances(nearly); }), 0);
+}
+
+// From a pole every course is south (north from the south pole): the
+// formula gave 261 from 90 N, the rounding noise of its longitudes, and the
+// leg between the poles failed as a division by zero though its distance
+// is plain (half the circle, 10,800 nm on the log's sphere).
+TEST(CoursesAndDistances, LegsFromAPole) {
+  const struct {
+    const char* what;
+    Position from, to;
+    float distance, course;
+  } cases[] = {
+      // (90 - 28.545) x 60 and (90 + 28.545) x 60 nm along the meridian.
+      {"north pole to Orlando", {90, 0}, kOrlando, 3687, 180},
+      {"north pole, another meridian", {90, -135}, kOrlando, 3687, 180},
+      {"south pole to Orlando", {-90, 45}, kOrlando, 7113, 0},
+      {"north pole to south pole", {90, 0}, {-90, 30}, 10800, 180},
+      {"south pole to north pole", {-90, 0}, {90, 0}, 10800, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RouteTables t = RouteOf({c.from, c.to});
+    ASSERT_EQ(FailureNumber([&] { ComputeCoursesAndDistances(t); }), 0);
+    EXPECT_EQ(t.legDistance[1], c.distance);
+    EXPECT_EQ(t.legTrueCourse[1], c.course);
+  }
 }
 
 struct MagneticCase {

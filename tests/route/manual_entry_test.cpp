@@ -183,6 +183,40 @@ TEST(ManualEntry, AfterAnAbandonTheNextFormStartsEmpty) {
   }
 }
 
+// An abandoned form gives back the values it opened with: they stay the
+// defaults of the next form, an Enter keeps them, and nothing typed into
+// the abandoned one is left. Every field came back empty, the last manual
+// waypoint's position too.
+TEST(ManualEntry, AbandonKeepsTheValuesTheFormOpenedWith) {
+  for (const char* leave : {"A", "Q"}) {
+    for (bool confirm : {false, true}) {
+      SCOPED_TRACE(std::string(leave) + (confirm ? " then confirmed" : ""));
+      EntryRun e;
+      e.Waypoint("ZX1", "FL").Form("ONE", "10", "30", "20", "30", "3", "117.5");
+      e.run.console.Key("Y").Key("N");
+      e.Waypoint("ZX2");
+      if (leave[0] == 'A') {
+        e.Form("TWO", "11", "0", "21", "0", "9", "122.8");
+        e.run.console.Key("A");
+      } else {
+        e.run.console.Line("Q");
+      }
+      e.Waypoint("ZX2");
+      if (!confirm) {
+        ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));  // waits at the third form's name
+        ExpectForm(e.run, {"", "10", "30", "20", "30", "", ""});
+        continue;
+      }
+      e.Form("", "", "", "", "", "", "");
+      e.run.console.Key("Y").Key("Y");
+      e.Done();
+      ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+      EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + "ZX2,,10,30,20,30,,\r\n");
+      EXPECT_EQ(e.route().waypointVar[2], 0.0f);
+    }
+  }
+}
+
 // A value typed over a longer one shown leaves none of the old one on the row.
 TEST(ManualEntry, AShorterValueTypedOverTheShownOneClearsIt) {
   EntryRun e;
@@ -230,14 +264,36 @@ TEST(ManualEntry, PositionsOffTheGlobeAreAskedAgain) {
     EXPECT_EQ(e.run.Read("FL.FIL"), Fixture("FL.FIL") + line);
     EXPECT_FLOAT_EQ(e.route().waypointLon[1], -180.0f + 59.9f / 60.0f);
   }
-  // The refusal is shown below the form, the field empty for the new value.
-  EntryRun shown;
-  shown.Waypoint("ZZZ", "FL");
-  shown.run.console.Line("Edge").Line("28").Line("61");
-  ASSERT_FALSE(shown.RunUntil(Next::AirspeedScreen));
-  EXPECT_EQ(shown.run.Text(22, 5, 15), "Redo from start");
-  ExpectForm(shown.run, {"Edge", "28", ""});
-  EXPECT_EQ(shown.run.screen().CursorRow(), 8);
+  // The refusal is shown below the form with its reason, the field empty
+  // for the new value: minutes of 60 at 90 degrees were refused without
+  // one.
+  struct Shown {
+    std::vector<std::string> typed;  // name first
+    const char* reason;
+    int row;  // the field asked again
+  };
+  const Shown kShown[] = {
+      {{"Edge", "28", "61"}, "minutes must be below 60", 8},
+      {{"Edge", "90", "60"}, "minutes must be below 60", 8},
+      {{"Edge", "90", "0.5"}, "at 90 degrees the minutes must be 0", 8},
+      {{"Edge", "91"}, "latitude is at most 90 degrees", 7},
+      {{"Edge", "0", "0", "180", "1"}, "at 180 degrees the minutes must be 0", 11},
+      {{"Edge", "0", "0", "200"}, "longitude is at most 180 degrees", 10},
+      {{"Edge", "28N"}, "type a plain number, as 28 or 42.5", 7},
+  };
+  for (const Shown& c : kShown) {
+    SCOPED_TRACE(c.reason);
+    EntryRun shown;
+    shown.Waypoint("ZZZ", "FL");
+    for (const std::string& line : c.typed) shown.run.console.Line(line);
+    ASSERT_FALSE(shown.RunUntil(Next::AirspeedScreen));
+    const std::string notice = std::string("Redo from start: ") + c.reason;
+    EXPECT_EQ(shown.run.Text(22, 1, 80), "    " + notice + std::string(76 - notice.size(), ' '));
+    EXPECT_EQ(shown.run.screen().CursorRow(), c.row);
+    std::vector<std::string> values(c.typed.begin(), c.typed.end() - 1);
+    values.push_back("");
+    ExpectForm(shown.run, values);
+  }
 }
 
 TEST(ManualEntry, VariationTextsThatAreNotNumbersCountAsZero) {
@@ -267,12 +323,18 @@ TEST(ManualEntry, VariationTextHasNoExponent) {
   EXPECT_EQ(e.route().waypointVar[1], -2.0f);
 }
 
+// A comma is refused in place: the re-ask went to the next row and left
+// row 7 reading "Orlando FLLatitude of waypoint in degrees".
 TEST(ManualEntry, RedoFromStartOnTheForm) {
   EntryRun e;
   e.Waypoint("ZZZ", "FL");
-  e.run.console.Line("Apopka, FL");
+  e.run.console.Line("Orlando, FL");
   ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));
-  EXPECT_EQ(e.run.Text(6, 1, 15), "Redo from start");
+  EXPECT_EQ(e.run.Text(22, 5, 16), "Redo from start ");
+  ExpectForm(e.run, {"", "", "", "", "", "", ""});
+  EXPECT_EQ(e.run.Row(6), std::string(80, ' '));
+  EXPECT_EQ(e.run.screen().CursorRow(), 5);
+  EXPECT_EQ(e.run.screen().CursorColumn(), 60);
 }
 
 TEST(MouseManualEntry, KeysBeforePointerRowsAndTheSaveQuestionByColumn) {

@@ -187,6 +187,89 @@ TEST(WaypointEntry, CommaInAnAnswerIsRedoneFromStart) {
   EXPECT_EQ(e.route().waypointLat[1], 28.0f + 32.7f / 60.0f);
 }
 
+// A paste of 5,000 characters stays in its field: the entry takes 255 of
+// them, shows their end in the row, beeps once for the rest, and the next
+// question comes on its own row. The paste wrapped over the next prompts,
+// and the latitude went into a field no longer on the screen.
+TEST(WaypointEntry, LongPastesStayInTheirFields) {
+  const std::string paste(5000, 'W');
+  const std::string kept(255, 'W');
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // lines typed before the paste
+    int row, column;                  // the pasted field
+  };
+  const Case kCases[] = {
+      {"identifier", {}, 10, 37},
+      {"first state", {"ORL"}, 11, 37},
+      {"later state", {"ORL", "FL", "TPA"}, 15, 37},
+      {"name", {"ZZZ", "FL"}, 5, 60},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EntryRun e;
+    for (const std::string& line : c.before) e.run.console.Line(line);
+    e.run.console.Type(paste);  // still in the entry: the field as it stands
+    ASSERT_FALSE(e.RunUntil(Next::AirspeedScreen));
+    ProgramRun& r = e.run;
+    const int cells = 80 - c.column + 1;
+    EXPECT_EQ(r.Text(c.row, c.column, cells), std::string(cells - 1, 'W') + " ") << r.Dump();
+    EXPECT_EQ(r.screen().CursorRow(), c.row);
+    EXPECT_EQ(r.screen().CursorColumn(), 80);
+    EXPECT_EQ(r.Text(c.row + 1, 1, 80).find('W'), std::string::npos);
+    EXPECT_EQ(r.console.beeps, 1);
+  }
+  // Enter after the paste: the next question on the next row.
+  EntryRun ident;
+  ident.run.console.Line(paste);
+  ASSERT_FALSE(ident.RunUntil(Next::AirspeedScreen));
+  EXPECT_EQ(ident.run.Text(11, 1, 36), "        WAYPOINT STATE            | ");
+  EXPECT_EQ(ident.route().waypointIdent[1], kept);
+  // The name is kept as far as the entry takes it, and the form goes on
+  // field by field.
+  EntryRun e;
+  e.Waypoint("ZZZ", "FL").Form(paste, "28", "30", "81", "15", "2", "");
+  e.run.console.Key("Y").Key("N");
+  e.Done();
+  ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+  EXPECT_EQ(e.route().waypointName, kept);
+  EXPECT_EQ(e.route().waypointLat[1], 28.5f);
+  EXPECT_EQ(e.route().waypointLon[1], 81.25f);
+}
+
+// A waypoint opposite the one before it is refused at once, the leg named,
+// and the same number asked again: the leg failed as a division by zero
+// only after the speeds. The poles are no such pair: that leg has its
+// course.
+TEST(WaypointEntry, AWaypointOppositeThePreviousOneIsRefused) {
+  struct Case {
+    const char* what;
+    const char* lat2;
+    const char* lon2;
+    bool refused;
+  };
+  const Case kCases[] = {
+      {"the antipode", "-10", "160", true},
+      {"the pole to pole leg", "-90", "160", false},
+      {"just short of the antipode", "-10", "159.9", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EntryRun e;
+    const char* lat1 = std::string(c.lat2) == "-90" ? "90" : "10";
+    e.Waypoint("ZA1", "FL").Form("ONE", lat1, "0", "-20", "0", "", "");
+    e.run.console.Key("Y").Key("N");
+    e.Waypoint("ZA2").Form("TWO", c.lat2, "0", c.lon2, "0", "", "");
+    e.run.console.Key("Y").Key("N");
+    e.Done();
+    ASSERT_TRUE(e.RunUntil(Next::AirspeedScreen)) << e.run.Dump();
+    const std::string notice = "  No course from ZA1 to ZA2: they are opposite points of the globe";
+    EXPECT_EQ(e.run.screen().ToString().find(notice) != std::string::npos, c.refused)
+        << e.run.Dump();
+    EXPECT_EQ(e.route().waypointCount, c.refused ? 2.0f : 3.0f);
+  }
+}
+
 // The identifier on the chart: the ICAO form of an identifier the state's
 // file holds without its prefix is that waypoint, under the file's
 // identifier; anything else not in the file still opens the manual form.

@@ -42,29 +42,56 @@ TEST(DriveScreen, EnterTakesTheCurrentDriveAndDirectory) {
   EXPECT_EQ(s.run.screen().CursorColumn(), 65);
 }
 
-// Enter at the data drive gives the default the screen promises, the
-// database's drive D: of the starting configuration: an empty data path
-// looked for every state file in the directory a program started in.
+// Enter at the data drive gives the default the screen promises: the
+// database's drive D: where it is mapped, as in the starting configuration
+// (an empty data path looked for every state file in the directory a
+// program started in); where it is not, the empty fields, the current
+// directory: D: there stopped every lookup with "drive not ready".
 TEST(DriveScreen, EnterAtTheDataDriveTakesTheDatabasesDefaultDrive) {
-  InPlan s;
-  s.console.Key("d").Line("").Line("").Line("");
-  EXPECT_FALSE(s.Run());
-  EXPECT_EQ(s.run.Text(14, 65, 2), "D ");
-  EXPECT_EQ(s.run.Text(17, 65, 15), std::string(15, ' '));  // not asked
-  EXPECT_EQ(s.run.Text(19, 10, 59), "The drive and directory for your data or waypoint disk is :");
-  EXPECT_EQ(s.run.Text(20, 1, 13), "         D:  ");
-  EXPECT_EQ(s.run.Attr(20, 10), s.run.Attr(19, 10));
-  EXPECT_EQ(s.run.Text(22, 10, 43), "The Installation information will be saved ");
-  EXPECT_EQ(s.run.Text(23, 10, 37), "to the specified Drive and Directory.");
-  EXPECT_EQ(s.run.Text(25, 45, 35), "Press any key to continue or <Q>uit");
+  struct Case {
+    const char* what;
+    bool mapD;
+    const char* row14;  // from column 65
+    const char* row20;  // from column 1
+    const char* saved;  // the five texts
+  };
+  const Case kCases[] = {
+      {"D: mapped", true, "D ", "         D:  ", "N,D:,,C:,\\PLAN"},
+      {"D: not mapped", false, "  ", "             ", "N,,,C:,\\PLAN"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    InPlan s;
+    if (c.mapD) {
+      s.MapDriveD();
+      ASSERT_TRUE(s.run.files.ChangeDirectory("\\PLAN"));
+    }
+    s.console.Key("d").Line("").Line("").Line("");
+    EXPECT_FALSE(s.Run());
+    EXPECT_EQ(s.run.Text(14, 65, 2), c.row14);
+    EXPECT_EQ(s.run.Text(17, 65, 15), std::string(15, ' '));  // not asked
+    EXPECT_EQ(s.run.Text(19, 10, 59),
+              "The drive and directory for your data or waypoint disk is :");
+    EXPECT_EQ(s.run.Text(20, 1, 13), c.row20);
+    if (c.mapD) {
+      EXPECT_EQ(s.run.Attr(20, 10), s.run.Attr(19, 10));
+    }
+    EXPECT_EQ(s.run.Text(22, 10, 43), "The Installation information will be saved ");
+    EXPECT_EQ(s.run.Text(23, 10, 37), "to the specified Drive and Directory.");
+    EXPECT_EQ(s.run.Text(25, 45, 35), "Press any key to continue or <Q>uit");
 
-  InPlan t;
-  t.console.Key("d").Line("").Line("").Line("").Key("q").Key("s").Key("y");
-  EXPECT_TRUE(t.Run());
-  EXPECT_FALSE(t.run.Exists("QELVOR.PRO"));
-  EXPECT_EQ(ReadHostFile(t.run.dir.Path() + "/PLAN/QELVOR.PRO"),
-            LineWith(" 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,", "N,D:,,C:,\\PLAN"));
-  EXPECT_EQ(t.run.files.CurrentDirectory(), "\\PLAN");  // left current at the end
+    InPlan t;
+    if (c.mapD) {
+      t.MapDriveD();
+      ASSERT_TRUE(t.run.files.ChangeDirectory("\\PLAN"));
+    }
+    t.console.Key("d").Line("").Line("").Line("").Key("q").Key("s").Key("y");
+    EXPECT_TRUE(t.Run());
+    EXPECT_FALSE(t.run.Exists("QELVOR.PRO"));
+    EXPECT_EQ(ReadHostFile(t.run.dir.Path() + "/PLAN/QELVOR.PRO"),
+              LineWith(" 7 , 0 , 15 , 7 , 0 , 15 , 4 , 3 ,", c.saved));
+    EXPECT_EQ(t.run.files.CurrentDirectory(), "\\PLAN");  // left current at the end
+  }
 }
 
 TEST(DriveScreen, AtTheRootTheProgramDirectoryIsABackslash) {

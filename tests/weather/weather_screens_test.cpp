@@ -235,13 +235,40 @@ TEST(WindChill, PromptsAndResult) {
 }
 
 TEST(WeatherCalculators, EntriesThatAreNotWholeNumbersOfSixteenBits) {
-  // A word and a value past 16 bits are asked again; the number after them
-  // counts.
-  WeatherRun s({"1", "F", "warm", kEnter, "40000", kEnter, "-32769", kEnter, "32", kEnter});
-  EXPECT_TRUE(s.Shows(13, 1, "Redo from start"));
-  EXPECT_TRUE(s.Shows(15, 1, "Redo from start")) << s.run.Dump();
-  EXPECT_TRUE(s.Shows(17, 1, "Redo from start"));
-  EXPECT_TRUE(s.Shows(14, 51, " 0 "));
+  // A word and a value past 16 bits are asked again in place, the notice on
+  // the row below; the number after them counts. The re-asked prompt was
+  // written over by the result when it moved down a row each time.
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int redoRow;     // the notice, cleared once the answer is taken
+    int answerRow;   // the question answered last
+    const char* answer;
+    int resultRow;
+    const char* result;
+  };
+  const Case kCases[] = {
+      {"to Celsius",
+       {"1", "F", "warm", kEnter, "40000", kEnter, "-32769", kEnter, "32", kEnter},
+       13, 12, "Enter the degrees in Fahrenheit  32", 14, "The degrees in Celsius is     > 0 "},
+      {"the index's temperature",
+       {"2", "50", kEnter, "hot", kEnter, "80", kEnter},
+       15, 14, "Enter the Temperature in degrees Fahrenheit 80", 16,
+       "The Temperature Humidity Index is   > "},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    WeatherRun s(c.keys, false);
+    EXPECT_TRUE(s.Shows(c.answerRow, 20, std::string(c.answer) + std::string(10, ' ')))
+        << s.run.Dump();
+    EXPECT_EQ(s.run.Row(c.redoRow), std::string(80, ' '));
+    EXPECT_TRUE(s.Shows(c.resultRow, 20, c.result));
+  }
+  // While the answer is refused the notice stands below the prompt.
+  WeatherRun waiting({"1", "F", "40000", kEnter}, false);
+  EXPECT_TRUE(waiting.Shows(13, 20, "Redo from start")) << waiting.run.Dump();
+  EXPECT_TRUE(waiting.Shows(12, 20, "Enter the degrees in Fahrenheit  " + std::string(20, ' ')));
+  EXPECT_EQ(waiting.run.screen().CursorColumn(), 53);
 }
 
 struct FailureCase {

@@ -16,7 +16,8 @@ namespace {
 TEST(WeightBalanceStart, WithoutConfigurationOnlyTheMessageAndTheEnd) {
   ProgramRun run;
   run.console.Key("1");
-  RunWeightBalanceProgram(run.platform);  // ends without waiting
+  // Ends without waiting, a failure to whoever started it.
+  EXPECT_EQ(RunWeightBalanceProgram(run.platform), 1);
   EXPECT_FALSE(run.console.ScriptDone());
   EXPECT_EQ(run.Text(10, 17, 49), "You Must Run QELSETUP.EXE before executing MOSTRA");
   for (int row = 1; row <= 25; ++row) {

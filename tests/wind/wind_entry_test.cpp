@@ -99,12 +99,40 @@ TEST(WindEntry, BothEndsOfTheCircleAreAccepted) {
   EXPECT_EQ(s.program.state.wind.windDirection[5], 180.5f);
 }
 
-TEST(WindEntry, NotANumberIsRefusedByTheEntry) {
+// A refused answer is asked again in its own cells, the notice inside the
+// window: it was asked on the next rows, over the window's frame.
+TEST(WindEntry, NotANumberIsAskedAgainInsideTheWindow) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> lines;
+    int row, column;  // where the next answer goes
+  };
+  const Case kCases[] = {
+      {"a direction", {"west"}, 12, 31},
+      {"a speed", {"270", "fast"}, 12, 58},
+      {"the last band's speed", {"1", "1", "2", "2", "3", "3", "4", "4", "5", "5,5"}, 20, 58},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Session s(WorkedExample());
+    for (const char* line : c.lines) s.run.console.Line(line);
+    s.RunFrom(Next::WindCorrection);
+    EXPECT_EQ(s.run.Text(11, 12, 15), "Redo from start") << s.run.Dump();
+    EXPECT_EQ(s.run.Text(c.row, c.column, 12), std::string(12, ' '));
+    EXPECT_EQ(s.run.screen().CursorRow(), c.row);
+    EXPECT_EQ(s.run.screen().CursorColumn(), c.column);
+    for (int row = 9; row <= 20; ++row) {
+      EXPECT_EQ(s.run.Text(row, 9, 1), "│") << row;
+      EXPECT_EQ(s.run.Text(row, 71, 1), "│") << row;
+    }
+    EXPECT_EQ(s.run.Row(22), std::string(80, ' '));
+  }
   Session s(WorkedExample());
   s.run.console.Line("west").Line("270");
   s.RunFrom(Next::WindCorrection);
-  EXPECT_EQ(s.run.Text(13, 1, 15), "Redo from start");
   EXPECT_EQ(s.program.state.wind.windDirection[1], 270);
+  EXPECT_EQ(s.run.Text(11, 12, 15), std::string(15, ' '));
+  EXPECT_EQ(s.run.Text(12, 31, 4), "270 ");
 }
 
 TEST(WindEntry, CoursesOfTheLogThenTheAirspeedShown) {
@@ -287,7 +315,8 @@ TEST(WindEntry, EnormousFiguresEndInTheErrorHandler) {
   TypeWinds(typed.run.console);
   typed.run.console.Key("Y").Line("1E30");
   typed.RunFrom(Next::WindCorrection);
-  EXPECT_EQ(typed.run.Text(13, 1, 15), "Redo from start");
+  EXPECT_EQ(typed.run.Text(14, 20, 15), "Redo from start");
+  EXPECT_EQ(typed.run.Text(12, 20, 33), "  Enter True Airspeed    |  120  ");
   EXPECT_EQ(typed.program.state.route.logTrueAirspeed, 120);
 }
 

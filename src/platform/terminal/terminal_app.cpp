@@ -56,9 +56,9 @@ int RunTerminalProgram(const char* name, int argc, const char* const* argv,
     PrinterPort printer = PrinterPort::FromEnvironment(files);
     SystemClock clock;
     Platform platform{*console, clock, files, printer, commands};
-    run(platform);
+    const int status = run(platform);
     console->Close(true);
-    return 0;
+    return status;
   } catch (const TerminalClosed& closed) {
     console->Close(false);
     return closed.status;

@@ -10,8 +10,9 @@
 namespace qelvor {
 
 /// A program's own part: its places and state, run on the platform it is
-/// given.
-using TerminalProgramRun = std::function<void(Platform&)>;
+/// given; it answers the exit status of an ordinary end (0, or 1 when it
+/// stopped for want of what it needs, its screen saying why).
+using TerminalProgramRun = std::function<int(Platform&)>;
 
 /// Runs `run` on the terminal as the program `name` (used in messages) and
 /// answers main()'s exit status. The platform is the terminal, the system
@@ -20,8 +21,8 @@ using TerminalProgramRun = std::function<void(Platform&)>;
 /// command interpreter. The command line is answered first, before
 /// the terminal is taken (see AnswerCommandLine: --help and --version 0, a
 /// wrong argument 2).
-///   0        `run` returned; its last screen stays on the terminal with
-///            the shell prompt below it;
+///   0, 1     what `run` answered; its last screen stays on the terminal
+///            with the shell prompt below it;
 ///   1        standard input or output is not a terminal, or the drives, the
 ///            printer or `run` failed: one line "NAME: reason" on standard
 ///            error, after the terminal was given back; TERM unset, unknown
