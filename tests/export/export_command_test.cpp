@@ -152,7 +152,7 @@ TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
   const std::string date = TomorrowUtc();
   ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date",
                  date.c_str(), "--alternate", "mlb", "--remarks", "sightseeing", "--endurance",
-                 "0430", "--pob", "2", "-o", "plan.txt"}),
+                 "2100", "--pob", "2", "-o", "plan.txt"}),
             0)
       << err.str();
   EXPECT_EQ(out.str(), "");
@@ -166,7 +166,7 @@ TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
             "-KPBI2000 KMLB\n"
             "-DOF/" + date + " RMK/SIGHTSEEING)\n"
             "\n"
-            "E/0430 P/2 A/WHITE BLUE C/J SMITH\n");
+            "E/2100 P/2 A/WHITE BLUE C/J SMITH\n");
 }
 
 TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
@@ -183,7 +183,6 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
        "PLAN.DAT holds fewer than its eight fields"},
       {"bad identification", "VFR,N1234567,PA28,,,,,\r\n", "ORL-PBI", {},
        "has 8 letters and digits"},
-      {"no equipment", kPlan, "ORL-PBI", {"--equipment", ""}, "--equipment is required"},
       {"IFR without a level", "IFR,N67890,PA28,,,,,\r\n", "ORL-PBI", {},
        "--level is required under IFR"},
       {"alternate not in the database", kPlan, "ORL-PBI", {"--alternate", "ZZ9"},

@@ -46,6 +46,7 @@ IcaoFlight Flight() {
   f.plan.flightRules = "VFR";
   f.plan.aircraftId = "N67890";
   f.plan.aircraftType = "PA28/A";
+  f.plan.pilotName = "J Smith";
   f.route.name = "ORL-PBI";
   f.route.points = {kOrl, kVrb, kPbi};
   f.trueAirspeed = 120;
@@ -128,7 +129,7 @@ TEST(IcaoMessage, TheWholeMessage) {
             "-KPBI0112 KFPR\n"
             "-DOF/261224 RMK/SIGHTSEEING)\n"
             "\n"
-            "E/0430 P/2\n");
+            "E/0430 P/2 C/J SMITH\n");
 }
 
 // Item 7, Doc 4444 Appendix 2 and AIM 5-1-9: a letter followed by 1 to 6
@@ -163,11 +164,18 @@ TEST(IcaoMessage, FlightRulesAndTypeOfFlight) {
       r.level = level;
     };
   };
+  auto dvfr = [](const char* text) {
+    return [text](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.flightRules = text;
+      r.adiz = "VRB/1430";
+    };
+  };
   Check({
       {"VFR", rules("VFR"), 0, "(FPL-N67890-VG"},
       {"lower case with blanks", rules(" vfr "), 0, "(FPL-N67890-VG"},
-      {"DVFR", rules("dvfr"), 0, "(FPL-N67890-VD"},
-      {"DVFR adds no remark", rules("DVFR"), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
+      {"DVFR", dvfr("dvfr"), 0, "(FPL-N67890-VD"},
+      {"DVFR adds only its ADIZ entry", dvfr("DVFR"), 5,
+       "-DOF/261224 RMK/ADIZ VRB 1430 SIGHTSEEING)"},
       {"IFR", rules("IFR", "A080"), 0, "(FPL-N67890-IG"},
       {"IFR level", rules("IFR", "A080"), 3, "-N0120A080 DCT VRB DCT"},
       {"something else", rules("SVFR"), 0, "error: type of flight \"SVFR\" (PLAN.DAT field 1)"},
@@ -214,9 +222,10 @@ TEST(IcaoMessage, TypeAndWake) {
 // sensor needs that sensor's letter.
 TEST(IcaoMessage, EquipmentAndTheEntriesItCallsFor) {
   auto equip = [](std::string codes, std::string pbn = "", std::string nav = "",
-                  std::string com = "", std::string dat = "") {
+                  std::string com = "", std::string dat = "", std::string sur = "") {
     return [=](IcaoFlight&, IcaoRequest& r) {
       r.equipment = codes;
+      r.sur = sur;
       r.pbn = pbn;
       r.nav = nav;
       r.com = com;
@@ -225,9 +234,9 @@ TEST(IcaoMessage, EquipmentAndTheEntriesItCallsFor) {
   };
   Check({
       {"lower case", equip("sdfg/c"), 1, "-PA28/L-SDFG/C"},
-      {"R with PBN/", equip("sdfgr/sb2", "d2b2"), 1, "-PA28/L-SDFGR/SB2"},
-      {"PBN/ first in item 18", equip("SDFGR/SB2", "D2 B2"), 5,
-       "-PBN/D2B2 DOF/261224 RMK/SIGHTSEEING)"},
+      {"R with PBN/", equip("sdfgr/sb2", "d2b2", "", "", "", "260b"), 1, "-PA28/L-SDFGR/SB2"},
+      {"PBN/ first in item 18", equip("SDFGR/SB2", "D2 B2", "", "", "", "260B"), 5,
+       "-PBN/D2B2 SUR/260B DOF/261224 RMK/SIGHTSEEING)"},
       {"R without PBN/", equip("SGR/B1"), 1,
        "error: --equipment SGR/B1: R calls for the PBN levels in item 18 PBN/; give them with"
        " --pbn (D2B2)"},
@@ -335,7 +344,7 @@ TEST(IcaoMessage, SpeedAndLevel) {
   Check({
       {"VFR by default", level("VFR", ""), 3, "-N0120VFR DCT VRB DCT"},
       {"an altitude under V rules", level("VFR", "a055"), 3, "-N0120A055 DCT VRB DCT"},
-      {"a flight level", level("IFR", "F085"), 3, "-N0120F085 DCT VRB DCT"},
+      {"a flight level", level("IFR", "F180"), 3, "-N0120F180 DCT VRB DCT"},
       {"the lowest", level("IFR", "A010"), 3, "-N0120A010 DCT VRB DCT"},
       {"the highest", level("IFR", "F250"), 3, "-N0120F250 DCT VRB DCT"},
       {"below 1,000 ft", level("VFR", "A009"), 3,
@@ -344,7 +353,7 @@ TEST(IcaoMessage, SpeedAndLevel) {
       {"above flight level 250", level("IFR", "F251"), 3, "error: --level \"F251\""},
       {"99,900 ft", level("VFR", "A999"), 3, "error: --level \"A999\""},
       {"required under I rules", level("IFR", ""), 3,
-       "error: --level is required under IFR: A055 for 5,500 ft, F085 for flight level 85"},
+       "error: --level is required under IFR: A055 for 5,500 ft, F180 for flight level 180"},
       {"VFR is no IFR level", level("IFR", "VFR"), 3, "error: --level is required under IFR"},
       {"two digits", level("VFR", "A55"), 3, "error: --level \"A55\""},
       {"another letter", level("VFR", "B055"), 3, "error: --level \"B055\""},
@@ -429,7 +438,13 @@ TEST(IcaoMessage, OnlyShippedAirportsAreFiledByTheirIcaoId) {
 }
 
 TEST(IcaoMessage, ElapsedTimeFromTheLogsTotal) {
-  auto total = [](float t) { return [t](IcaoFlight& f, IcaoRequest&) { f.totalTime = t; }; };
+  // An endurance that outlasts every time of the table.
+  auto total = [](float t) {
+    return [t](IcaoFlight& f, IcaoRequest& r) {
+      f.totalTime = t;
+      r.endurance = "9959";
+    };
+  };
   Check({
       {"an hour and twelve", total(1.12f), 4, "-KPBI0112 KFPR"},
       {"minutes only", total(0.4f), 4, "-KPBI0040 KFPR"},
@@ -459,10 +474,10 @@ TEST(IcaoMessage, SupplementaryItems) {
   };
   Check({
       {"after a blank line", fuel("0430", ""), 6, ""},
-      {"endurance given", fuel("0430", ""), 7, "E/0430 P/2"},
-      {"from the usable fuel at the log's 10 gal/h", fuel("", "38"), 7, "E/0348 P/2"},
-      {"rounded down", fuel("", "37.95"), 7, "E/0347 P/2"},
-      {"at a given flow", fuel("", "40", "8.5"), 7, "E/0442 P/2"},
+      {"endurance given", fuel("0430", ""), 7, "E/0430 P/2 C/J SMITH"},
+      {"from the usable fuel at the log's 10 gal/h", fuel("", "38"), 7, "E/0348 P/2 C/J SMITH"},
+      {"rounded down", fuel("", "37.95"), 7, "E/0347 P/2 C/J SMITH"},
+      {"at a given flow", fuel("", "40", "8.5"), 7, "E/0442 P/2 C/J SMITH"},
       {"none", fuel("", ""), 0,
        "error: item 19 needs the fuel endurance E/: give --endurance HHMM or --usable GAL"},
       {"both", fuel("0430", "40"), 0, "error: --endurance and --usable: give one of them"},
@@ -476,7 +491,7 @@ TEST(IcaoMessage, SupplementaryItems) {
       {"endurance out of form", fuel("0460", ""), 0, "error: --endurance \"0460\""},
       {"nobody named", Set(&IcaoRequest::pob, ""), 0,
        "error: item 19 needs the persons on board P/: give --pob N"},
-      {"persons", Set(&IcaoRequest::pob, "003"), 7, "E/0430 P/3"},
+      {"persons", Set(&IcaoRequest::pob, "003"), 7, "E/0430 P/3 C/J SMITH"},
       {"nobody on board", Set(&IcaoRequest::pob, "0"), 0, "error: --pob \"0\""},
       {"too many", Set(&IcaoRequest::pob, "1000"), 0, "error: --pob \"1000\""},
       {"colour and pilot", plan("white/blue", "J. O'Brien"), 7,
@@ -527,7 +542,7 @@ class IcaoFromFiles : public ExportCommandFixture {
   std::string Filed(std::vector<const char*> extra, std::size_t line) {
     std::vector<const char*> args = {"--icao", "ANC-FAI",    "--time",      "1400",
                                      "--date", date.c_str(), "--equipment", "S/C",
-                                     "--pob",  "1",          "--endurance", "0500"};
+                                     "--pob",  "1",          "--endurance", "2100"};
     args.insert(args.end(), extra.begin(), extra.end());
     if (Run(args) != 0) return "error: " + err.str();
     const std::vector<std::string> lines = Lines(out.str());

@@ -203,7 +203,8 @@ AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const
                        const ExportRoute& route) {
   const ExportPoint& destination = route.points.back();
   const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
-  const ExportPoint alternate = LocateWaypoint(files, dataPath, options.alternate, state);
+  const ExportPoint alternate =
+      LocateAirport(files, dataPath, options.alternate, state, "--alternate-state");
   const CourseAndDistance leg =
       GreatCircle(destination.lat, WestPositiveLongitude(destination.lon), alternate.lat,
                   WestPositiveLongitude(alternate.lon));
