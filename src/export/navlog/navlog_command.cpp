@@ -67,7 +67,8 @@ constexpr const char* kUsage =
     "  --winds, the winds aloft forecast text FILE, or --wind, one wind for\n"
     "  every leg (degrees true / knots), each leg gets its wind, headings,\n"
     "  ground speed, time and fuel. --alternate adds the fuel to the\n"
-    "  alternate airport ID (in the destination's state unless ST is given).\n"
+    "  alternate airport ID (in the destination's state unless ST is given,\n"
+    "  else an ICAO identifier in any state).\n"
     "  The airspace each leg enters is drawn on the map and listed after it,\n"
     "  set against the cruise altitude when --altitude gives one.\n";
 
