@@ -80,7 +80,7 @@ std::string CheckedEndurance(long endurance, long eet, bool ifr, bool night,
   if (endurance < eet)
     throw ExportError(e + " is shorter than the flight's EET " + Hhmm(eet) +
                       ": the fuel does not last to the destination");
-  const int reserve = IcaoLegalReserveMinutes(ifr, night);
+  const auto reserve = static_cast<long>(LegalReserveMinutes(ifr, night));
   if (endurance < eet + reserve && warnings)
     warnings->push_back(e + " leaves " + std::to_string(endurance - eet) +
                         " minutes beyond the EET " + Hhmm(eet) + "; " +
@@ -145,8 +145,6 @@ std::string Entry(std::string_view indicator, const std::string& text) {
 }
 
 }  // namespace
-
-int IcaoLegalReserveMinutes(bool ifr, bool night) { return ifr || night ? 45 : 30; }
 
 std::string IcaoSupplementary(const IcaoRequest& request, const LoggedFlight& log,
                               const FlightPlanRecord& plan, long eetMinutes, bool ifr,

@@ -21,16 +21,12 @@ namespace qelvor::exporting {
 
 struct IcaoRequest;
 
-/// The reserve beyond the flight's EET the endurance is held to: 30
-/// minutes by day under VFR (14 CFR 91.151), 45 at night or under IFR
-/// (91.151, 91.167).
-int IcaoLegalReserveMinutes(bool ifr, bool night);
-
 /// Item 19 from the request, the log's legs (for the flow --usable is
 /// burnt at) and PLAN.DAT. `eetMinutes` is the message's total EET. Throws
 /// ExportError for an entry out of form, an endurance of nothing or
 /// shorter than the flight, or no pilot in command; an endurance within
-/// the legal reserve is filed with a sentence in `warnings`.
+/// the legal reserve beyond the EET (LegalReserveMinutes) is filed with a
+/// sentence in `warnings`.
 std::string IcaoSupplementary(const IcaoRequest& request, const LoggedFlight& log,
                               const FlightPlanRecord& plan, long eetMinutes, bool ifr,
                               std::vector<std::string>* warnings);
