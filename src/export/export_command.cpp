@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/icao_message.h"
+#include "export/icao_text.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "platform/failure.h"
@@ -17,9 +19,14 @@ constexpr const char* kUsage =
     "usage: qelvor-export [--gpx | --fpl] [-o FILE] LOG\n"
     "       qelvor-export --icao LOG --time HHMM --equipment EQUIP --pob N\n"
     "         (--endurance HHMM | --usable GAL [--flow GPH]) [--date YYMMDD]\n"
-    "         [--level LEVEL] [--wake W] [--alternate ID] [--pbn CODES]\n"
-    "         [--nav TEXT] [--com TEXT] [--dat TEXT] [--type-text TEXT]\n"
-    "         [--remarks TEXT] [-o FILE]\n"
+    "         [--level LEVEL] [--change POINT/N0110A065]... [--wake W]\n"
+    "         [--alternate ID [--alternate-state ST]]\n"
+    "         [--alternate2 ID [--alternate2-state ST]] [--pbn CODES]\n"
+    "         [--nav TEXT] [--com TEXT] [--dat TEXT] [--sur CODES] [--code HEX]\n"
+    "         [--eet POINTHHMM...] [--adiz POINT/HHMM] [--type-text TEXT]\n"
+    "         [--remarks TEXT] [--night] [--radio UVE] [--survival PDMJ]\n"
+    "         [--jackets LFUV] [--dinghies 'N CAP [C] COLOUR'] [--sar-remarks TEXT]\n"
+    "         [-o FILE]\n"
     "       qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
     "                     [--usable GAL] LOG   (see qelvor-export --navlog --help)\n"
     "  Writes the saved flight log LOG, as the disk menu saves it in the\n"
@@ -74,6 +81,22 @@ constexpr ValueOption kValues[] = {
     {"--com", true, [](Options& o) -> std::string& { return o.icao.com; }},
     {"--dat", true, [](Options& o) -> std::string& { return o.icao.dat; }},
     {"--type-text", true, [](Options& o) -> std::string& { return o.icao.typeText; }},
+    {"--sur", true, [](Options& o) -> std::string& { return o.icao.sur; }},
+    {"--code", true, [](Options& o) -> std::string& { return o.icao.code; }},
+    {"--eet", true, [](Options& o) -> std::string& { return o.icao.eet; }},
+    {"--adiz", true, [](Options& o) -> std::string& { return o.icao.adiz; }},
+    {"--alternate2", true, [](Options& o) -> std::string& { return o.icao.alternate2; }},
+    {"--alternate-state", true, [](Options& o) -> std::string& { return o.icao.alternateState; }},
+    {"--alternate2-state", true,
+     [](Options& o) -> std::string& { return o.icao.alternate2State; }},
+    {"--radio", true, [](Options& o) -> std::string& { return o.icao.radio; }},
+    {"--survival", true, [](Options& o) -> std::string& { return o.icao.survival; }},
+    {"--jackets", true, [](Options& o) -> std::string& { return o.icao.jackets; }},
+    {"--dinghies", true, [](Options& o) -> std::string& { return o.icao.dinghies; }},
+    {"--sar-remarks", true, [](Options& o) -> std::string& { return o.icao.sarRemarks; }},
+    // Given once for each point where speed or level changes.
+    {"--change", true,
+     [](Options& o) -> std::string& { return o.icao.changes.emplace_back(); }},
 };
 
 template <typename Table>
@@ -88,6 +111,7 @@ struct Made {
   std::string document;
   std::string comment;  // the ICAO message's "# ..." line
   std::string notice;   // the database's cycle is not in force
+  std::vector<std::string> warnings;  // what the document holds that a pilot should look at again
 };
 
 Made Document(const Options& options) {
@@ -95,11 +119,11 @@ Made Document(const Options& options) {
   const std::string dataPath = DataPathFromConfiguration(files);
   if (options.format == Format::Icao) {
     IcaoFiling filing = IcaoDocument(files, dataPath, options.log, options.icao, UtcClock{});
-    return {filing.message, filing.note, filing.notice};
+    return {filing.message, filing.note, filing.notice, filing.warnings};
   }
   const ExportRoute route = LoadRoute(files, dataPath, options.log);
   return {options.format == Format::Gpx ? GpxDocument(route) : FplDocument(route), "",
-          route.notice};
+          route.notice, {}};
 }
 
 }  // namespace
@@ -121,12 +145,18 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
     } else if (const ValueOption* value = Find(kValues, *arg)) {
       const auto given = value->name == "-o" ? args.PathOf(*arg) : args.ValueOf(*arg);
       if (!given) break;
-      if (value->name == "-o" && given->empty()) {
-        args.Refuse("-o needs a file name (without -o the document goes to standard output)");
+      // An empty value is a slip of the shell (an unset variable), never
+      // "leave it out": that is done by leaving the option out.
+      if (value->name != "-o" && icao::Trimmed(*given).empty()) {
+        args.Refuse(std::string(value->name) + " needs a value; an empty one gives none (leave " +
+                    std::string(value->name) + " out for the default)");
         break;
       }
       value->value(options) = *given;
       if (value->icaoOnly && options.icaoOption.empty()) options.icaoOption = value->name;
+    } else if (*arg == "--night") {
+      options.icao.night = true;
+      if (options.icaoOption.empty()) options.icaoOption = "--night";
     } else if (ToolArguments::IsOption(*arg)) {
       args.Unknown(*arg);
     } else {
@@ -143,6 +173,7 @@ int RunExportCommand(int argc, const char* const* argv, std::ostream& out, std::
     WriteDocument(options.output, made.document, out);
     if (!made.comment.empty()) err << made.comment << "\n";
     if (!made.notice.empty()) err << "qelvor-export: " << made.notice << "\n";
+    for (const std::string& warning : made.warnings) err << "qelvor-export: warning: " << warning << "\n";
   } catch (const ExportError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;

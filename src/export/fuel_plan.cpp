@@ -49,6 +49,8 @@ double ClimbMinutes(const LoggedLeg& first, float speed) {
 
 }  // namespace
 
+double LegalReserveMinutes(bool ifr, bool night) { return ifr || night ? 45 : 30; }
+
 double CeilTenth(double x) { return std::ceil(x * 10.0 - 1e-6) / 10.0; }
 
 double FloorTenth(double x) { return std::floor(x * 10.0 + 1e-6) / 10.0; }
@@ -104,20 +106,16 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
   }
   plan.ifr = request.planIfr;
   plan.alternateMissing = request.planIfr && !request.alternate;
-  plan.legalReserveMinutes = request.planIfr || request.night ? 45 : 30;
+  plan.legalReserveMinutes = LegalReserveMinutes(request.planIfr, request.night);
 
   if (request.reserveMinutes) {
     plan.rule = ReserveRule::Given;
     plan.reserveMinutes = *request.reserveMinutes;
-  } else if (request.planIfr) {
-    plan.rule = ReserveRule::Ifr;
-    plan.reserveMinutes = 45;
-  } else if (request.night) {
-    plan.rule = ReserveRule::NightVfr;
-    plan.reserveMinutes = 45;
   } else {
-    plan.rule = ReserveRule::DayVfr;
-    plan.reserveMinutes = 30;
+    plan.rule = request.planIfr ? ReserveRule::Ifr
+                : request.night ? ReserveRule::NightVfr
+                                : ReserveRule::DayVfr;
+    plan.reserveMinutes = plan.legalReserveMinutes;
   }
   plan.reserveBelowLegal = plan.reserveMinutes < plan.legalReserveMinutes;
   plan.reserveFuel = CeilTenth(plan.reserveMinutes * plan.flow / 60.0);

@@ -98,6 +98,11 @@ struct FuelPlan {
   std::vector<double> remaining;     // usable - climb - fuel to the end of leg i; empty without usable
 };
 
+/// The reserve the rules of flight ask beyond the destination, minutes: 30
+/// by day under VFR (14 CFR 91.151), 45 at night (91.151) or under IFR
+/// (91.167, beyond the alternate).
+double LegalReserveMinutes(bool ifr, bool night);
+
 /// x rounded up to the next tenth; a value a hair above a tenth through
 /// binary arithmetic (4.2000000001) stays that tenth.
 double CeilTenth(double x);

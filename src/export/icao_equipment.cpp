@@ -58,11 +58,70 @@ bool Holds(const std::vector<std::string>& codes, std::string_view code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+// `code` is one of the blank-separated words of `list`.
+bool Listed(std::string_view list, std::string_view code) { return Holds(Words(list), code); }
+
+// AIM Appendix 4, TBL 4-3: no more than one transponder code, and no more
+// than one code for each type of capability (ADS-B on 1090 MHz, on UAT, on
+// VDL Mode 4; the two ADS-C codes are two types, each once already).
+void CheckSurveillanceKinds(const std::string& option, const std::vector<std::string>& codes) {
+  struct Kind {
+    std::string_view codes, what;
+  };
+  constexpr Kind kKinds[] = {
+      {"A C E H I L P S X", "one transponder code (A, C, E, H, I, L, P, S or X)"},
+      {"B1 B2", "one ADS-B 1090 MHz code (B1 out or B2 out and in)"},
+      {"U1 U2", "one ADS-B UAT code (U1 out or U2 out and in)"},
+      {"V1 V2", "one ADS-B VDL Mode 4 code (V1 out or V2 out and in)"},
+  };
+  for (const Kind& kind : kKinds) {
+    std::vector<std::string> found;
+    for (const std::string& code : codes)
+      if (Listed(kind.codes, code)) found.push_back(code);
+    if (found.size() > 1)
+      throw ExportError("--equipment " + Quoted(option) + ": " + found[0] + " and " + found[1] +
+                        " together; after the \"/\" at most " + std::string(kind.what));
+  }
+}
+
+// SUR/ as AIM Appendix 4, TBL 4-4 lists the entries the FAA uses: 260B for
+// 1090 MHz ADS-B meeting DO-260B, 282B for UAT meeting DO-282B, both called
+// for where item 10b files that ADS-B, and the RSP authorisations.
+std::string CheckedSur(const std::string& option, const std::string& equipment,
+                       const std::vector<std::string>& surveillance) {
+  std::vector<std::string> codes;
+  for (const std::string& code : Words(Upper(option))) {
+    if (!Listed("260B 282B RSP180 RSP400", code) || Holds(codes, code))
+      throw ExportError("--sur " + Quoted(option) + ": each once of 260B 282B RSP180 RSP400");
+    codes.push_back(code);
+  }
+  struct AdsB {
+    std::string_view level1, level2, sur, link;
+  };
+  constexpr AdsB kAdsB[] = {{"B1", "B2", "260B", "1090 MHz"}, {"U1", "U2", "282B", "UAT"}};
+  for (const AdsB& a : kAdsB) {
+    const bool filed = Holds(surveillance, a.level1) || Holds(surveillance, a.level2);
+    const bool given = Holds(codes, a.sur);
+    if (filed && !given)
+      throw ExportError("--equipment " + equipment + ": ADS-B on " + std::string(a.link) + " (" +
+                        std::string(a.level1) + ", " + std::string(a.level2) +
+                        ") calls for SUR/" + std::string(a.sur) + "; give --sur " +
+                        std::string(a.sur));
+    if (given && !filed)
+      throw ExportError("--sur " + std::string(a.sur) + " is ADS-B on " + std::string(a.link) +
+                        ": --equipment " + equipment + " needs " + std::string(a.level1) +
+                        " or " + std::string(a.level2) + " after the \"/\"");
+  }
+  std::string out;
+  for (const std::string& code : codes) out += (out.empty() ? "" : " ") + code;
+  return out;
+}
+
 }  // namespace
 
 IcaoEquipment CheckedEquipment(const std::string& option, const std::string& pbnOption,
                                const std::string& nav, const std::string& com,
-                               const std::string& dat) {
+                               const std::string& dat, const std::string& sur) {
   if (option.empty())
     throw ExportError(
         "--equipment is required: the equipment and surveillance codes, as --equipment S/C");
@@ -87,6 +146,8 @@ IcaoEquipment CheckedEquipment(const std::string& option, const std::string& pbn
   if (text.size() - slash - 1 > 20)
     throw ExportError("--equipment " + Quoted(option) +
                       ": the surveillance codes after the \"/\" take at most 20 characters");
+
+  CheckSurveillanceKinds(option, *surveillance);
 
   IcaoEquipment items;
   items.item10 = equipment;
@@ -133,6 +194,7 @@ IcaoEquipment CheckedEquipment(const std::string& option, const std::string& pbn
     throw ExportError("--equipment " + equipment +
                       ": Z calls for the other equipment in item 18; give it with --nav, --com"
                       " or --dat");
+  items.sur = CheckedSur(sur, equipment, *surveillance);
   return items;
 }
 

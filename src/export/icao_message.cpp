@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "disk/flight_log_files.h"
+#include "export/icao_item18.h"
+#include "export/icao_levels.h"
+#include "export/icao_supplementary.h"
 #include "export/icao_text.h"
 #include "export/route_loader.h"
 #include "flightplan/plan_file.h"
@@ -21,33 +24,13 @@ namespace {
 
 using namespace icao;
 
-bool AllDigits(std::string_view text, std::size_t length) {
-  if (text.size() != length) return false;
-  for (char c : text)
-    if (!IsDigit(c)) return false;
-  return true;
+bool DigitsOfLength(std::string_view text, std::size_t length) {
+  return text.size() == length && AllDigits(text);
 }
-
-int Number(std::string_view digits) { return std::stoi(std::string(digits)); }
 
 std::string Without(std::string text, std::string_view drop) {
   std::erase_if(text, [&](char c) { return drop.find(c) != std::string_view::npos; });
   return text;
-}
-
-// A text of the file for item 19: what the message cannot carry ("/", "-",
-// brackets, punctuation) becomes a blank, blanks run together.
-std::string PlainWords(std::string_view text) {
-  std::string out;
-  for (char c : Upper(text)) {
-    if (IsAlnum(c)) {
-      out += c;
-    } else if (!out.empty() && out.back() != ' ') {
-      out += ' ';
-    }
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -136,7 +119,7 @@ std::string Wake(const std::string& option) {
 
 // HHMM with hours below `hourLimit`.
 bool IsHhmm(const std::string& text, int hourLimit) {
-  return AllDigits(text, 4) && Number(text.substr(0, 2)) < hourLimit &&
+  return DigitsOfLength(text, 4) && Number(text.substr(0, 2)) < hourLimit &&
          Number(text.substr(2)) < 60;
 }
 
@@ -181,7 +164,7 @@ std::string DateOfFlight(const std::string& option, const std::string& time,
   const long nowMinute = today * 1440 + now.hour * 60 + now.minute;
   const long timeOfDay = Number(time.substr(0, 2)) * 60 + Number(time.substr(2));
   if (option.empty()) return YymmddOf(today * 1440 + timeOfDay >= nowMinute ? today : today + 1);
-  bool valid = AllDigits(option, 6);
+  bool valid = DigitsOfLength(option, 6);
   long day = 0;
   if (valid) {
     const int year = 2000 + Number(option.substr(0, 2));
@@ -205,25 +188,15 @@ std::string DateOfFlight(const std::string& option, const std::string& time,
   return option;
 }
 
-// Item 15 cruising level: what a piston aircraft files, 1,000 ft to
-// FL250 in either form, or VFR under visual rules.
+// Item 15 cruising level: VFR under visual rules, else the US form of
+// IcaoLevel.
 std::string Level(const std::string& option, const std::string& rules) {
   const std::string level = Upper(option);
-  const bool form =
-      level.size() == 4 && (level[0] == 'A' || level[0] == 'F') && AllDigits(level.substr(1), 3);
   if (rules == "I" && (level.empty() || level == "VFR"))
     throw ExportError(
-        "--level is required under IFR: A055 for 5,500 ft, F085 for flight level 85");
-  if (level.empty()) return "VFR";
-  if (level == "VFR") return level;
-  if (!form)
-    throw ExportError("--level " + Quoted(option) +
-                      ": VFR, A and three digits (hundreds of feet) or F and three digits");
-  const int hundreds = Number(level.substr(1));
-  if (hundreds < 10 || hundreds > 250)
-    throw ExportError("--level " + Quoted(option) +
-                      ": the message takes 1,000 ft to flight level 250 (A010 to F250)");
-  return level;
+        "--level is required under IFR: A055 for 5,500 ft, F180 for flight level 180");
+  if (level.empty() || level == "VFR") return "VFR";
+  return IcaoLevel(option, rules, "--level");
 }
 
 std::string Speed(float trueAirspeed) {
@@ -242,63 +215,6 @@ std::string ElapsedTime(float totalTime) {
   return FourDigits(minutes / 60 * 100 + minutes % 60);
 }
 
-std::optional<double> PositiveNumber(const std::string& text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
-      value <= 0)
-    return std::nullopt;
-  return value;
-}
-
-// Item 19 E/ (AIM 5-1-9: item 19 is part of every plan filed): given, or
-// the usable fuel at the navigation log's flow, rounded down so that it
-// never claims a minute more than the tanks hold.
-std::string Endurance(const IcaoFlight& flight, const IcaoRequest& request) {
-  if (!request.endurance.empty() && !request.usable.empty())
-    throw ExportError("--endurance and --usable: give one of them");
-  if (!request.flow.empty() && request.usable.empty())
-    throw ExportError("--flow gives the endurance with --usable: give --usable GAL too");
-  if (!request.endurance.empty()) {
-    if (!IsHhmm(request.endurance, 100))
-      throw ExportError("--endurance " + Quoted(request.endurance) +
-                        ": the fuel endurance is HHMM (0430)");
-    return request.endurance;
-  }
-  if (request.usable.empty())
-    throw ExportError("item 19 needs the fuel endurance E/: give --endurance HHMM or --usable GAL");
-  const std::optional<double> usable = PositiveNumber(request.usable);
-  if (!usable)
-    throw ExportError("--usable " + Quoted(request.usable) +
-                      ": the usable fuel in gallons, a number above 0");
-  FuelRequest fuel;
-  fuel.usable = usable;
-  if (!request.flow.empty()) {
-    fuel.flow = PositiveNumber(request.flow);
-    if (!fuel.flow)
-      throw ExportError("--flow " + Quoted(request.flow) +
-                        ": the fuel flow in gallons per hour, a number above 0");
-  }
-  const double flow = PlanFuel(flight.fuelLog, fuel).flow;
-  // A hair below a whole minute through binary arithmetic is that minute.
-  const double minutes = std::floor(*usable / flow * 60.0 + 1e-6);
-  if (!(minutes <= 99 * 60 + 59))
-    throw ExportError("--usable " + request.usable + " at " + Gallons(flow) +
-                      " gal/h lasts 100 hours or more, past what E/ takes");
-  const long whole = static_cast<long>(minutes);
-  return FourDigits(whole / 60 * 100 + whole % 60);
-}
-
-std::string PersonsOnBoard(const std::string& option) {
-  if (option.empty())
-    throw ExportError("item 19 needs the persons on board P/: give --pob N");
-  bool valid = option.size() <= 3;
-  for (char c : option) valid = valid && IsDigit(c);
-  if (!valid || Number(option) == 0)
-    throw ExportError("--pob " + Quoted(option) + ": the persons on board, 1 to 999");
-  return std::to_string(Number(option));
-}
-
 // An aerodrome of items 13 and 16: its ICAO identifier when it is an
 // airport of the shipped database with one, else ZZZZ with the identifier
 // and position for item 18.
@@ -307,36 +223,38 @@ struct Aerodrome {
   std::string detail;  // for DEP/, DEST/, ALTN/ when the code is ZZZZ
 };
 
-Aerodrome AerodromeOf(const ExportPoint& point, const std::optional<AirportFactsTable>& facts) {
+// `role` names the item in the refusal: "the departure (item 13)".
+Aerodrome AerodromeOf(const ExportPoint& point, const std::optional<AirportFactsTable>& facts,
+                      const std::string& role) {
+  if (FplIdentityFor(point).kind == FplKind::Vor)
+    throw ExportError(role + " " + point.ident + " (" + point.name +
+                      ") is a VOR: an aerodrome goes there");
   const AirportFacts* shipped = facts ? FindByFaaId(*facts, point.ident, point.state) : nullptr;
   if (shipped && shipped->icaoId.size() == 4 && AllAlnum(shipped->icaoId))
     return {Upper(shipped->icaoId), ""};
   const FplIdentity id = FplIdentityFor(point);
-  const std::string name = id.kind == FplKind::Vor ? id.identifier : PlainWords(point.ident);
-  return {"ZZZZ", Joined({name, IcaoPosition(point.lat, point.lon)})};
+  return {"ZZZZ", Joined({IcaoPlainWords(point.ident), IcaoPosition(point.lat, point.lon)})};
 }
 
-std::string RouteItem(const ExportRoute& route) {
-  std::string out = "DCT";
+// The points item 15 flies over, as it names them: a VOR by its
+// identifier, anything else by its position.
+std::vector<IcaoRoutePoint> RoutePoints(const ExportRoute& route) {
+  std::vector<IcaoRoutePoint> points;
   for (std::size_t i = 1; i + 1 < route.points.size(); ++i) {
     const ExportPoint& p = route.points[i];
     const FplIdentity id = FplIdentityFor(p);
-    out += " " + (id.kind == FplKind::Vor ? id.identifier : IcaoPosition(p.lat, p.lon)) + " DCT";
+    points.push_back(
+        {id.kind == FplKind::Vor ? id.identifier : IcaoPosition(p.lat, p.lon), p.ident});
   }
-  return out;
+  return points;
+}
+
+bool SamePoint(const ExportPoint& a, const ExportPoint& b) {
+  return Upper(a.ident) == Upper(b.ident) && Upper(a.state) == Upper(b.state);
 }
 
 std::string Entry(std::string_view indicator, const std::string& text) {
   return text.empty() ? "" : std::string(indicator) + text;
-}
-
-// The airport of the facts whose ICAO identifier is `icaoId`, in any state.
-const AirportFacts* ByIcaoId(const std::optional<AirportFactsTable>& facts,
-                             const std::string& icaoId) {
-  if (!facts) return nullptr;
-  for (const AirportFacts& a : facts->airports)
-    if (Upper(a.icaoId) == icaoId) return &a;
-  return nullptr;
 }
 
 }  // namespace
@@ -351,28 +269,67 @@ std::string IcaoPosition(double latNorth, double lonEast) {
   return text;
 }
 
-std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request) {
+std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request,
+                        std::vector<std::string>* warnings) {
   const FlightPlanRecord& plan = flight.plan;
   const std::string rules = FlightRules(plan.flightRules);
+  const std::string typeOfFlight = TypeOfFlight(plan.flightRules);
   const std::string id = Identification(plan.aircraftId);
   const AircraftType type = TypeOf(plan.aircraftType, request.typeText);
   const std::string wake = Wake(request.wake);
   const IcaoEquipment equipment = CheckedEquipment(request.equipment, request.pbn, request.nav,
-                                                     request.com, request.dat);
+                                                     request.com, request.dat, request.sur);
   const std::string time = DepartureTime(request.time);
   const std::string level = Level(request.level, rules);
   const std::string date = DateOfFlight(request.date, time, flight.nowUtc);
   const std::string remarks = IcaoFreeText(request.remarks, "--remarks");
-  const std::string endurance = Endurance(flight, request);
-  const std::string pob = PersonsOnBoard(request.pob);
-  const std::string colour = IcaoFreeText(PlainWords(plan.aircraftColor), "PLAN.DAT's colours");
-  const std::string pilot = IcaoFreeText(PlainWords(plan.pilotName), "PLAN.DAT's pilot");
   if (flight.route.points.size() < 2) throw ExportError("the flight log holds no leg");
+  const std::string route = IcaoRouteWithChanges(RoutePoints(flight.route), request.changes, rules);
+  const std::string eet = ElapsedTime(flight.totalTime);
+  const long eetMinutes = Number(eet.substr(0, 2)) * 60L + Number(eet.substr(2));
+  const std::string code = request.code.empty() ? "" : IcaoAircraftAddress(request.code);
+  const std::string boundaries = request.eet.empty() ? "" : IcaoElapsedTimes(request.eet, eetMinutes);
 
-  const Aerodrome departure = AerodromeOf(flight.route.points.front(), flight.facts);
-  const Aerodrome destination = AerodromeOf(flight.route.points.back(), flight.facts);
-  Aerodrome alternate;
-  if (flight.alternate) alternate = AerodromeOf(*flight.alternate, flight.facts);
+  // 14 CFR 99.11: a VFR flight into an ADIZ files DVFR, and its plan
+  // gives where and when it enters.
+  std::string adiz;
+  if (typeOfFlight == "D") {
+    if (request.adiz.empty())
+      throw ExportError("a DVFR flight files its ADIZ entry point and time: give --adiz"
+                        " POINT/HHMM (2630N07900W/1530, UTC)");
+    adiz = IcaoAdizEntry(request.adiz, Number(time.substr(0, 2)) * 60L + Number(time.substr(2)),
+                         eetMinutes);
+  } else if (!request.adiz.empty()) {
+    throw ExportError("--adiz belongs to a DVFR flight plan (14 CFR 99.11); PLAN.DAT's type of"
+                      " flight is " + Upper(Trimmed(plan.flightRules)));
+  }
+
+  const ExportPoint& destinationPoint = flight.route.points.back();
+  const Aerodrome departure =
+      AerodromeOf(flight.route.points.front(), flight.facts, "the departure (item 13)");
+  const Aerodrome destination =
+      AerodromeOf(destinationPoint, flight.facts, "the destination (item 16)");
+  if (flight.alternate2 && !flight.alternate)
+    throw ExportError("--alternate2 is the second alternate: give --alternate first");
+  std::vector<Aerodrome> alternates;
+  for (const auto* alternate : {&flight.alternate, &flight.alternate2}) {
+    if (!*alternate) continue;
+    const std::string option = alternate == &flight.alternate ? "--alternate" : "--alternate2";
+    if (SamePoint(**alternate, destinationPoint))
+      throw ExportError(option + " " + (*alternate)->ident +
+                        " is the destination: an alternate is another aerodrome");
+    if (alternate == &flight.alternate2 && SamePoint(**alternate, *flight.alternate))
+      throw ExportError("--alternate2 " + (*alternate)->ident + " is --alternate already");
+    alternates.push_back(AerodromeOf(**alternate, flight.facts, option + " (item 16)"));
+  }
+  std::vector<std::string> alternateCodes, alternateDetails;
+  for (const Aerodrome& a : alternates) {
+    alternateCodes.push_back(a.code);
+    alternateDetails.push_back(a.detail);
+  }
+
+  const std::string item19 =
+      IcaoSupplementary(request, flight.fuelLog, plan, eetMinutes, rules == "I", warnings);
 
   // Doc 4444 Appendix 2: the item 18 indicators in their defined order.
   const std::string item18 = Joined({
@@ -380,22 +337,22 @@ std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request) {
       Entry("NAV/", equipment.nav),
       Entry("COM/", equipment.com),
       Entry("DAT/", equipment.dat),
+      Entry("SUR/", equipment.sur),
       Entry("DEP/", departure.detail),
       Entry("DEST/", destination.detail),
       "DOF/" + date,
+      Entry("EET/", boundaries),
       Entry("TYP/", type.typ),
-      Entry("ALTN/", alternate.detail),
-      Entry("RMK/", remarks),
+      Entry("CODE/", code),
+      Entry("ALTN/", Joined(alternateDetails)),
+      Entry("RMK/", Joined({adiz, remarks})),
   });
-  std::string message = "(FPL-" + id + "-" + rules + TypeOfFlight(plan.flightRules) + "\n";
+  std::string message = "(FPL-" + id + "-" + rules + typeOfFlight + "\n";
   message += "-" + type.designator + "/" + wake + "-" + equipment.item10 + "\n";
   message += "-" + departure.code + time + "\n";
-  message += "-" + Speed(flight.trueAirspeed) + level + " " + RouteItem(flight.route) + "\n";
-  message += "-" + Joined({destination.code + ElapsedTime(flight.totalTime), alternate.code}) +
-             "\n";
+  message += "-" + Speed(flight.trueAirspeed) + level + " " + route + "\n";
+  message += "-" + Joined({destination.code + eet, Joined(alternateCodes)}) + "\n";
   message += "-" + item18 + ")\n";
-  const std::string item19 =
-      Joined({"E/" + endurance, "P/" + pob, Entry("A/", colour), Entry("C/", pilot)});
   message += "\n" + item19 + "\n";
   return message;
 }
@@ -430,26 +387,43 @@ IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std:
     throw ExportError(e.what());
   }
 
-  const std::string alternate = Upper(Trimmed(request.alternate));
-  if (alternate == "ZZZZ")
-    throw ExportError("--alternate ZZZZ: give the alternate's identifier, so that ALTN/ can name"
-                      " it and its position");
-  if (!alternate.empty()) {
-    // An ICAO identifier of the facts, in whatever state; else an
-    // identifier of the destination's state, where an alternate is looked
-    // for first.
-    const AirportFacts* byIcao = ByIcaoId(flight.facts, alternate);
+  struct AlternateOption {
+    const std::string& ident;
+    const std::string& state;
+    std::optional<ExportPoint>& point;
+    const char* option;
+    const char* stateOption;
+  };
+  const AlternateOption alternates[] = {
+      {request.alternate, request.alternateState, flight.alternate, "--alternate",
+       "--alternate-state"},
+      {request.alternate2, request.alternate2State, flight.alternate2, "--alternate2",
+       "--alternate2-state"},
+  };
+  for (const AlternateOption& a : alternates) {
+    const std::string ident = Upper(Trimmed(a.ident));
+    if (ident.empty()) {
+      if (!a.state.empty())
+        throw ExportError(std::string(a.stateOption) + " without " + a.option);
+      continue;
+    }
+    if (ident == "ZZZZ")
+      throw ExportError(std::string(a.option) +
+                        " ZZZZ: give the alternate's identifier, so that ALTN/ can name it and"
+                        " its position");
+    // An identifier of the destination's state unless another is given,
+    // else an ICAO identifier in whatever state: the look-up every tool
+    // shares.
+    const std::string state =
+        a.state.empty() ? flight.route.points.back().state : Upper(Trimmed(a.state));
     try {
-      flight.alternate =
-          byIcao ? LocateWaypoint(files, dataPath, byIcao->faaId, byIcao->state)
-                 : LocateWaypoint(files, dataPath, alternate, flight.route.points.back().state);
+      a.point = LocateAirport(files, dataPath, ident, state, a.stateOption);
     } catch (const ExportError& e) {
-      throw ExportError("--alternate " + alternate + ": " + e.what() +
-                        "; give an identifier of the database");
+      throw ExportError(std::string(a.option) + " " + ident + ": " + e.what());
     }
   }
   IcaoFiling filing;
-  filing.message = IcaoMessage(flight, request);
+  filing.message = IcaoMessage(flight, request, &filing.warnings);
   const std::string bare = AirportFactsFileName("");
   const std::string warning = flight.facts ? CycleWarning(flight.facts->cycle, ToolToday()) : "";
   filing.note = flight.facts

@@ -22,6 +22,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/icao_equipment.h"
 #include "export/fuel_plan.h"
@@ -52,6 +53,21 @@ struct IcaoRequest {
   std::string flow;       // gallons per hour with --usable; empty: the log's
   std::string pob;        // persons on board (required)
   std::string remarks;    // letters, digits and blanks
+  std::string sur;        // SUR/: 260B, 282B, RSP180, RSP400
+  std::string code;       // CODE/: the aircraft address, six hex digits
+  std::string eet;        // EET/: points and elapsed times, "KZMA0045 MYNA0105"
+  std::string adiz;       // a DVFR flight's ADIZ entry, POINT/HHMM (UTC)
+  std::string alternate2;  // a second alternate aerodrome
+  std::string alternateState;   // the state file of --alternate; empty: the destination's
+  std::string alternate2State;  // the state file of --alternate2
+  std::vector<std::string> changes;  // POINT/N0110A065: speed and level from a route point
+  bool night = false;     // the reserve E/ is held to is the night one, 45 minutes
+  // Item 19 beyond E/ and P/.
+  std::string radio;      // R/: U, V, E
+  std::string survival;   // S/: P, D, M, J
+  std::string jackets;    // J/: L, F, U, V
+  std::string dinghies;   // D/: number, capacity, C if covered, colour
+  std::string sarRemarks;  // N/: other survival equipment, a tracking service
 };
 
 /// Everything the message is built from once the files are read.
@@ -61,7 +77,8 @@ struct IcaoFlight {
   float trueAirspeed = 0;  // kt, the log's
   float totalTime = 0;     // the log's total time, hours + minutes / 100
   LoggedFlight fuelLog;    // the log's legs, for the flow --usable is burnt at
-  std::optional<ExportPoint> alternate;  // the database's point, when one is given
+  std::optional<ExportPoint> alternate;   // the database's point, when one is given
+  std::optional<ExportPoint> alternate2;  // the second one
   /// The airport facts of the database; none: no aerodrome has an ICAO id.
   std::optional<AirportFactsTable> facts;
   DateTime nowUtc;  // the off-block time is checked against it
@@ -73,6 +90,7 @@ struct IcaoFiling {
   std::string message;
   std::string note;    // "# ...", naming the facts' cycle and whether it is in force
   std::string notice;  // the route's CycleNotice
+  std::vector<std::string> warnings;  // what a briefer would point out, one sentence each
 };
 
 /// A position in the 11-character form of the message, ddmmNdddmmW,
@@ -81,8 +99,10 @@ std::string IcaoPosition(double latNorth, double lonEast);
 
 /// The message and, after a blank line, item 19; lines end with LF.
 /// Throws ExportError with one sentence naming the rule a field or an
-/// option breaks.
-std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request);
+/// option breaks. What is filed but worth a second look (an endurance
+/// under the legal reserve) goes to `warnings` when given.
+std::string IcaoMessage(const IcaoFlight& flight, const IcaoRequest& request,
+                        std::vector<std::string>* warnings = nullptr);
 
 /// IcaoMessage for the saved log `logName`, with PLAN.DAT of the current
 /// directory, positions (also the alternate's) from the database under

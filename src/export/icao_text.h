@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/dos_names.h"
 #include "platform/shown_text.h"
@@ -39,11 +40,30 @@ inline bool AllAlnum(std::string_view text) {
 
 inline std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
 
+/// Digits only, at least one.
+inline bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+/// The value of a text of digits AllDigits has accepted.
+inline int Number(std::string_view digits) { return std::stoi(std::string(digits)); }
+
+/// Minutes as the message's HHMM (hours below 100).
+std::string Hhmm(long minutes);
+
+/// The blank-separated words of `text`.
+std::vector<std::string> Words(std::string_view text);
+
 }  // namespace icao
 
 /// A free text of item 18 or 19, trimmed and in upper case: letters, digits
 /// and blanks (a "/", "-" or bracket would end the item it stands in), at
 /// most kIcaoFreeTextLimit characters. `name` names it in the ExportError.
 std::string IcaoFreeText(const std::string& text, const std::string& name);
+
+/// A text of PLAN.DAT or the database for the message: what it cannot
+/// carry ("/", "-", brackets, punctuation) becomes a blank, blanks run
+/// together; upper case.
+std::string IcaoPlainWords(std::string_view text);
 
 }  // namespace qelvor::exporting

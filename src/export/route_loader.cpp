@@ -3,10 +3,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "disk/flight_log_files.h"
 #include "platform/failure.h"
 #include "route/airport_facts.h"
+#include "route/airport_lookup.h"
 #include "shell/configuration.h"
 #include "shell/numbers.h"
 
@@ -19,6 +21,9 @@ std::string Why(const Failure& failure) {
     case 64: return "not a valid file name";
     case 71: return "its drive is not mapped (set QELVOR_DRIVE_x) or not there";
     case 70: return "access denied";
+    case 75: return "it is no file to read (a folder, a pipe or a device)";
+    case 76: return "its folder is not there";
+    case 57: return "the disk gave a read error";
     case 62: return "it ends inside a record";
     case 6: return "a number in it is too large";
     case 7: return "it is too large to be read";
@@ -47,6 +52,20 @@ ExportPoint Locate(const DosFiles& files, const std::string& dataPath, const std
   return PointFromRecord(record->ident, state, *record);
 }
 
+// The host folder a DOS name of the current directory stands in.
+std::string FolderOf(const DosFiles& files, const std::string& name) {
+  std::string folder = "the current directory";
+  try {
+    const std::string path = files.HostPath(name);
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
+  } catch (const Failure&) {
+  }
+  return folder;
+}
+
+std::string WorkingFolder(const DosFiles& files) { return FolderOf(files, "QELVOR.PRO"); }
+
 }  // namespace
 
 RouteTables ReadSavedLog(const DosFiles& files, const std::string& logName) {
@@ -58,6 +77,12 @@ RouteTables ReadSavedLog(const DosFiles& files, const std::string& logName) {
       throw ExportError("flight log " + logName +
                         ": not a saved log (it breaks off inside a leg, holds more than " +
                         std::to_string(kMaxLogLines) + " legs or is longer than any save)");
+    // A path that climbs out of the working folder's drive, or a folder
+    // that is not there, names where the logs are looked for.
+    if (failure.errorNumber == err::kPathNotFound)
+      throw ExportError("flight log " + logName + ": its folder is not there; a log is named as" +
+                        " the disk menu saved it in " + WorkingFolder(files) +
+                        ", or by a path inside that folder");
     throw ExportError("flight log " + logName + ": " + Why(failure));
   }
   if (LegCount(log) == 0) throw ExportError("flight log " + logName + " holds no leg");
@@ -99,16 +124,31 @@ ExportPoint LocateWaypoint(const DosFiles& files, const std::string& dataPath,
   return Locate(files, dataPath, ident, state);
 }
 
+ExportPoint LocateAirport(const DosFiles& files, const std::string& dataPath,
+                          const std::string& ident, const std::string& state,
+                          const std::string& stateOption) {
+  std::optional<LocatedAirport> found;
+  try {
+    found = FindAirport(files, dataPath, ident, state);
+  } catch (const Failure& failure) {
+    throw ExportError("waypoint database " + WaypointFileName(dataPath, state) + ": " +
+                      Why(failure));
+  }
+  if (found) return Locate(files, dataPath, found->record.ident, found->state);
+  std::string message = "waypoint " + ident + " is not in the database of state " + state;
+  const std::vector<std::string> states = OtherStatesWithAirport(files, dataPath, ident, state);
+  if (!states.empty()) {
+    message += "; the airport " + ident + " is in ";
+    for (std::size_t i = 0; i < states.size(); ++i)
+      message += (i == 0 ? "" : i + 1 == states.size() ? " or " : ", ") + states[i];
+    message += ": give " + stateOption + " " + states.front();
+  }
+  throw ExportError(message);
+}
+
 ExportError NotInWorkingFolder(const DosFiles& files, const std::string& name,
                                const std::string& advice) {
-  std::string folder = "the current directory";
-  try {
-    const std::string path = files.HostPath(name);
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
-  } catch (const Failure&) {
-  }
-  return ExportError(name + " is not in " + folder + ": " + advice);
+  return ExportError(name + " is not in " + FolderOf(files, name) + ": " + advice);
 }
 
 std::string DataPathFromConfiguration(DosFiles& files) {

@@ -35,6 +35,15 @@ ExportRoute LoadRoute(const DosFiles& files, const std::string& dataPath,
 ExportPoint LocateWaypoint(const DosFiles& files, const std::string& dataPath,
                            const std::string& ident, const std::string& state);
 
+/// An airport the pilot names on the command line (an alternate), found
+/// as FindAirport finds it: an identifier of `state`, else an ICAO
+/// identifier in whatever state. ExportError when it is not there, naming
+/// the states where the facts have that identifier and the option
+/// (`stateOption`, "--alternate-state") that picks one.
+ExportPoint LocateAirport(const DosFiles& files, const std::string& dataPath,
+                          const std::string& ident, const std::string& state,
+                          const std::string& stateOption);
+
 /// "NAME is not in FOLDER: advice", FOLDER the host folder the current
 /// DOS directory stands for: the pilot's data folder of an installed
 /// command is not the shell's current directory, so it is named.

@@ -37,15 +37,17 @@ date=$(date -u -d tomorrow +%y%m%d)
 # A day the shipped cycle has expired on, whatever the clock says.
 export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints" QELVOR_TODAY=2027-01-05
 "$bindir/qelvor-export" --icao ANC-FAI --time 1800 --date "$date" --equipment sgr/c \
-  --pbn b2 --level a065 --alternate panc --usable 38 --pob 1 -o plan.txt 2> note.txt
+  --pbn b2 --level a065 --alternate panc --usable 38 --pob 1 --adiz panc/1800 \
+  -o plan.txt 2> note.txt
 # 226 NM at 120 kt and 5 minutes of climb: 1 h 58 min. 38 gallons at the
-# log's 10 gal/h last 3 h 48 min. DVFR is the D of item 8.
+# log's 10 gal/h last 3 h 48 min. DVFR is the D of item 8; the flight starts
+# inside the Alaskan ADIZ, so it enters at the departure.
 expected="(FPL-N12AK-VD
 -C172/L-SGR/C
 -PANC1800
 -N0120A065 DCT
 -PAFA0158 PANC
--PBN/B2 DOF/$date)
+-PBN/B2 DOF/$date RMK/ADIZ PANC 1800)
 
 E/0348 P/1 A/RED C/A PILOT"
 diff <(printf '%s\n' "$expected") plan.txt || { echo "the message differs" >&2; exit 1; }
@@ -55,6 +57,6 @@ diff <(printf '%s\n' "$expected") note.txt || { echo "no cycle note" >&2; exit 1
 
 # R without its PBN/ codes: refused with the reason, nothing written.
 if "$bindir/qelvor-export" --icao ANC-FAI --time 1800 --date "$date" --equipment sgr/c \
-  --usable 38 --pob 1 -o none.txt 2> err.txt; then exit 1; fi
+  --usable 38 --pob 1 --adiz panc/1800 -o none.txt 2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q -- "R calls for the PBN levels" err.txt && [ ! -e none.txt ]
 echo "ICAO Alaska end-to-end: ok"

@@ -146,7 +146,7 @@ TEST_F(ExportCommand, AnExpiredDatabaseIsNamedOnThePageAndOnStandardError) {
        "cycle; expired on 2026-10-01. -->",
        ""},
       {{"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date", date.c_str(),
-        "--endurance", "0430", "--pob", "2", "-o", "doc"},
+        "--endurance", "2330", "--pob", "2", "-o", "doc"},
        "",
        "# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03, expired on 2026-10-01\n"},
   };
@@ -232,7 +232,7 @@ TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
   const std::string date = TomorrowUtc();
   ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date",
                  date.c_str(), "--alternate", "mlb", "--remarks", "sightseeing", "--endurance",
-                 "0430", "--pob", "2", "-o", "plan.txt"}),
+                 "2100", "--pob", "2", "-o", "plan.txt"}),
             0)
       << err.str();
   EXPECT_EQ(out.str(), "");
@@ -246,7 +246,7 @@ TEST_F(ExportCommand, IcaoMessageFromTheLogAndPlanDat) {
             "-KPBI2000 KMLB\n"
             "-DOF/" + date + " RMK/SIGHTSEEING)\n"
             "\n"
-            "E/0430 P/2 A/WHITE BLUE C/J SMITH\n");
+            "E/2100 P/2 A/WHITE BLUE C/J SMITH\n");
 }
 
 TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
@@ -263,7 +263,6 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
        "PLAN.DAT holds fewer than its eight fields"},
       {"bad identification", "VFR,N1234567,PA28,,,,,\r\n", "ORL-PBI", {},
        "has 8 letters and digits"},
-      {"no equipment", kPlan, "ORL-PBI", {"--equipment", ""}, "--equipment is required"},
       {"IFR without a level", "IFR,N67890,PA28,,,,,\r\n", "ORL-PBI", {},
        "--level is required under IFR"},
       {"alternate not in the database", kPlan, "ORL-PBI", {"--alternate", "ZZ9"},
@@ -293,6 +292,88 @@ TEST_F(ExportCommand, IcaoFailuresAreOneLineAndWriteNothing) {
   EXPECT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "-o", ""}), 2);
   EXPECT_NE(err.str().find("-o needs a file name"), std::string::npos) << err.str();
   EXPECT_EQ(out.str(), "");
+}
+
+// An option is given with its value or left out: an empty value (an unset
+// shell variable) is refused, never taken for the default.
+TEST_F(ExportCommand, EveryEmptyValueIsRefused) {
+  dir.Put("PLAN.DAT", kPlan);
+  const char* const kOptions[] = {
+      "--time",      "--date",      "--level",   "--equipment",  "--wake",      "--alternate",
+      "--endurance", "--pob",       "--remarks", "--usable",     "--flow",      "--pbn",
+      "--nav",       "--com",       "--dat",     "--type-text",  "--sur",       "--code",
+      "--eet",       "--adiz",      "--change",  "--alternate2", "--radio",     "--survival",
+      "--jackets",   "--dinghies",  "--sar-remarks", "--alternate-state", "--alternate2-state"};
+  for (const char* option : kOptions) {
+    for (const std::string value : {"", "  "}) {
+      SCOPED_TRACE(std::string(option) + " '" + value + "'");
+      EXPECT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--pob", "1",
+                     "--endurance", "2100", option, value.c_str(), "-o", "plan.txt"}),
+                2);
+      EXPECT_EQ(err.str().rfind("qelvor-export: " + std::string(option) +
+                                    " needs a value; an empty one gives none (leave " + option +
+                                    " out for the default)\n",
+                                0),
+                0u)
+          << err.str();
+      EXPECT_FALSE(dir.Has("plan.txt"));
+    }
+  }
+  EXPECT_EQ(Run({"--icao", "ORL-PBI", "--date=", "--time", "1400"}), 2);
+  EXPECT_NE(err.str().find("--date needs a value"), std::string::npos) << err.str();
+}
+
+// A log named by a path the working folder does not hold, or by something
+// that is no file, is named with what is wrong in words.
+TEST_F(ExportCommand, ALogThatCannotBeReadIsSaidInWords) {
+  dir.Put("PLAN.DAT", kPlan);
+  std::filesystem::create_directory(dir / "LOGS");
+  const std::string outside = "its folder is not there; a log is named as the disk menu saved it"
+                              " in " + dir.Path() + ", or by a path inside that folder";
+  const struct {
+    const char* log;
+    std::string message;
+  } kCases[] = {
+      {"../run/TEB-BTV", outside},
+      {"NOSUCH/TEB-BTV", outside},
+      {"LOGS", "it is no file to read (a folder, a pipe or a device)"},
+  };
+  for (const auto& c : kCases) {
+    for (const bool icao : {false, true}) {
+      SCOPED_TRACE(std::string(c.log) + (icao ? " --icao" : " --gpx"));
+      std::vector<const char*> args = {"--gpx", c.log};
+      if (icao)
+        args = {"--icao", c.log, "--time", "1400", "--equipment", "S/C", "--pob", "1",
+                "--endurance", "2100"};
+      EXPECT_EQ(Run(args), 1);
+      EXPECT_EQ(err.str(), "qelvor-export: flight log " + std::string(c.log) + ": " + c.message +
+                               "\n");
+    }
+  }
+}
+
+// An endurance inside the legal reserve is filed, with a warning on
+// standard error (14 CFR 91.151: 30 minutes by day under VFR).
+TEST_F(ExportCommand, AnEnduranceInsideTheReserveIsWarnedOf) {
+  dir.Put("PLAN.DAT", kPlan);
+  const std::string date = TomorrowUtc();
+  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date",
+                 date.c_str(), "--pob", "1", "--endurance", "2015"}),
+            0)
+      << err.str();
+  EXPECT_NE(out.str().find("E/2015 P/1"), std::string::npos) << out.str();
+  EXPECT_EQ(err.str().substr(err.str().find('\n') + 1),
+            "qelvor-export: warning: E/2015 leaves 15 minutes beyond the EET 2000; 14 CFR 91.151"
+            " asks 30 by day under VFR (45 at night: --night)\n");
+  ASSERT_EQ(Run({"--icao", "ORL-PBI", "--time", "1400", "--equipment", "S/C", "--date",
+                 date.c_str(), "--pob", "1", "--endurance", "2040", "--night"}),
+            0);
+  EXPECT_NE(err.str().find("E/2040 leaves 40 minutes beyond the EET 2000; 14 CFR 91.151 asks 45"
+                           " at night\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(Run({"--gpx", "--night", "ORL-PBI"}), 2);
+  EXPECT_NE(err.str().find("--night belongs to --icao"), std::string::npos) << err.str();
 }
 
 TEST_F(ExportCommand, AMissingFileNamesTheFolderItWasLookedFor) {

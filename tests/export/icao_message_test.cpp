@@ -46,6 +46,7 @@ IcaoFlight Flight() {
   f.plan.flightRules = "VFR";
   f.plan.aircraftId = "N67890";
   f.plan.aircraftType = "PA28/A";
+  f.plan.pilotName = "J Smith";
   f.route.name = "ORL-PBI";
   f.route.points = {kOrl, kVrb, kPbi};
   f.trueAirspeed = 120;
@@ -128,7 +129,7 @@ TEST(IcaoMessage, TheWholeMessage) {
             "-KPBI0112 KFPR\n"
             "-DOF/261224 RMK/SIGHTSEEING)\n"
             "\n"
-            "E/0430 P/2\n");
+            "E/0430 P/2 C/J SMITH\n");
 }
 
 // Item 7, Doc 4444 Appendix 2 and AIM 5-1-9: a letter followed by 1 to 6
@@ -163,11 +164,18 @@ TEST(IcaoMessage, FlightRulesAndTypeOfFlight) {
       r.level = level;
     };
   };
+  auto dvfr = [](const char* text) {
+    return [text](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.flightRules = text;
+      r.adiz = "VRB/1430";
+    };
+  };
   Check({
       {"VFR", rules("VFR"), 0, "(FPL-N67890-VG"},
       {"lower case with blanks", rules(" vfr "), 0, "(FPL-N67890-VG"},
-      {"DVFR", rules("dvfr"), 0, "(FPL-N67890-VD"},
-      {"DVFR adds no remark", rules("DVFR"), 5, "-DOF/261224 RMK/SIGHTSEEING)"},
+      {"DVFR", dvfr("dvfr"), 0, "(FPL-N67890-VD"},
+      {"DVFR adds only its ADIZ entry", dvfr("DVFR"), 5,
+       "-DOF/261224 RMK/ADIZ VRB 1430 SIGHTSEEING)"},
       {"IFR", rules("IFR", "A080"), 0, "(FPL-N67890-IG"},
       {"IFR level", rules("IFR", "A080"), 3, "-N0120A080 DCT VRB DCT"},
       {"something else", rules("SVFR"), 0, "error: type of flight \"SVFR\" (PLAN.DAT field 1)"},
@@ -214,9 +222,10 @@ TEST(IcaoMessage, TypeAndWake) {
 // sensor needs that sensor's letter.
 TEST(IcaoMessage, EquipmentAndTheEntriesItCallsFor) {
   auto equip = [](std::string codes, std::string pbn = "", std::string nav = "",
-                  std::string com = "", std::string dat = "") {
+                  std::string com = "", std::string dat = "", std::string sur = "") {
     return [=](IcaoFlight&, IcaoRequest& r) {
       r.equipment = codes;
+      r.sur = sur;
       r.pbn = pbn;
       r.nav = nav;
       r.com = com;
@@ -225,9 +234,9 @@ TEST(IcaoMessage, EquipmentAndTheEntriesItCallsFor) {
   };
   Check({
       {"lower case", equip("sdfg/c"), 1, "-PA28/L-SDFG/C"},
-      {"R with PBN/", equip("sdfgr/sb2", "d2b2"), 1, "-PA28/L-SDFGR/SB2"},
-      {"PBN/ first in item 18", equip("SDFGR/SB2", "D2 B2"), 5,
-       "-PBN/D2B2 DOF/261224 RMK/SIGHTSEEING)"},
+      {"R with PBN/", equip("sdfgr/sb2", "d2b2", "", "", "", "260b"), 1, "-PA28/L-SDFGR/SB2"},
+      {"PBN/ first in item 18", equip("SDFGR/SB2", "D2 B2", "", "", "", "260B"), 5,
+       "-PBN/D2B2 SUR/260B DOF/261224 RMK/SIGHTSEEING)"},
       {"R without PBN/", equip("SGR/B1"), 1,
        "error: --equipment SGR/B1: R calls for the PBN levels in item 18 PBN/; give them with"
        " --pbn (D2B2)"},
@@ -335,7 +344,7 @@ TEST(IcaoMessage, SpeedAndLevel) {
   Check({
       {"VFR by default", level("VFR", ""), 3, "-N0120VFR DCT VRB DCT"},
       {"an altitude under V rules", level("VFR", "a055"), 3, "-N0120A055 DCT VRB DCT"},
-      {"a flight level", level("IFR", "F085"), 3, "-N0120F085 DCT VRB DCT"},
+      {"a flight level", level("IFR", "F180"), 3, "-N0120F180 DCT VRB DCT"},
       {"the lowest", level("IFR", "A010"), 3, "-N0120A010 DCT VRB DCT"},
       {"the highest", level("IFR", "F250"), 3, "-N0120F250 DCT VRB DCT"},
       {"below 1,000 ft", level("VFR", "A009"), 3,
@@ -344,7 +353,7 @@ TEST(IcaoMessage, SpeedAndLevel) {
       {"above flight level 250", level("IFR", "F251"), 3, "error: --level \"F251\""},
       {"99,900 ft", level("VFR", "A999"), 3, "error: --level \"A999\""},
       {"required under I rules", level("IFR", ""), 3,
-       "error: --level is required under IFR: A055 for 5,500 ft, F085 for flight level 85"},
+       "error: --level is required under IFR: A055 for 5,500 ft, F180 for flight level 180"},
       {"VFR is no IFR level", level("IFR", "VFR"), 3, "error: --level is required under IFR"},
       {"two digits", level("VFR", "A55"), 3, "error: --level \"A55\""},
       {"another letter", level("VFR", "B055"), 3, "error: --level \"B055\""},
@@ -429,7 +438,13 @@ TEST(IcaoMessage, OnlyShippedAirportsAreFiledByTheirIcaoId) {
 }
 
 TEST(IcaoMessage, ElapsedTimeFromTheLogsTotal) {
-  auto total = [](float t) { return [t](IcaoFlight& f, IcaoRequest&) { f.totalTime = t; }; };
+  // An endurance that outlasts every time of the table.
+  auto total = [](float t) {
+    return [t](IcaoFlight& f, IcaoRequest& r) {
+      f.totalTime = t;
+      r.endurance = "9959";
+    };
+  };
   Check({
       {"an hour and twelve", total(1.12f), 4, "-KPBI0112 KFPR"},
       {"minutes only", total(0.4f), 4, "-KPBI0040 KFPR"},
@@ -459,10 +474,10 @@ TEST(IcaoMessage, SupplementaryItems) {
   };
   Check({
       {"after a blank line", fuel("0430", ""), 6, ""},
-      {"endurance given", fuel("0430", ""), 7, "E/0430 P/2"},
-      {"from the usable fuel at the log's 10 gal/h", fuel("", "38"), 7, "E/0348 P/2"},
-      {"rounded down", fuel("", "37.95"), 7, "E/0347 P/2"},
-      {"at a given flow", fuel("", "40", "8.5"), 7, "E/0442 P/2"},
+      {"endurance given", fuel("0430", ""), 7, "E/0430 P/2 C/J SMITH"},
+      {"from the usable fuel at the log's 10 gal/h", fuel("", "38"), 7, "E/0348 P/2 C/J SMITH"},
+      {"rounded down", fuel("", "37.95"), 7, "E/0347 P/2 C/J SMITH"},
+      {"at a given flow", fuel("", "40", "8.5"), 7, "E/0442 P/2 C/J SMITH"},
       {"none", fuel("", ""), 0,
        "error: item 19 needs the fuel endurance E/: give --endurance HHMM or --usable GAL"},
       {"both", fuel("0430", "40"), 0, "error: --endurance and --usable: give one of them"},
@@ -476,7 +491,7 @@ TEST(IcaoMessage, SupplementaryItems) {
       {"endurance out of form", fuel("0460", ""), 0, "error: --endurance \"0460\""},
       {"nobody named", Set(&IcaoRequest::pob, ""), 0,
        "error: item 19 needs the persons on board P/: give --pob N"},
-      {"persons", Set(&IcaoRequest::pob, "003"), 7, "E/0430 P/3"},
+      {"persons", Set(&IcaoRequest::pob, "003"), 7, "E/0430 P/3 C/J SMITH"},
       {"nobody on board", Set(&IcaoRequest::pob, "0"), 0, "error: --pob \"0\""},
       {"too many", Set(&IcaoRequest::pob, "1000"), 0, "error: --pob \"1000\""},
       {"colour and pilot", plan("white/blue", "J. O'Brien"), 7,
@@ -508,6 +523,313 @@ TEST(IcaoMessage, FreeTexts) {
   });
 }
 
+// Item 10b, AIM Appendix 4 TBL 4-3: "no more than one transponder code",
+// "no more than one code for each type of capability"; ADS-B with SUR/
+// 260B or 282B as TBL 4-4 lists them.
+TEST(IcaoMessage, OneTransponderAndOneLevelOfEachAdsB) {
+  auto sur = [](const char* codes, const char* entry = "") {
+    return [=](IcaoFlight&, IcaoRequest& r) {
+      r.equipment = codes;
+      r.sur = entry;
+    };
+  };
+  Check({
+      {"Mode C alone", sur("S/C"), 1, "-PA28/L-S/C"},
+      {"Modes A and C", sur("S/AC"), 1, "error: --equipment \"S/AC\": A and C together; after the"
+                                        " \"/\" at most one transponder code"},
+      {"Mode C and S", sur("S/CS"), 1, "error: C and S together"},
+      {"three transponders", sur("S/ACS"), 1, "error: A and C together"},
+      {"two Mode S kinds", sur("S/EL"), 1, "error: E and L together"},
+      {"1090 out and in twice", sur("S/SB1B2", "260B"), 1,
+       "error: --equipment \"S/SB1B2\": B1 and B2 together; after the \"/\" at most one ADS-B"
+       " 1090 MHz code"},
+      {"UAT twice", sur("S/CU1U2", "282B"), 1, "error: U1 and U2 together"},
+      {"VDL twice", sur("S/CV1V2"), 1, "error: V1 and V2 together"},
+      {"the two ADS-C kinds together", sur("S/SD1G1"), 1, "-PA28/L-S/SD1G1"},
+      {"1090 ADS-B with its SUR/", sur("S/EB1", "260b"), 5,
+       "-SUR/260B DOF/261224 RMK/SIGHTSEEING)"},
+      {"both links", sur("S/SB2U1", "260B 282B"), 5, "-SUR/260B 282B DOF/261224 RMK/SIGHTSEEING)"},
+      {"1090 ADS-B without SUR/", sur("S/SB1"), 1,
+       "error: --equipment S/SB1: ADS-B on 1090 MHz (B1, B2) calls for SUR/260B; give --sur 260B"},
+      {"UAT without SUR/", sur("S/CU2"), 1,
+       "error: --equipment S/CU2: ADS-B on UAT (U1, U2) calls for SUR/282B; give --sur 282B"},
+      {"SUR/ without its ADS-B", sur("S/C", "282B"), 1,
+       "error: --sur 282B is ADS-B on UAT: --equipment S/C needs U1 or U2 after the \"/\""},
+      {"RSP without ADS-B", sur("S/C", "RSP180"), 5, "-SUR/RSP180 DOF/261224 RMK/SIGHTSEEING)"},
+      {"a code not listed", sur("S/SB1", "260A"), 1,
+       "error: --sur \"260A\": each once of 260B 282B RSP180 RSP400"},
+      {"a code twice", sur("S/SB1", "260B 260B"), 1, "error: --sur \"260B 260B\": each once"},
+  });
+}
+
+// CODE/ and EET/ (Doc 4444 Appendix 2 item 18; AIM 5-1-9: EET/ at each
+// FIR boundary a flight crosses), in their place between DOF/ and RMK/.
+TEST(IcaoMessage, AircraftAddressAndElapsedTimes) {
+  Check({
+      {"an address", Set(&IcaoRequest::code, "a1b2c3"), 5,
+       "-DOF/261224 CODE/A1B2C3 RMK/SIGHTSEEING)"},
+      {"five digits", Set(&IcaoRequest::code, "A1B2C"), 5,
+       "error: --code \"A1B2C\": the aircraft address is six hexadecimal digits"},
+      {"not hexadecimal", Set(&IcaoRequest::code, "A1B2CG"), 5, "error: --code \"A1B2CG\""},
+      {"FIR boundaries", Set(&IcaoRequest::eet, "kzma0045  myna0105"), 5,
+       "-DOF/261224 EET/KZMA0045 MYNA0105 RMK/SIGHTSEEING)"},
+      {"a position", Set(&IcaoRequest::eet, "2500N07800W0050"), 5,
+       "-DOF/261224 EET/2500N07800W0050 RMK/SIGHTSEEING)"},
+      {"at the arrival", Set(&IcaoRequest::eet, "MYNA0112"), 5,
+       "-DOF/261224 EET/MYNA0112 RMK/SIGHTSEEING)"},
+      {"after the arrival", Set(&IcaoRequest::eet, "MYNA0113"), 5,
+       "error: --eet MYNA0113: 0113 after take-off is past the flight's EET 0112"},
+      {"no time", Set(&IcaoRequest::eet, "KZMA45"), 5,
+       "error: --eet \"KZMA45\": each entry is a point or FIR"},
+      {"a point of one letter", Set(&IcaoRequest::eet, "K0045"), 5, "error: --eet \"K0045\""},
+      {"minute 60", Set(&IcaoRequest::eet, "KZMA0060"), 5, "error: --eet \"KZMA0060\""},
+      {"a position off the globe", Set(&IcaoRequest::eet, "9100N07800W0050"), 5,
+       "error: --eet \"9100N07800W0050\""},
+  });
+}
+
+// A DVFR flight (AIM 5-1-8: D in item 8) gives its ADIZ entry point and
+// time (14 CFR 99.11; AIM 5-6-4), which falls inside the flight: off block
+// 1400, EET 0112.
+TEST(IcaoMessage, DvfrAdizEntry) {
+  auto dvfr = [](const char* adiz, const char* time = "1400", const char* rules = "DVFR") {
+    return [=](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.flightRules = rules;
+      r.adiz = adiz;
+      r.time = time;
+      r.date = "";
+    };
+  };
+  Check({
+      {"by a VOR", dvfr("vrb/1430"), 5, "-DOF/261224 RMK/ADIZ VRB 1430 SIGHTSEEING)"},
+      {"by a position", dvfr("2630N07900W/1512"), 5,
+       "-DOF/261224 RMK/ADIZ 2630N07900W 1512 SIGHTSEEING)"},
+      {"at the off-block time", dvfr("VRB/1400"), 5, "-DOF/261224 RMK/ADIZ VRB 1400 SIGHTSEEING)"},
+      {"before it", dvfr("VRB/1359"), 5,
+       "error: --adiz VRB/1359: 1359 UTC is not during the flight (off block 1400, EET 0112)"},
+      {"after the arrival", dvfr("VRB/1513"), 5, "error: --adiz VRB/1513: 1513 UTC is not during"},
+      {"over midnight", dvfr("VRB/0030", "2330"), 5, "-DOF/261224 RMK/ADIZ VRB 0030 SIGHTSEEING)"},
+      {"no time", dvfr("VRB"), 5, "error: --adiz \"VRB\": the ADIZ entry point, \"/\" and the UTC"},
+      {"hour 24", dvfr("VRB/2400"), 5, "error: --adiz \"VRB/2400\""},
+      {"DVFR without it", dvfr(""), 5,
+       "error: a DVFR flight files its ADIZ entry point and time: give --adiz POINT/HHMM"},
+      {"VFR with it", dvfr("VRB/1430", "1400", "VFR"), 5,
+       "error: --adiz belongs to a DVFR flight plan (14 CFR 99.11); PLAN.DAT's type of flight is"
+       " VFR"},
+  });
+}
+
+// Item 19 whole, in Doc 4444's order E/ P/ R/ S/ J/ D/ A/ N/ C/, each
+// entry of the letters it defines; the pilot in command is never left out.
+TEST(IcaoMessage, SupplementaryItemsWhole) {
+  auto item19 = [](const char* radio, const char* survival, const char* jackets,
+                   const char* dinghies, const char* remarks) {
+    return [=](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.aircraftColor = "white/red";
+      r.radio = radio;
+      r.survival = survival;
+      r.jackets = jackets;
+      r.dinghies = dinghies;
+      r.sarRemarks = remarks;
+    };
+  };
+  auto pilot = [](const char* name) {
+    return [name](IcaoFlight& f, IcaoRequest&) { f.plan.pilotName = name; };
+  };
+  Check({
+      {"every entry", item19("ve", "m", "lf", "1 4 c orange", "spot tracker"), 7,
+       "E/0430 P/2 R/VE S/M J/LF D/1 4 C ORANGE A/WHITE RED N/SPOT TRACKER C/J SMITH"},
+      {"letters in the form's order", item19("E V U", "JMDP", "VULF", "", ""), 7,
+       "E/0430 P/2 R/UVE S/PDMJ J/LFUV A/WHITE RED C/J SMITH"},
+      {"uncovered dinghies", item19("", "", "", "2 8 yellow", ""), 7,
+       "E/0430 P/2 D/2 8 YELLOW A/WHITE RED C/J SMITH"},
+      {"a radio not defined", item19("VX", "", "", "", ""), 7,
+       "error: --radio \"VX\": each once of U (UHF 243.0), V (VHF 121.5), E (ELT)"},
+      {"a radio twice", item19("VV", "", "", "", ""), 7, "error: --radio \"VV\": each once"},
+      {"survival not defined", item19("", "A", "", "", ""), 7,
+       "error: --survival \"A\": each once of P (polar), D (desert), M (maritime), J (jungle)"},
+      {"jackets not defined", item19("", "", "LX", "", ""), 7,
+       "error: --jackets \"LX\": each once of L (light), F (fluorescein)"},
+      {"dinghies without a colour", item19("", "", "", "2 8 C", ""), 7,
+       "error: --dinghies \"2 8 C\": the number (1 to 99), their capacity in persons"},
+      {"no dinghy", item19("", "", "", "0 8 RED", ""), 7, "error: --dinghies \"0 8 RED\""},
+      {"fewer seats than dinghies", item19("", "", "", "3 2 RED", ""), 7,
+       "error: --dinghies \"3 2 RED\": 3 dinghies hold at least 3 persons"},
+      {"a slash in N/", item19("", "", "", "", "121.5/ELT"), 7,
+       "error: --sar-remarks: \".\" cannot stand in the message"},
+      {"no pilot", pilot(""), 7,
+       "error: PLAN.DAT holds no pilot in command (field 5): item 19 C/ names the pilot"},
+      {"a pilot of punctuation only", pilot(" - "), 7, "error: PLAN.DAT holds no pilot in command"},
+  });
+}
+
+// E/ against the flight's own EET of 0112 (AIM 5-1-9 item 19), with the
+// reserve of 14 CFR 91.151 (30 minutes by day, 45 at night) and 91.167
+// (45 under IFR) as a warning; E/0000 is no endurance.
+TEST(IcaoMessage, EnduranceAgainstTheFlight) {
+  struct Row {
+    const char* what;
+    const char* rules;
+    bool night;
+    const char* endurance;
+    const char* usable;
+    const char* flow;
+    std::string expected;  // item 19's first entry, or "error: ..."
+    std::string warning;   // a part of the one warning, or "" for none
+  };
+  const Row kRows[] = {
+      {"a minute short", "VFR", false, "0111", "", "", "error: E/0111 is shorter than the"
+       " flight's EET 0112: the fuel does not last to the destination", ""},
+      {"just the flight", "VFR", false, "0112", "", "", "E/0112",
+       "E/0112 leaves 0 minutes beyond the EET 0112; 14 CFR 91.151 asks 30 by day under VFR"},
+      {"a minute inside the day reserve", "VFR", false, "0141", "", "", "E/0141", "leaves 29"},
+      {"the day reserve", "VFR", false, "0142", "", "", "E/0142", ""},
+      {"the day reserve is short at night", "VFR", true, "0142", "", "", "E/0142",
+       "E/0142 leaves 30 minutes beyond the EET 0112; 14 CFR 91.151 asks 45 at night"},
+      {"the night reserve", "VFR", true, "0157", "", "", "E/0157", ""},
+      {"under IFR", "IFR", false, "0156", "", "", "E/0156", "14 CFR 91.167 asks 45 under IFR"},
+      {"the IFR reserve", "IFR", false, "0157", "", "", "E/0157", ""},
+      {"nothing", "VFR", false, "0000", "", "", "error: E/0000: the fuel endurance must be above"
+       " nothing", ""},
+      {"a hundredth of a gallon", "VFR", false, "", "0.01", "", "error: --usable 0.01 at 10.0"
+       " gal/h lasts less than a minute: E/0000 is no endurance", ""},
+      {"a flow that burns it at once", "VFR", false, "", "1", "90", "error: --usable 1 at 90.0"
+       " gal/h lasts less than a minute: E/0000 is no endurance", ""},
+      {"from the usable fuel", "VFR", false, "", "20", "", "E/0200", ""},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    IcaoFlight flight = Flight();
+    IcaoRequest request = Request();
+    flight.plan.flightRules = row.rules;
+    request.level = std::string(row.rules) == "IFR" ? "A080" : "";
+    request.night = row.night;
+    request.endurance = row.endurance;
+    request.usable = row.usable;
+    request.flow = row.flow;
+    std::vector<std::string> warnings;
+    std::string item19;
+    try {
+      const std::vector<std::string> lines = Lines(IcaoMessage(flight, request, &warnings));
+      item19 = lines.at(7).substr(0, lines.at(7).find(' '));
+    } catch (const ExportError& e) {
+      item19 = std::string("error: ") + e.what();
+    }
+    EXPECT_EQ(item19, row.expected);
+    if (row.warning.empty()) {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(row.warning), std::string::npos) << warnings[0];
+    }
+  }
+}
+
+// Item 15 as the US files it (AIM 5-1-9): an altitude below 18,000 ft, a
+// flight level from there, which is Class A and IFR only (14 CFR 91.135).
+TEST(IcaoMessage, LevelsAsTheUsFilesThem) {
+  auto level = [](const char* rules, const char* text) {
+    return [rules, text](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.flightRules = rules;
+      r.level = text;
+    };
+  };
+  Check({
+      {"the highest altitude", level("IFR", "A170"), 3, "-N0120A170 DCT VRB DCT"},
+      {"17,900 ft", level("VFR", "A179"), 3, "-N0120A179 DCT VRB DCT"},
+      {"18,000 ft as an altitude", level("IFR", "A180"), 3,
+       "error: --level A180: at or above 18,000 ft the level is a flight level (F180)"},
+      {"the lowest flight level", level("IFR", "f180"), 3, "-N0120F180 DCT VRB DCT"},
+      {"a flight level below 18,000 ft", level("IFR", "F085"), 3,
+       "error: --level F085: below 18,000 ft the level is an altitude in hundreds of feet (A085)"},
+      {"flight level 179", level("IFR", "F179"), 3, "error: --level F179: below 18,000 ft"},
+      {"VFR in Class A", level("VFR", "F180"), 3,
+       "error: --level F180 under visual rules: from 18,000 ft the airspace is Class A, flown only"
+       " under IFR (14 CFR 91.135)"},
+      {"DVFR in Class A", [](IcaoFlight& f, IcaoRequest& r) {
+         f.plan.flightRules = "DVFR";
+         r.adiz = "VRB/1430";
+         r.level = "F195";
+       }, 3, "error: --level F195 under visual rules"},
+  });
+}
+
+// Item 15, Doc 4444 Appendix 2: a change of speed and level at a point of
+// the route, "point/N0110A065".
+TEST(IcaoMessage, ChangeOfSpeedAndLevelAtARoutePoint) {
+  auto change = [](std::vector<std::string> changes, const char* rules = "VFR",
+                   std::vector<ExportPoint> route = {kOrl, kVrb, kPbi}) {
+    return [=](IcaoFlight& f, IcaoRequest& r) {
+      f.plan.flightRules = rules;
+      r.level = std::string(rules) == "IFR" ? "A080" : "";
+      r.changes = changes;
+      f.route.points = route;
+    };
+  };
+  Check({
+      {"at a VOR", change({"vrb/n0110a065"}), 3, "-N0120VFR DCT VRB/N0110A065 DCT"},
+      {"named as the log names it", change({"VVRB/N0110A065"}), 3, "-N0120VFR DCT VRB/N0110A065 DCT"},
+      {"at a field by its position", change({"2758N08034W/N0100A045"}, "VFR", {kOrl, kX59, kVrb, kPbi}),
+       3, "-N0120VFR DCT 2758N08034W/N0100A045 DCT VRB DCT"},
+      {"at each of two points", change({"X59/N0100A045", "VRB/N0110A065"}, "VFR",
+                                       {kOrl, kX59, kVrb, kPbi}),
+       3, "-N0120VFR DCT 2758N08034W/N0100A045 DCT VRB/N0110A065 DCT"},
+      {"to a flight level under IFR", change({"VRB/N0130F190"}, "IFR"), 3,
+       "-N0120A080 DCT VRB/N0130F190 DCT"},
+      {"to Class A under VFR", change({"VRB/N0130F190"}), 3,
+       "error: --change VRB/N0130F190 F190 under visual rules: from 18,000 ft the airspace is"
+       " Class A"},
+      {"a flight level below 18,000 ft", change({"VRB/N0110F065"}), 3,
+       "error: below 18,000 ft the level is an altitude"},
+      {"at the departure", change({"ORL/N0110A065"}), 3,
+       "error: --change \"ORL/N0110A065\": ORL is not a point the route flies over (VRB)"},
+      {"on a direct route", change({"VRB/N0110A065"}, "VFR", {kOrl, kPbi}), 3,
+       "error: VRB is not a point the route flies over (it flies direct)"},
+      {"twice at one point", change({"VRB/N0110A065", "VRB/N0100A055"}), 3,
+       "error: --change \"VRB/N0100A055\": VRB has a change already"},
+      {"no speed", change({"VRB/A065"}), 3,
+       "error: --change VRB/A065: the speed after the \"/\" is N and four digits of knots"},
+      {"no level", change({"VRB/N0110"}), 3, "error: --change VRB/N0110 \"\": A and three digits"},
+      {"no point", change({"N0110A065"}), 3,
+       "error: --change \"N0110A065\": a point of the route, \"/\", speed and level"},
+  });
+}
+
+// Items 13 and 16 take aerodromes (Doc 4444 Appendix 2): never a VOR; an
+// alternate is another aerodrome than the destination; a second alternate
+// follows the first, and ALTN/ names each that is ZZZZ.
+TEST(IcaoMessage, AerodromesOnlyWhereAnAerodromeBelongs) {
+  auto points = [](std::vector<ExportPoint> route, std::optional<ExportPoint> alternate,
+                   std::optional<ExportPoint> alternate2 = std::nullopt) {
+    return [=](IcaoFlight& f, IcaoRequest&) {
+      f.route.points = route;
+      f.alternate = alternate;
+      f.alternate2 = alternate2;
+    };
+  };
+  Check({
+      {"a VOR as the departure", points({kVrb, kPbi}, kFpr), 2,
+       "error: the departure (item 13) VVRB (VERO BEACH VORTAC) is a VOR: an aerodrome goes there"},
+      {"a VOR as the destination", points({kOrl, kVrb}, kFpr), 4,
+       "error: the destination (item 16) VVRB (VERO BEACH VORTAC) is a VOR"},
+      {"a VOR as the alternate", points({kOrl, kPbi}, kVrb), 4,
+       "error: --alternate (item 16) VVRB (VERO BEACH VORTAC) is a VOR"},
+      {"the destination as the alternate", points({kOrl, kPbi}, kPbi), 4,
+       "error: --alternate PBI is the destination: an alternate is another aerodrome"},
+      {"two alternates", points({kOrl, kPbi}, kFpr, kOrl), 4, "-KPBI0112 KFPR KORL"},
+      {"two without ICAO ids", points({kOrl, kPbi}, kX59, kQqx), 5,
+       "-DOF/261224 ALTN/X59 2758N08034W QQX 4030N07430W RMK/SIGHTSEEING)"},
+      {"the second without the first", points({kOrl, kPbi}, std::nullopt, kFpr), 4,
+       "error: --alternate2 is the second alternate: give --alternate first"},
+      {"the second the same as the first", points({kOrl, kPbi}, kFpr, kFpr), 4,
+       "error: --alternate2 FPR is --alternate already"},
+      {"the second the destination", points({kOrl, kPbi}, kFpr, kPbi), 4,
+       "error: --alternate2 PBI is the destination"},
+      {"a VOR as the second", points({kOrl, kPbi}, kFpr, kVrb), 4,
+       "error: --alternate2 (item 16) VVRB (VERO BEACH VORTAC) is a VOR"},
+  });
+}
+
 // The message from the files: the alternate found in the database (by its
 // ICAO id in any state, else by its identifier in the destination's state),
 // and the facts' cycle named on standard error.
@@ -527,7 +849,7 @@ class IcaoFromFiles : public ExportCommandFixture {
   std::string Filed(std::vector<const char*> extra, std::size_t line) {
     std::vector<const char*> args = {"--icao", "ANC-FAI",    "--time",      "1400",
                                      "--date", date.c_str(), "--equipment", "S/C",
-                                     "--pob",  "1",          "--endurance", "0500"};
+                                     "--pob",  "1",          "--endurance", "2100"};
     args.insert(args.end(), extra.begin(), extra.end());
     if (Run(args) != 0) return "error: " + err.str();
     const std::vector<std::string> lines = Lines(out.str());
@@ -557,6 +879,26 @@ TEST_F(IcaoFromFiles, AlternateAndFactsCycle) {
        {"--alternate", "zzzz"},
        0,
        "error: qelvor-export: --alternate ZZZZ: give the alternate's identifier"},
+      // One look-up for every tool: an identifier of another state names
+      // the state to give, which then finds it.
+      {"an identifier of another state",
+       {"--alternate", "orl"},
+       0,
+       "error: qelvor-export: --alternate ORL: waypoint ORL is not in the database of state AK;"
+       " the airport ORL is in FL: give --alternate-state FL"},
+      {"with its state", {"--alternate", "orl", "--alternate-state", "fl"}, 4, "-PAFA2000 KORL"},
+      {"a second alternate by its ICAO id",
+       {"--alternate", "panc", "--alternate2", "KORL"},
+       4,
+       "-PAFA2000 PANC KORL"},
+      {"a second alternate with its state",
+       {"--alternate", "panc", "--alternate2", "PBI", "--alternate2-state", "FL"},
+       4,
+       "-PAFA2000 PANC KPBI"},
+      {"a state without its alternate",
+       {"--alternate-state", "FL"},
+       0,
+       "error: qelvor-export: --alternate-state without --alternate"},
       {"a code the database does not have",
        {"--alternate", "KFPZ"},
        0,
@@ -572,6 +914,13 @@ TEST_F(IcaoFromFiles, AlternateAndFactsCycle) {
       EXPECT_EQ(err.str(), "# ICAO identifiers from FACTS.TXT, FAA NASR cycle 2026-09-03\n");
     }
   }
+  // The navigation log finds an alternate the same way.
+  EXPECT_EQ(Run({"--navlog", "-o", "nav.pdf", "--alternate", "korl", "ANC-FAI"}), 0) << err.str();
+  EXPECT_EQ(Run({"--navlog", "-o", "nav.pdf", "--alternate", "ORL", "ANC-FAI"}), 1);
+  EXPECT_NE(err.str().find("waypoint ORL is not in the database of state AK; the airport ORL is"
+                           " in FL: give --alternate-state FL"),
+            std::string::npos)
+      << err.str();
   std::filesystem::remove(dir / "FACTS.TXT");
   EXPECT_EQ(Filed({}, 2), "-ZZZZ1400");
   EXPECT_EQ(

@@ -84,7 +84,8 @@ constexpr const char* kUsage =
     "  --winds, the winds aloft forecast text FILE, or --wind, one wind for\n"
     "  every leg (degrees true / knots), each leg gets its wind, headings,\n"
     "  ground speed, time and fuel. --alternate adds the fuel to the\n"
-    "  alternate airport ID (in the destination's state unless ST is given).\n"
+    "  alternate airport ID (in the destination's state unless ST is given,\n"
+    "  else an ICAO identifier in any state).\n"
     "  The airspace each leg enters is drawn on the map and listed after it,\n"
     "  set against the cruise altitude when --altitude gives one.\n";
 
@@ -221,7 +222,8 @@ AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const
                        const ExportRoute& route) {
   const ExportPoint& destination = route.points.back();
   const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
-  const ExportPoint alternate = LocateWaypoint(files, dataPath, options.alternate, state);
+  const ExportPoint alternate =
+      LocateAirport(files, dataPath, options.alternate, state, "--alternate-state");
   const CourseAndDistance leg =
       GreatCircle(destination.lat, WestPositiveLongitude(destination.lon), alternate.lat,
                   WestPositiveLongitude(alternate.lon));

@@ -390,7 +390,7 @@ TEST_F(NavlogCommand, InputsThatAreNoRegularFileAreRefusedAtOnce) {
       {"the map a device without end", nullptr, "/dev/zero", "not a regular file"},
       {"the map a FIFO", nullptr, dir / "pipe", "not a regular file"},
       {"the map empty", nullptr, dir / "empty.txt", "holds no boundary line"},
-      {"the log a FIFO", "ORL-PBI", "", "flight log ORL-PBI: it cannot be read (error 75)"},
+      {"the log a FIFO", "ORL-PBI", "", "flight log ORL-PBI: it is no file to read (a folder, a pipe or a device)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
