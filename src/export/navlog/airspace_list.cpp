@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "export/navlog/text_lines.h"
 #include "paper/page_size.h"
 
 namespace qelvor::exporting {
@@ -20,27 +21,6 @@ std::string LimitText(const AirspaceLimit& limit) {
 
 // A ceiling at the surface is no ceiling: the data leaves it out.
 bool CeilingGiven(const Airspace& area) { return area.ceiling.reference != LimitReference::Sfc; }
-
-// Words of `text` in lines of at most `width` characters; a longer word
-// stands alone.
-std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t blank = std::min(text.find(' ', at), text.size());
-    const std::string word = text.substr(at, blank - at);
-    at = blank + 1;
-    if (word.empty()) continue;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 }  // namespace
 
@@ -151,7 +131,7 @@ void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const
     y += kLine;
   };
   newPage();
-  for (const std::string& text : Wrapped(list.header, chars)) line(0, text, bold);
+  for (const std::string& text : WrappedWords(list.header, chars)) line(0, text, bold);
   y += 4;
   for (std::size_t i = 0; i < list.legs.size(); ++i) {
     const LegAirspace& leg = list.legs[i];
@@ -160,12 +140,12 @@ void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const
     line(0, "LEG " + std::to_string(i + 1) + "  " + leg.from + " - " + leg.to, TextStyle{9.5, true});
     if (leg.entries.empty()) line(2, "None of these kinds of airspace on this leg.", plain);
     for (const AirspaceEntry& entry : leg.entries) {
-      for (const std::string& text : Wrapped(entry.kind + "  " + entry.name + ": " + entry.asks, chars - 2))
+      for (const std::string& text : WrappedWords(entry.kind + "  " + entry.name + ": " + entry.asks, chars - 2))
         line(2, text, bold);
       for (const AirspaceShelf& shelf : entry.shelves) {
         // The altitude in a column of its own beside the limits.
         constexpr std::size_t kAltitudeColumn = 36;
-        const std::vector<std::string> parts = Wrapped(shelf.altitude, chars - kAltitudeColumn);
+        const std::vector<std::string> parts = WrappedWords(shelf.altitude, chars - kAltitudeColumn);
         if (y + kLine > bottom) newPage();
         if (!parts.empty())
           document.Text({kMargin + kAltitudeColumn * paper::CharacterAdvance(kSize), y}, parts[0], plain);
@@ -173,7 +153,7 @@ void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const
         for (std::size_t k = 1; k < parts.size(); ++k) line(kAltitudeColumn, parts[k], plain);
       }
       if (!entry.schedule.empty())
-        for (const std::string& part : Wrapped("Schedule: " + entry.schedule, chars - 6)) line(6, part, plain);
+        for (const std::string& part : WrappedWords("Schedule: " + entry.schedule, chars - 6)) line(6, part, plain);
     }
   }
 }

@@ -15,10 +15,6 @@ using numbers::TextField;
 constexpr int kIdentColumn = 6;
 constexpr int kFrequencyColumn = 7;  // "118.025"
 
-// The standard atmosphere's temperature falls 1.98 C per 1,000 ft from 15 C.
-constexpr double kSeaLevelIsaC = 15.0;
-constexpr double kIsaLapsePerFootC = 0.00198;
-
 std::string Trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -79,17 +75,22 @@ std::string AirportLine(const ExportPoint& p, const AirportFacts* a) {
 std::string Range(long lo, long hi) { return lo == hi ? Signed(lo) : Signed(lo) + " to " + Signed(hi); }
 
 // The wind's altitude, source and the temperature there with its
-// difference from the standard atmosphere.
+// difference from the standard atmosphere; a temperature carried down from
+// a higher level says which.
 std::string WindLine(const NavlogWind& wind) {
   std::string line = "Wind at " + std::to_string(wind.altitudeFt) + " FT: " + wind.source;
   std::vector<long> temperatures;
-  for (const LegInWind& leg : wind.legs)
+  std::optional<int> carriedFrom;
+  for (const LegInWind& leg : wind.legs) {
     if (leg.wind.wind.temperature) temperatures.push_back(std::lround(*leg.wind.wind.temperature));
+    if (leg.wind.wind.temperatureCarriedFromFt) carriedFrom = leg.wind.wind.temperatureCarriedFromFt;
+  }
   if (temperatures.empty()) return line;
   const auto [lo, hi] = std::minmax_element(temperatures.begin(), temperatures.end());
-  const double isa = kSeaLevelIsaC - kIsaLapsePerFootC * wind.altitudeFt;
-  line += "     OAT " + Range(*lo, *hi) + " C, ISA " +
+  const double isa = IsaTemperatureC(wind.altitudeFt);
+  line += "\nOAT " + Range(*lo, *hi) + " C, ISA " +
           Range(std::lround(static_cast<double>(*lo) - isa), std::lround(static_cast<double>(*hi) - isa));
+  if (carriedFrom) line += " (carried down from " + std::to_string(*carriedFrom) + " FT)";
   return line;
 }
 
@@ -237,7 +238,7 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
       row.th = ThreeDigits(w.solution.trueHeading);
       row.mh = ThreeDigits(w.solution.magHeading);
       row.groundSpeed = Plain(w.solution.groundSpeed);
-      ete = static_cast<double>(w.solution.time);
+      ete = std::floor(w.minutes + 0.5);
     }
     minutes += ete;
     row.ete = Duration(ete);

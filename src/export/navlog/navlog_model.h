@@ -59,7 +59,7 @@ struct Navlog {
   std::string madeOn;
   std::string trueAirspeed;  // "120"
   std::string speeds;        // "TAS 120 KT     GS ?" or "... no wind"
-  std::string windLine;      // the wind's altitude, source and temperature; empty without one
+  std::string windLine;      // the wind's altitude and source, the temperature on a second line; empty without one
   std::string windNote;      // which station gave each leg its wind
   std::vector<std::string> airports;  // departure's and destination's elevation and pattern
   std::string cycles;        // the data cycles of the database

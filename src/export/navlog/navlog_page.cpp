@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/navlog/navlog_map.h"
+#include "export/navlog/text_lines.h"
 #include "export/export_error.h"
 #include "paper/page_size.h"
 #include "paper/pdf_document.h"
@@ -181,10 +182,12 @@ class Page {
     line += "     " + navlog_.speeds;
     double y = top + kFirstInfoBaseline;
     doc_.Text({kMargin, y}, line, info);
-    if (!navlog_.windLine.empty()) {
-      y += kHeaderLine;
-      doc_.Text({kMargin, y}, navlog_.windLine, info);
-    }
+    const auto chars = static_cast<std::size_t>(Width() / paper::CharacterAdvance(info.size));
+    for (const std::string& wind : Lines(navlog_.windLine))
+      for (const std::string& part : WrappedWords(wind, chars)) {
+        y += kHeaderLine;
+        doc_.Text({kMargin, y}, part, info);
+      }
     std::string airports;
     for (const std::string& a : navlog_.airports) airports += (airports.empty() ? "" : "     ") + a;
     if (!airports.empty()) {
@@ -308,11 +311,18 @@ class Page {
     return bottom;
   }
 
-  // Under the table: where each leg's wind comes from.
+  // Under the table: where each leg's wind comes from, in as many lines
+  // as the legs take.
   double TableNotes(double top) {
     if (navlog_.windNote.empty()) return top;
-    doc_.Text({kMargin, top + kBelowTable}, navlog_.windNote, TextStyle{8});
-    return top + kBelowTable;
+    const TextStyle style{8};
+    const auto chars = static_cast<std::size_t>(Width() / paper::CharacterAdvance(style.size));
+    double y = top;
+    for (const std::string& line : WrappedWords(navlog_.windNote, chars)) {
+      y += y == top ? kBelowTable : kSmallLine - 1;
+      doc_.Text({kMargin, y}, line, style);
+    }
+    return y;
   }
 
   double FuelBlock(double top) {
@@ -356,7 +366,7 @@ class Page {
       entries.push_back({"Margin over the minimum", Gallons(FloorTenth(*f.margin)) + " GAL", true});
     }
 
-    const double bannerHeight = f.belowReserve ? kBannerHeight : 0;
+    const double bannerHeight = f.belowReserve || f.exhaustedOnLeg ? kBannerHeight : 0;
     const double height =
         kFuelTitleBand + kFuelLine * static_cast<double>(entries.size()) + bannerHeight + kFuelBottomPad;
     const double left = kMargin, width = Width() * kFuelBlockShare;
@@ -365,9 +375,10 @@ class Page {
                  1.0);
     doc_.Text({left + kFuelInset, top + kFuelTitleBaseline}, "FUEL", TextStyle{9, true});
     double y = top + kFuelTitleBand;
-    if (f.belowReserve) {
+    if (bannerHeight > 0) {
       const TextStyle banner{15, true, 1, kRed};
-      const std::string warning = "FUEL BELOW LEGAL RESERVE";
+      // Tanks dry before the end says more than a short reserve.
+      const std::string warning = f.exhaustedOnLeg ? FuelExhaustedText(*f.exhaustedOnLeg) : "FUEL BELOW LEGAL RESERVE";
       doc_.Text({left + (width - doc_.TextWidth(warning, banner)) / 2, y + kBannerBaseline}, warning, banner);
       y += bannerHeight;
     }

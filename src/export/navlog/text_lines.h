@@ -1,7 +1,11 @@
 #pragma once
-// Text files of the navigation log's data read one line at a time.
+// Text files of the navigation log's data read one line at a time, and
+// texts of the page set in lines of a width.
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelvor::exporting {
 
@@ -12,6 +16,27 @@ inline std::string_view TakeLine(std::string_view& text) {
   const std::string_view line = text.substr(0, end);
   text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   return line;
+}
+
+/// Words of `text` in lines of at most `width` characters; a longer word
+/// stands alone.
+inline std::vector<std::string> WrappedWords(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace qelvor::exporting
