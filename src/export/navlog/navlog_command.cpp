@@ -196,12 +196,17 @@ std::optional<NavlogWind> LegsInWind(const DosFiles& files, const std::string& d
   return wind;
 }
 
+// The alternate airport of the database, in the destination's state
+// unless another is given.
+ExportPoint AlternatePoint(const DosFiles& files, const std::string& dataPath, const Options& options,
+                           const ExportRoute& route) {
+  const std::string state = options.alternateState.empty() ? route.points.back().state : options.alternateState;
+  return LocateWaypoint(files, dataPath, options.alternate, state);
+}
+
 // The leg from the destination to the alternate, in whole miles.
-AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const Options& options,
-                       const ExportRoute& route) {
+AlternateLeg Alternate(const ExportRoute& route, const ExportPoint& alternate) {
   const ExportPoint& destination = route.points.back();
-  const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
-  const ExportPoint alternate = LocateWaypoint(files, dataPath, options.alternate, state);
   const CourseAndDistance leg =
       GreatCircle(destination.lat, WestPositiveLongitude(destination.lon), alternate.lat,
                   WestPositiveLongitude(alternate.lon));
@@ -300,7 +305,10 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     if (sources.wind)
       for (const LegInWind& leg : sources.wind->legs)
         options.fuel.groundSpeeds.push_back(leg.groundSpeed);
-    if (!options.alternate.empty()) options.fuel.alternate = Alternate(files, dataPath, options, route);
+    if (!options.alternate.empty()) {
+      sources.alternate = AlternatePoint(files, dataPath, options, route);
+      options.fuel.alternate = Alternate(route, *sources.alternate);
+    }
     const std::optional<AirportFactsTable> facts = Facts(files, dataPath);
     if (facts) sources.facts = &*facts;
     const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);

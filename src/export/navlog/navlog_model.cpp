@@ -44,32 +44,9 @@ std::string ChartedIdent(const ExportPoint& p) {
   return IsVor(p) ? FplIdentityFor(p).identifier : p.ident;
 }
 
-// The first of several frequencies of one use.
-std::string First(const std::string& frequencies) {
-  return frequencies.substr(0, frequencies.find(' '));
-}
-
-// An airport's frequencies as the FREQ cell gives them: the tower where
-// there is one, else the CTAF (else UNICOM); the ATIS under it.
-std::string AirportFrequencies(const AirportFacts& a) {
-  std::string call = a.towered && !a.tower.empty() ? a.tower : !a.ctaf.empty() ? a.ctaf : a.unicom;
-  call = First(call);
-  const std::string atis = First(a.atis);
-  if (call.empty()) return atis;
-  return atis.empty() ? call : call + "\n" + atis;
-}
-
 const AirportFacts* FactsOf(const NavlogSources& sources, const ExportPoint& p) {
   if (!sources.facts || IsVor(p)) return nullptr;
   return FindByFaaId(*sources.facts, p.ident, p.state);
-}
-
-std::string AirportLine(const ExportPoint& p, const AirportFacts* a) {
-  std::string line = p.ident;
-  if (!a || (!a->elevationFt && !a->patternAltitudeFt)) return line + ": elevation not in the database";
-  if (a->elevationFt) line += " ELEV " + std::to_string(*a->elevationFt) + " FT";
-  if (a->patternAltitudeFt) line += ", TPA " + std::to_string(*a->patternAltitudeFt) + " FT MSL";
-  return line;
 }
 
 std::string Range(long lo, long hi) { return lo == hi ? Signed(lo) : Signed(lo) + " to " + Signed(hi); }
@@ -191,9 +168,17 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
   const ExportPoint& destination = route.points.back();
   // Without the facts file there is nothing to say of the airports.
   if (sources.facts) {
-    navlog.airports.push_back(AirportLine(departure, FactsOf(sources, departure)));
-    if (destination.ident != departure.ident || destination.state != departure.state)
-      navlog.airports.push_back(AirportLine(destination, FactsOf(sources, destination)));
+    const auto box = [&](AirportRole role, const ExportPoint& p) {
+      if (!IsVor(p)) navlog.airports.push_back(BoxOf(role, p.ident, FactsOf(sources, p)));
+    };
+    box(AirportRole::Departure, departure);
+    box(AirportRole::Destination, destination);
+    if (sources.alternate) {
+      ExportPoint alternate = *sources.alternate;
+      alternate.ident = ExportText(alternate.ident);
+      alternate.state = ExportText(alternate.state);
+      box(AirportRole::Alternate, alternate);
+    }
   }
 
   // A cell of the TO or FROM column: the charted identifier cut to its
@@ -213,6 +198,8 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
     NavlogRow climb;
     climb.from = pointCell(0);
     climb.to = "CLIMB";
+    // The departure's own frequency, called before the climb.
+    if (const AirportFacts* facts = FactsOf(sources, route.points.front())) climb.frequency = CallFrequencies(*facts);
     climb.ete = Duration(fuel.climbMinutes);
     climb.fuel = Gallons(fuel.climbFuel);
     if (fuel.usable) climb.fuelLeft = Gallons(FloorTenth(*fuel.usable - fuel.climbFuel));
@@ -224,7 +211,7 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
     row.from = pointCell(i - 1);
     row.to = pointCell(i);
     const ExportPoint& to = route.points[i];
-    if (const AirportFacts* facts = FactsOf(sources, to)) row.frequency = AirportFrequencies(*facts);
+    if (const AirportFacts* facts = FactsOf(sources, to)) row.frequency = CallFrequencies(*facts);
     else row.frequency = Trimmed(TextField(log.waypointFreq[i + 1], kFrequencyColumn));
     row.tc = ThreeDigits(log.legTrueCourse[i]);
     row.mc = ThreeDigits(log.legMagCourse[i]);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/fuel_plan.h"
+#include "export/navlog/airport_box.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/projection.h"
 #include "export/route_export.h"
@@ -51,6 +52,7 @@ struct NavlogSources {
   std::optional<int> altitudeFt;      // --altitude
   std::optional<NavlogWind> wind;
   const AirportFactsTable* facts = nullptr;  // the database's FACTS.TXT, when it has one
+  std::optional<ExportPoint> alternate;      // --alternate
 };
 
 struct Navlog {
@@ -61,7 +63,7 @@ struct Navlog {
   std::string speeds;        // "TAS 120 KT     GS ?" or "... no wind"
   std::string windLine;      // the wind's altitude and source, the temperature on a second line; empty without one
   std::string windNote;      // which station gave each leg its wind
-  std::vector<std::string> airports;  // departure's and destination's elevation and pattern
+  std::vector<AirportBox> airports;  // departure, destination, alternate; none without the facts
   std::string cycles;        // the data cycles of the database
   bool hasWind = false;
   std::optional<NavlogRow> climb;  // the climb allowance, before leg 1

@@ -64,6 +64,15 @@ constexpr double kBannerHeight = 24;
 constexpr double kBannerBaseline = 16;
 constexpr double kLegendGap = 12;
 
+// The airport boxes: the title's band, one line's height, the baseline
+// within it, the inset of the texts and the padding under the last line.
+constexpr double kBoxTitleBand = 14;
+constexpr double kBoxTitleBaseline = 10;
+constexpr double kBoxLine = 9.5;
+constexpr double kBoxLineBaseline = 7;
+constexpr double kBoxInset = 5;
+constexpr double kBoxBottomPad = 3;
+
 struct Column {
   const char* name;
   const char* unit;
@@ -150,6 +159,7 @@ class Page {
     double y = Header(kMargin);
     y = Table(y + kBelowHeader);
     y = TableNotes(y);
+    y = AirportBoxes(y + kBelowNotes);
     // Further sections of the log go here, between the table and the fuel.
     y = FuelBlock(y + kBelowNotes);
     const double bottom = paper::kLetter.height - kMargin - kMapNoteRoom;
@@ -188,12 +198,6 @@ class Page {
         y += kHeaderLine;
         doc_.Text({kMargin, y}, part, info);
       }
-    std::string airports;
-    for (const std::string& a : navlog_.airports) airports += (airports.empty() ? "" : "     ") + a;
-    if (!airports.empty()) {
-      y += kHeaderLine;
-      doc_.Text({kMargin, y}, airports, info);
-    }
     y += kHeaderLine + 2;
     doc_.Text({kMargin, y}, "WARNING - Verify all data and courses with current aviation publications",
               TextStyle{8, true});
@@ -323,6 +327,37 @@ class Page {
       doc_.Text({kMargin, y}, line, style);
     }
     return y;
+  }
+
+  // The departure, the destination and the alternate side by side, each
+  // a third of the width, as tall as the fullest.
+  double AirportBoxes(double top) {
+    if (navlog_.airports.empty()) return top - kBelowNotes;
+    const TextStyle title{8, true}, style{7.5};
+    const double gap = 8, width = (Width() - 2 * gap) / 3;
+    const auto chars = static_cast<std::size_t>((width - 2 * kBoxInset) / paper::CharacterAdvance(style.size));
+    std::vector<std::vector<std::string>> texts;
+    std::size_t most = 0;
+    for (const AirportBox& box : navlog_.airports) {
+      std::vector<std::string> lines;
+      for (const std::string& line : box.lines)
+        for (const std::string& part : WrappedWords(line, chars)) lines.push_back(part);
+      most = std::max(most, lines.size());
+      texts.push_back(std::move(lines));
+    }
+    const double height = kBoxTitleBand + kBoxLine * static_cast<double>(most) + kBoxBottomPad;
+    for (std::size_t i = 0; i < navlog_.airports.size(); ++i) {
+      const double left = kMargin + static_cast<double>(i) * (width + gap);
+      doc_.Polygon({{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}}, 0.8);
+      doc_.Text({left + kBoxInset, top + kBoxTitleBaseline},
+                navlog_.airports[i].role + "  " + navlog_.airports[i].title, title);
+      double y = top + kBoxTitleBand;
+      for (const std::string& line : texts[i]) {
+        doc_.Text({left + kBoxInset, y + kBoxLineBaseline}, line, style);
+        y += kBoxLine;
+      }
+    }
+    return top + height;
   }
 
   double FuelBlock(double top) {

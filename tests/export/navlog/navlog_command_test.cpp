@@ -105,6 +105,7 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
   orl.elevationFt = 113;
   orl.patternAltitudeFt = 1113;
   AirportFacts mlb = orl;  // towered: the tower, the ATIS under it
+  orl.ctaf = "118.7";
   mlb.faaId = "MLB";
   mlb.towered = true;
   mlb.ctaf = "118.2";
@@ -123,9 +124,98 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
   EXPECT_EQ(navlog.rows[0].frequency, "112.2");  // the VOR's own, from the log
   EXPECT_EQ(navlog.rows[1].frequency, "118.2\n120.3");
   EXPECT_EQ(navlog.rows[2].frequency, "123.05");
-  EXPECT_EQ(navlog.airports, (std::vector<std::string>{"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT"}));
+  // The departure's frequency on the climb's row: ORL has only a CTAF.
+  ASSERT_TRUE(navlog.climb);
+  EXPECT_EQ(navlog.climb->frequency, "118.7");
+  ASSERT_EQ(navlog.airports.size(), 2u);
+  EXPECT_EQ(navlog.airports[0].role, "DEPARTURE");
+  EXPECT_EQ(navlog.airports[0].lines, (std::vector<std::string>{"ELEV 113 FT, TPA 1113 FT MSL", "CTAF 118.7"}));
+  EXPECT_EQ(navlog.airports[1].role, "DESTINATION");
+  EXPECT_EQ(navlog.airports[1].lines,
+            (std::vector<std::string>{"ELEV 19 FT, TPA not published", "CTAF 123.05", "UNICOM 122.95"}));
   EXPECT_EQ(navlog.cycles,
             "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.");
+}
+
+TEST(NavlogModel, TheAirportBoxCallsInTheOrderOfTheFlight) {
+  // A field with a tower, clearance, approach and departure control and
+  // an ATIS on a VOR's frequency; its runways as the FAA lists them.
+  AirportFacts big;
+  big.faaId = "PDX";
+  big.icaoId = "KPDX";
+  big.elevationFt = 31;
+  big.patternAltitudeFt = 1031;
+  big.towered = true;
+  big.tower = "118.7 123.775";
+  big.ctaf = "118.7";
+  big.ground = "121.9";
+  big.atis = "128.35";
+  big.atisNav = "113.35";
+  big.clearance = "118.55";
+  big.approach = "124.35 118.1";
+  big.approachSector = "100-279";
+  big.departure = "124.35";
+  const auto runway = [](const char* id, std::optional<int> length, const char* surface,
+                          std::vector<std::pair<const char*, bool>> ends) {
+    Runway r;
+    r.id = id;
+    r.lengthFt = length;
+    r.surface = surface;
+    for (const auto& [end, right] : ends) {
+      RunwayEnd e;
+      e.id = end;
+      e.rightTraffic = right;
+      r.ends.push_back(e);
+    }
+    return r;
+  };
+  const Runway r10 = runway("10R/28L", 11000, "CONC", {{"10R", false}, {"28L", true}});
+  const Runway r03 = runway("03/21", 6000, "ASPH-CONC", {{"03", false}, {"21", false}});
+  const Runway pad = runway("H1", std::nullopt, "", {{"H1", false}});
+  big.runways = {r10, r03, pad};
+  // A field without a tower whose CTAF is its UNICOM, and one with an
+  // approach control alone.
+  AirportFacts small;
+  small.faaId = "LNA";
+  small.icaoId = "KLNA";
+  small.elevationFt = 14;
+  small.ctaf = "123.075";
+  small.unicom = "123.075";
+  small.atis = "119.875";
+  small.approach = "128.3";
+  small.runwayLengthFt = 3489;  // facts of the longest runway only
+  small.runwaySurface = "ASPH";
+  const struct {
+    const char* what;
+    AirportRole role;
+    const AirportFacts* facts;
+    const char* title;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"leaving a towered field", AirportRole::Departure, &big, "DEPARTURE PDX  KPDX",
+       {"ELEV 31 FT, TPA 1031 FT MSL", "RWY 10R/28L  11000 FT CONC  right traffic 28L",
+        "RWY 03/21  6000 FT ASPH-CONC", "RWY H1  length not published", "ATIS/AWOS 128.35",
+        "ATIS/AWOS 113.35 heard on NAV", "CLEARANCE 118.55", "GROUND 121.9", "TOWER 118.7, 123.775",
+        "DEPARTURE 124.35"}},
+      {"arriving at it", AirportRole::Destination, &big, "DESTINATION PDX  KPDX",
+       {"ELEV 31 FT, TPA 1031 FT MSL", "RWY 10R/28L  11000 FT CONC  right traffic 28L",
+        "RWY 03/21  6000 FT ASPH-CONC", "RWY H1  length not published", "ATIS/AWOS 128.35",
+        "ATIS/AWOS 113.35 heard on NAV", "APPROACH 124.35, 118.1 (100-279)", "TOWER 118.7, 123.775",
+        "GROUND 121.9"}},
+      {"leaving a field without a tower", AirportRole::Departure, &small, "DEPARTURE LNA  KLNA",
+       {"ELEV 14 FT, TPA not published", "RWY longest  3489 FT ASPH", "ATIS/AWOS 119.875",
+        "CTAF/UNICOM 123.075", "APPROACH 128.3"}},
+      {"an alternate the facts do not hold", AirportRole::Alternate, nullptr, "ALTERNATE F45",
+       {"not in the database's airport facts"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const AirportBox box = BoxOf(c.role, c.facts ? c.facts->faaId : "F45", c.facts);
+    EXPECT_EQ(box.role + " " + box.title, c.title);
+    EXPECT_EQ(box.lines, c.lines);
+  }
+  EXPECT_EQ(CallFrequencies(big), "118.7\n128.35");
+  EXPECT_EQ(CallFrequencies(small), "123.075\n119.875");
 }
 
 TEST(NavlogModel, TextsOfTheDatabaseAndTheLogAreSetInUtf8WithoutControlBytes) {
@@ -559,10 +649,17 @@ TEST_F(NavlogCommand, TheFactsFileGivesFrequenciesAndElevations) {
           "PBI\tKPBI\tFL\t19\t1000\tPU\tY\t10001\t150\tASPH\t119.1\t\t119.1\t121.9\t123.75\r\n");
   ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
-  for (const char* wanted : {"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT, TPA 1000 FT MSL",
+  for (const char* wanted : {"DEPARTURE", "KORL", "ELEV 113 FT, TPA 1113 FT MSL", "DESTINATION", "KPBI",
+                             "ELEV 19 FT, TPA 1000 FT MSL", "GROUND 121.9",
                              "airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle",
                              "118.2", "120.3", "119.1", "123.75"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+  // The alternate has a box of its own, called as on arrival: ATIS, tower,
+  // ground.
+  ASSERT_EQ(Run({"--navlog", "--alternate", "MLB", "-o", "alt.pdf", "ORL-PBI"}), 0) << err.str();
+  const std::string alternate = PdfText(dir, dir.Get("alt.pdf"));
+  for (const char* wanted : {"ALTERNATE", "KMLB", "ELEV 33 FT, TPA 1000 FT MSL", "ATIS/AWOS 120.3"})
+    EXPECT_NE(alternate.find(wanted), std::string::npos) << wanted << "\n" << alternate;
   dir.Put("FACTS.TXT", "not a facts file\r\n");
   EXPECT_EQ(Run({"--navlog", "-o", "nav2.pdf", "ORL-PBI"}), 1);
   EXPECT_NE(err.str().find("FACTS.TXT"), std::string::npos) << err.str();
