@@ -317,7 +317,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const AirspaceData airspaceData = ReadAirspace(MapFilePath("QELVOR_AIRSPACE", QELVOR_AIRSPACE_FILE));
     const AirspaceIndex airspaceIndex(airspaceData);
     const NavlogAirspace airspace{airspaceData, airspaceIndex,
-                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};
+                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, navlog.path)};
     WriteDocument(options.output, NavlogPdf(navlog, boundaries, &airspace), out);
     if (fuel.exhaustedOnLeg)
       err << "qelvor-export: " << FuelExhaustedText(*fuel.exhaustedOnLeg) << " ("

@@ -238,6 +238,14 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
   navlog.totals.fuel = Gallons(fuel.tripFuel + fuel.climbFuel);
   if (!fuel.remaining.empty()) navlog.totals.fuelLeft = navlog.rows.back().fuelLeft;
 
+  if (sources.altitudeFt) {
+    const auto elevation = [&](const ExportPoint& p) {
+      const AirportFacts* facts = FactsOf(sources, p);
+      return facts && facts->elevationFt ? static_cast<double>(*facts->elevationFt) : 0.0;
+    };
+    navlog.path = VerticalPath{*sources.altitudeFt, elevation(departure), elevation(destination),
+                               static_cast<double>(log.logTrueAirspeed)};
+  }
   for (const ExportPoint& p : route.points)
     navlog.points.push_back({ChartedIdent(p), ChartedName(p), {p.lat, p.lon}, IsVor(p)});
   return navlog;

@@ -46,6 +46,17 @@ struct NavlogWind {
   std::vector<LegInWind> legs;  // one per leg
 };
 
+/// The flight's path up and down, against which the areas are set: the
+/// climb from the departure's elevation to the cruise altitude and the
+/// descent from it to the destination's, each at kClimbAndDescentFpm at
+/// `speedKt` along the route, the cruise between them (feet MSL).
+struct VerticalPath {
+  int cruiseFt = 0;
+  double departureElevationFt = 0;
+  double destinationElevationFt = 0;
+  double speedKt = 0;
+};
+
 /// What the page is made from besides the log, its route and its fuel.
 struct NavlogSources {
   std::string madeOn;                 // the day the log was saved, "24 DEC 2026"
@@ -71,6 +82,9 @@ struct Navlog {
   NavlogRow totals;          // from and to empty
   FuelPlan fuel;
   std::vector<NavlogPoint> points;  // in flying order
+  /// With a cruise altitude: from the field elevations of the facts (sea
+  /// level where they give none, the longest climb) at the TAS.
+  std::optional<VerticalPath> path;
 };
 
 /// The page's contents. `log` is the saved log as the disk menu reads it

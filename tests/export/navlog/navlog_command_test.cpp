@@ -676,7 +676,7 @@ TEST_F(NavlogCommand, TheAirspaceOfTeterboroToAlbanyAt3500Feet) {
   for (const char* wanted :
        {"Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs.",
         "LEG 1", "TEB - ALB", "TETERBORO CLASS D: two-way radio contact before entering",
-        "SFC-2500 MSL", "3500 MSL: above the ceiling", "NEW YORK CLASS B: ATC clearance required",
+        "SFC-2500 MSL", "inside on climb-out: two-way radio contact before entering;", "3500 MSL: above the ceiling", "NEW YORK CLASS B: ATC clearance required",
         "-7000 MSL", "3500 MSL: inside"})
     EXPECT_NE(text.find(wanted, list), std::string::npos) << wanted << "\n" << text.substr(list);
 }
