@@ -384,7 +384,7 @@ class Page {
     std::snprintf(text, sizeof text, "Climb allowance %g MIN (its own line in the table)", f.climbMinutes);
     entries.push_back({text, Gallons(f.climbFuel) + " GAL"});
     if (f.alternate) {
-      std::snprintf(text, sizeof text, "Alternate %s: %g NM at %g KT, %s MIN", f.alternate->ident.c_str(),
+      std::snprintf(text, sizeof text, "Alternate %s: %g NM at %.0f KT, %s MIN", f.alternate->ident.c_str(),
                     f.alternate->distance, f.alternate->speed, Duration(f.alternate->minutes).c_str());
       entries.push_back({text, Gallons(f.alternate->fuel) + " GAL"});
     }
@@ -443,7 +443,14 @@ class Page {
                          y - 2.5 + 5 * std::sin(i * std::numbers::pi / 3)});
     doc_.Polygon(hexagon, 1.1, paper::kBlack, Color{1, 1, 1});
     doc_.Text({left + 22, y}, "VOR", style);
-    y += 15;
+    y += 12;
+    // The lines of the map: the route as its legs are drawn, and the grey
+    // of the state lines and coasts.
+    doc_.Line({left + 5, y - 2.5}, {left + 19, y - 2.5}, 1.8);
+    doc_.Text({left + 22, y}, "route", style);
+    doc_.Line({left + 62, y - 2.5}, {left + 76, y - 2.5}, 0.4, Color{0.6, 0.6, 0.6});
+    doc_.Text({left + 79, y}, "state line", style);
+    y += 14;
     std::vector<const char*> lines = {"ETE in minutes, H:MM from", "an hour on; the climb has",
                                       "a line of its own.", "LEFT: usable fuel less the",
                                       "climb and the fuel to the", "end of the leg."};
