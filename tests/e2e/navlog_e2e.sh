@@ -48,7 +48,8 @@ for i, line in enumerate(report):
         legs.append(m.groups()[:2] + (second[19:25].strip(), m.group(3), mc) + m.groups()[3:])
 assert len(legs) == 3, report
 charted = lambda ident: ident[1:] if len(ident) == 4 and ident.startswith("V") else ident
-if not re.search(r"^\s*ORL\s+CLIMB\s+5\s+0\.8\s+19\.2\s*$", nav, re.M):
+# The climb's row gives the departure's own frequency.
+if not re.search(r"^\s*ORL\s+CLIMB\s+" + re.escape(facts["ORL"][0]) + r"\s+5\s+0\.8\s+19\.2\s*$", nav, re.M):
     sys.exit("no climb row in the navlog:\n" + nav)
 for n, (frm, to, freq, tc, mc, dist, ete, fuel) in enumerate(legs):
     ete = "%g" % (float(ete) - (5 if n == 0 else 0))
