@@ -75,7 +75,7 @@ void BM_NavlogWithAirspace(benchmark::State& state) {
   for (auto _ : state) {
     const AirspaceData data = ReadAirspace(AirspacePath());
     const AirspaceIndex index(data);
-    const NavlogAirspace airspace{data, index, ListAirspace(navlog.points, data, index, 4500)};
+    const NavlogAirspace airspace{data, index, ListAirspace(navlog.points, data, index, VerticalPath{4500, 0, 0, 120})};
     benchmark::DoNotOptimize(NavlogPdf(navlog, Boundaries(), &airspace));
   }
 }
@@ -145,7 +145,7 @@ void BM_AirspaceListNineLegs(benchmark::State& state) {
   const Navlog navlog = CrossCountry();
   const AirspaceData data = ReadAirspace(AirspacePath());
   const AirspaceIndex index(data);
-  for (auto _ : state) benchmark::DoNotOptimize(ListAirspace(navlog.points, data, index, 4500));
+  for (auto _ : state) benchmark::DoNotOptimize(ListAirspace(navlog.points, data, index, VerticalPath{4500, 0, 0, 120}));
 }
 BENCHMARK(BM_AirspaceListNineLegs)->Unit(benchmark::kMillisecond);
 

@@ -130,10 +130,15 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
     for (double f : plan.legFuel) {
       used = RoundTenth(used + f);
       plan.remaining.push_back(*request.usable - used);
+      // Below zero by the figures shown: a tenth short is short.
+      if (!plan.exhaustedOnLeg && FloorTenth(plan.remaining.back()) < 0)
+        plan.exhaustedOnLeg = static_cast<int>(plan.remaining.size());
     }
   }
   return plan;
 }
+
+std::string FuelExhaustedText(int leg) { return "FUEL EXHAUSTED ON LEG " + std::to_string(leg); }
 
 std::string Gallons(double gallons) {
   char text[32];

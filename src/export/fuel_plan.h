@@ -96,6 +96,9 @@ struct FuelPlan {
   std::optional<double> margin;      // usable - minimum
   bool belowReserve = false;         // usable < minimum
   std::vector<double> remaining;     // usable - climb - fuel to the end of leg i; empty without usable
+  /// The first leg (1-based) at whose end the fuel left is below zero: the
+  /// tanks run dry on it. The climb is flown on leg 1.
+  std::optional<int> exhaustedOnLeg;
 };
 
 /// The reserve the rules of flight ask beyond the destination, minutes: 30
@@ -136,6 +139,9 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request);
 
 /// The figures of legs 1 to LegCount(log) for the fuel arithmetic.
 LoggedFlight LoggedFlightOf(const RouteTables& log);
+
+/// "FUEL EXHAUSTED ON LEG 3", as the page and standard error say it.
+std::string FuelExhaustedText(int leg);
 
 /// A fuel figure as the fuel block and the message show it: gallons to the
 /// tenth ("4.3"), never "-0.0".

@@ -48,7 +48,8 @@ for i, line in enumerate(report):
         legs.append(m.groups()[:2] + (second[19:25].strip(), m.group(3), mc) + m.groups()[3:])
 assert len(legs) == 3, report
 charted = lambda ident: ident[1:] if len(ident) == 4 and ident.startswith("V") else ident
-if not re.search(r"^\s*ORL\s+CLIMB\s+5\s+0\.8\s+19\.2\s*$", nav, re.M):
+# The climb's row gives the departure's own frequency.
+if not re.search(r"^\s*ORL\s+CLIMB\s+" + re.escape(facts["ORL"][0]) + r"\s+5\s+0\.8\s+19\.2\s*$", nav, re.M):
     sys.exit("no climb row in the navlog:\n" + nav)
 for n, (frm, to, freq, tc, mc, dist, ete, fuel) in enumerate(legs):
     ete = "%g" % (float(ete) - (5 if n == 0 else 0))
@@ -91,7 +92,7 @@ done
 # In a wind of 270/20 at 5,500 ft: each leg's row holds the altitude, the
 # wind, TC, MC, the heading and ground speed of the wind triangle worked
 # here on its own (the variation the log's MC holds), and the time and fuel
-# at that ground speed.
+# at the unrounded ground speed.
 "$bindir/qelvor-export" --navlog --wind 270/20 --altitude 5500 --usable 20 -o wind.pdf ORL-LNA
 pdftotext -layout wind.pdf wind.txt
 "$py" - report.txt wind.txt <<'PY'
@@ -113,9 +114,11 @@ for i, line in enumerate(report):
     th = halves_up(tc + math.degrees(wca))
     mh = halves_up(th + var) % 360 or 360
     th = th % 360 or 360
-    gs = halves_up(120 * math.cos(wca) - 20 * math.cos(w))
-    ete = halves_up(dist / gs * 60)
-    fuel = "%.1f" % (math.floor(dist / gs * 8.5 * 10 + 0.5) / 10)
+    # The column shows GS whole; time and fuel come from the unrounded one.
+    exact = 120 * math.cos(wca) - 20 * math.cos(w)
+    gs = halves_up(exact)
+    ete = halves_up(dist / exact * 60)
+    fuel = "%.1f" % (math.floor(dist / exact * 8.5 * 10 + 0.5) / 10)
     cells = ["5500", "270/20", "%03d" % tc, "%03d" % mc, "%03d" % th, "%03d" % mh, "%g" % dist,
              r"\d+", str(gs), str(ete), re.escape(fuel)]
     row = r"\s+".join(cells) + r"\s+\d+\.\d\s*$"

@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "export/navlog/text_lines.h"
+#include "route/great_circle.h"
 #include "paper/page_size.h"
 
 namespace qelvor::exporting {
@@ -43,26 +45,71 @@ std::string CyclesText(const AirspaceData& data) {
 // A ceiling at the surface is no ceiling: the data leaves it out.
 bool CeilingGiven(const Airspace& area) { return area.ceiling.reference != LimitReference::Sfc; }
 
-// Words of `text` in lines of at most `width` characters; a longer word
-// stands alone.
-std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t blank = std::min(text.find(' ', at), text.size());
-    const std::string word = text.substr(at, blank - at);
-    at = blank + 1;
-    if (word.empty()) continue;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
+// The path's altitude (feet MSL) at `nm` along a route of `total` NM.
+struct Profile {
+  VerticalPath path;
+  double total = 0;
+  double climbNm = 0, descentNm = 0;
+
+  double At(double nm) const {
+    const double cruise = path.cruiseFt;
+    double feet = cruise;
+    if (nm < climbNm) feet = std::min(feet, path.departureElevationFt + (cruise - path.departureElevationFt) * nm / climbNm);
+    if (total - nm < descentNm)
+      feet = std::min(feet, path.destinationElevationFt +
+                                (cruise - path.destinationElevationFt) * (total - nm) / descentNm);
+    return feet;
   }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+
+  // The lowest and highest altitude from `from` to `to` NM: the path
+  // rises, levels and falls, so the lowest is at an end and the highest at
+  // an end or a corner between them.
+  std::pair<double, double> Span(double from, double to) const {
+    double lo = std::min(At(from), At(to)), hi = std::max(At(from), At(to));
+    for (const double corner : {climbNm, total - descentNm})
+      if (corner > from && corner < to) hi = std::max(hi, At(corner));
+    return {lo, hi};
+  }
+};
+
+Profile ProfileOf(const VerticalPath& path, double totalNm) {
+  const auto nm = [&](double elevation) {
+    return std::max(0.0, path.cruiseFt - elevation) / kClimbAndDescentFpm * path.speedKt / 60.0;
+  };
+  return {path, totalNm, nm(path.departureElevationFt), nm(path.destinationElevationFt)};
 }
+
+// A limit in feet MSL over ground of `groundFt`; a ceiling the data leaves
+// out, or one up to the floor of the airspace above (whose height this area
+// does not say), is no limit: an area climbed through is never missed.
+double LimitFeet(const AirspaceLimit& limit, double groundFt, bool ceiling) {
+  switch (limit.reference) {
+    case LimitReference::Sfc:
+    case LimitReference::Below: return ceiling ? 1e9 : -1e9;
+    case LimitReference::Agl: return groundFt + limit.feet;
+    case LimitReference::Msl: break;
+  }
+  return limit.feet;
+}
+
+// Where the path meets the area from `from` to `to` NM: climbing or
+// descending through its limits while the cruise altitude is not inside,
+// or nothing to add to the cruise's text. The ground under an AGL limit is
+// taken as the field's of that end.
+std::string ClimbOrDescent(const Airspace& area, const Profile& profile, double from, double to) {
+  if (AltitudeText(area, profile.path.cruiseFt).ends_with(": inside")) return "";
+  const auto meets = [&](double a, double b, double ground) {
+    if (a > b) return false;
+    const auto [lo, hi] = profile.Span(a, b);
+    return hi >= LimitFeet(area.floor, ground, false) && lo <= LimitFeet(area.ceiling, ground, true);
+  };
+  if (meets(from, std::min(to, profile.climbNm), profile.path.departureElevationFt)) return "inside on climb-out";
+  if (meets(std::max(from, profile.total - profile.descentNm), to, profile.path.destinationElevationFt))
+    return "inside on descent";
+  return "";
+}
+
+double LegNm(GeoPoint a, GeoPoint b) { return GreatCircle(a.lat, -a.lon, b.lat, -b.lon).distanceNm; }
 
 }  // namespace
 
@@ -118,7 +165,12 @@ std::string AltitudeText(const Airspace& area, int altitudeFt) {
 }
 
 AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const AirspaceData& data,
-                          const AirspaceIndex& index, std::optional<int> altitudeFt) {
+                          const AirspaceIndex& index, std::optional<VerticalPath> path) {
+  std::vector<double> startNm{0};  // of each leg, along the route
+  for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    startNm.push_back(startNm.back() + LegNm(points[i].position, points[i + 1].position));
+  const std::optional<Profile> profile =
+      path ? std::optional<Profile>(ProfileOf(*path, startNm.back())) : std::nullopt;
   AirspaceList list;
   list.header = "Airspace: " + CyclesText(data) +
                 ". Temporary flight restrictions are not included: check NOTAMs.";
@@ -127,11 +179,13 @@ AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const Airspace
     LegAirspace leg{points[i].label, points[i + 1].label, {}};
     struct Hit {
       double along;
+      double last;  // the last of the leg in the area, as a fraction of it
       const Airspace* area;
     };
     std::vector<Hit> hits;
     for (const std::size_t k : index.Near(LegBox(a, b)))
-      if (const auto along = LegEntry(a, b, data.areas[k])) hits.push_back({*along, &data.areas[k]});
+      if (const auto along = LegEntry(a, b, data.areas[k]))
+        hits.push_back({*along, 1 - LegEntry(b, a, data.areas[k]).value_or(0), &data.areas[k]});
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.along < y.along; });
     // Shelves of one name under one entry, placed where the first is entered.
     std::map<std::pair<AirspaceKind, std::string>, std::size_t> entryOf;
@@ -144,11 +198,19 @@ AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const Airspace
         leg.entries.push_back({KindText(area.kind), area.name, KindAsks(area.kind), {}, ""});
       }
       AirspaceEntry& entry = leg.entries[found->second];
-      AirspaceShelf shelf{LimitsText(area), altitudeFt ? AltitudeText(area, *altitudeFt) : ""};
-      // Two pieces of one shelf are one shelf to the pilot.
-      const bool listed = std::any_of(entry.shelves.begin(), entry.shelves.end(),
-                                      [&](const AirspaceShelf& s) { return s.limits == shelf.limits; });
-      if (!listed) entry.shelves.push_back(std::move(shelf));
+      AirspaceShelf shelf{LimitsText(area), path ? AltitudeText(area, path->cruiseFt) : ""};
+      if (profile) {
+        const double legNm = startNm[i + 1] - startNm[i];
+        const std::string passing =
+            ClimbOrDescent(area, *profile, startNm[i] + hit.along * legNm, startNm[i] + hit.last * legNm);
+        if (!passing.empty()) shelf.altitude = passing + ": " + KindAsks(area.kind) + "; " + shelf.altitude;
+      }
+      // Two pieces of one shelf are one shelf to the pilot; the one climbed
+      // or descended through says more.
+      const auto listed = std::find_if(entry.shelves.begin(), entry.shelves.end(),
+                                       [&](const AirspaceShelf& s) { return s.limits == shelf.limits; });
+      if (listed == entry.shelves.end()) entry.shelves.push_back(std::move(shelf));
+      else if (listed->altitude.find("inside on") == std::string::npos) listed->altitude = shelf.altitude;
       if (!area.schedule.empty() && entry.schedule.find(area.schedule) == std::string::npos)
         entry.schedule += (entry.schedule.empty() ? "" : "; ") + area.schedule;
     }
@@ -177,7 +239,7 @@ void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const
     y += kLine;
   };
   newPage();
-  for (const std::string& text : Wrapped(list.header, chars)) line(0, text, bold);
+  for (const std::string& text : WrappedWords(list.header, chars)) line(0, text, bold);
   y += 4;
   for (std::size_t i = 0; i < list.legs.size(); ++i) {
     const LegAirspace& leg = list.legs[i];
@@ -186,12 +248,12 @@ void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const
     line(0, "LEG " + std::to_string(i + 1) + "  " + leg.from + " - " + leg.to, TextStyle{9.5, true});
     if (leg.entries.empty()) line(2, "None of these kinds of airspace on this leg.", plain);
     for (const AirspaceEntry& entry : leg.entries) {
-      for (const std::string& text : Wrapped(entry.kind + "  " + entry.name + ": " + entry.asks, chars - 2))
+      for (const std::string& text : WrappedWords(entry.kind + "  " + entry.name + ": " + entry.asks, chars - 2))
         line(2, text, bold);
       for (const AirspaceShelf& shelf : entry.shelves) {
         // The altitude in a column of its own beside the limits.
         constexpr std::size_t kAltitudeColumn = 36;
-        const std::vector<std::string> parts = Wrapped(shelf.altitude, chars - kAltitudeColumn);
+        const std::vector<std::string> parts = WrappedWords(shelf.altitude, chars - kAltitudeColumn);
         if (y + kLine > bottom) newPage();
         if (!parts.empty())
           document.Text({kMargin + kAltitudeColumn * paper::CharacterAdvance(kSize), y}, parts[0], plain);
@@ -199,7 +261,7 @@ void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const
         for (std::size_t k = 1; k < parts.size(); ++k) line(kAltitudeColumn, parts[k], plain);
       }
       if (!entry.schedule.empty())
-        for (const std::string& part : Wrapped("Schedule: " + entry.schedule, chars - 6)) line(6, part, plain);
+        for (const std::string& part : WrappedWords("Schedule: " + entry.schedule, chars - 6)) line(6, part, plain);
     }
   }
 }

@@ -27,6 +27,11 @@ std::string LimitsText(const Airspace& area);
 /// be told here (a floor above the ground, whose height is not known).
 std::string AltitudeText(const Airspace& area, int altitudeFt);
 
+/// The rate the list takes for the climb and the descent, feet per minute:
+/// slower than most aircraft climb, so that no area climbed through is
+/// left out.
+inline constexpr double kClimbAndDescentFpm = 500;
+
 struct AirspaceShelf {
   std::string limits;    // "SFC-7000 MSL"
   std::string altitude;  // empty without an altitude
@@ -59,9 +64,14 @@ struct NavlogAirspace {
 };
 
 /// The list for the navlog's legs (consecutive points), from `data`
-/// through `index`.
+/// through `index`. With a path, each shelf says where the cruise altitude
+/// lies against it; a shelf the path passes through while climbing or
+/// descending, where the cruise altitude is not inside it, says "inside on
+/// climb-out" or "inside on descent" and what it asks. An area holding the
+/// departure or the destination is one of those: the path starts and ends
+/// on the ground.
 AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const AirspaceData& data,
-                          const AirspaceIndex& index, std::optional<int> altitudeFt);
+                          const AirspaceIndex& index, std::optional<VerticalPath> path);
 
 /// Sets the list on new pages of the document, as many as it takes.
 void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const std::string& route);

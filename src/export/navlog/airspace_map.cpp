@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ constexpr double kPageTolerance = 1.0;
 // country holds a thousand of them.
 constexpr double kDotBelow = 12;
 constexpr double kSmallestDot = 2.5, kLargestDot = 6;
+// A small Class B, C or D's ring is at least this radius, so that a
+// Class D's dashes show.
+constexpr double kSmallestRing = 3;
 // A hatched area this small on the page is tinted instead: its ticks
 // would run into one another.
 constexpr double kSmallestHatched = 20;
@@ -107,6 +111,17 @@ std::vector<Point> Offset(const std::vector<PlanePoint>& line, double side, doub
     moved.push_back(Quantized(line[i].x + mean.x * reach, line[i].y + mean.y * reach));
   }
   return moved;
+}
+
+// A closed ring of `radius` around the centre, for a small Class B, C or D.
+std::vector<Point> Ring(Point centre, double radius) {
+  constexpr int kSides = 16;
+  std::vector<Point> ring;
+  for (int i = 0; i <= kSides; ++i) {
+    const double a = 2 * std::numbers::pi * i / kSides;
+    ring.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  }
+  return ring;
 }
 
 std::vector<double> DashesOf(const Look& look) {
@@ -192,10 +207,11 @@ double SignedArea(const std::vector<PlanePoint>& ring) {
   return sum;
 }
 
-// The dots to draw by kind and size (half points). One that shares its
-// cell of a few points with one of its own kind, or of a Class C or B over
-// a Class D or a Class B over a Class C, would be drawn under it and is
-// left out: the places of the whole country are thousands of dots.
+// The dots (or a small Class B, C or D's rings) to draw by kind and size
+// (half points). One that shares its cell of a few points with one of its
+// own kind, or of a Class C or B over a Class D or a Class B over a Class
+// C, would be drawn under it and is left out: the places of the whole
+// country are thousands of them.
 template <typename Dot>
 std::array<std::map<int, std::vector<Point>>, kAirspaceKinds> DotsBySize(const std::vector<Dot>& dots) {
   constexpr double kCell = 3;
@@ -244,6 +260,30 @@ GeoBox FrameBox(const MapFrame& frame) {
   return {box.south - 1, box.north + 1, box.west - 1, std::min(box.east + 1, box.west - 1 + 359.9)};
 }
 
+std::vector<GeoPoint> TerminalAreaCorners(const std::vector<GeoPoint>& fields, const AirspaceData& data,
+                                          const AirspaceIndex& index) {
+  const auto terminal = [](AirspaceKind k) {
+    return k == AirspaceKind::ClassB || k == AirspaceKind::ClassC || k == AirspaceKind::ClassD;
+  };
+  std::set<std::pair<AirspaceKind, std::string>> names;
+  for (const GeoPoint& p : fields)
+    for (const std::size_t k : index.Near({p.lat, p.lat, p.lon, p.lon}))
+      if (terminal(data.areas[k].kind) && InsideArea(p, data.areas[k])) names.insert({data.areas[k].kind, data.areas[k].name});
+  std::vector<GeoPoint> corners;
+  if (names.empty()) return corners;
+  // The shelves of a name lie around the one that holds the field, well
+  // within two degrees of it.
+  std::set<std::size_t> near;
+  for (const GeoPoint& p : fields)
+    for (const std::size_t k : index.Near({p.lat - 2, p.lat + 2, p.lon - 2, p.lon + 2})) near.insert(k);
+  for (const std::size_t k : near)
+    if (const Airspace& a = data.areas[k]; terminal(a.kind) && names.count({a.kind, a.name}))
+      for (const GeoPoint g : {GeoPoint{a.box.south, a.box.west}, GeoPoint{a.box.south, a.box.east},
+                               GeoPoint{a.box.north, a.box.west}, GeoPoint{a.box.north, a.box.east}})
+        corners.push_back(g);
+  return corners;
+}
+
 KindsDrawn DrawAirspace(paper::Document& document, const MapFrame& frame, const AirspaceData& data,
                         const AirspaceIndex& index) {
   KindsDrawn drawn{};
@@ -260,6 +300,14 @@ KindsDrawn DrawAirspace(paper::Document& document, const MapFrame& frame, const 
   std::vector<Dot> dots;
   // The tick lines by their width, a few widths a kind.
   std::array<std::map<int, Lines>, kAirspaceKinds> ticks;
+  struct Small {
+    AirspaceKind kind;
+    Point centre;
+    int halves;  // its size in half points
+    const std::string* name;
+  };
+  std::vector<Small> small;
+  std::set<std::pair<AirspaceKind, std::string>> outlined;  // Class B, C, D names drawn at size
   for (const std::size_t k : index.Near(FrameBox(frame))) {
     const Airspace& airspace = data.areas[k];
     const Look look = LookOf(airspace.kind);
@@ -275,13 +323,22 @@ KindsDrawn DrawAirspace(paper::Document& document, const MapFrame& frame, const 
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
       }
       const double size = std::max(right - left, bottom - top);
+      if (size < kDotBelow && !look.hatched) {
+        // A Class B, C or D is never a dot, which would read as a
+        // special-use area: a ring of its line where no larger shelf of its
+        // name is drawn, decided once all are known.
+        const Point centre = Quantized((left + right) / 2, (top + bottom) / 2);
+        if (InsideRect(centre, area))
+          small.push_back({airspace.kind, centre, static_cast<int>(std::round(size * 2)), &airspace.name});
+        continue;
+      }
       if (size < kDotBelow) {
         // A dot about as large as the area.
         const Point centre = Quantized((left + right) / 2, (top + bottom) / 2);
         if (InsideRect(centre, area)) {
           dots.push_back({airspace.kind, centre,
                           static_cast<int>(std::round(std::clamp(size * 0.8, kSmallestDot, kLargestDot) * 2))});
-          drawn[kind] = true;
+          drawn[kind].dot = true;
         }
         continue;
       }
@@ -317,7 +374,7 @@ KindsDrawn DrawAirspace(paper::Document& document, const MapFrame& frame, const 
         // Filled and outlined in one: it lies wholly on the map, too small
         // for a hole in it to show.
         if (r == 0) tints[kind].push_back(ToPaper(ring));
-        drawn[kind] = true;
+        drawn[kind].tint = true;
         continue;
       }
       const auto parts = ClipPolyline(ring, area);
@@ -327,9 +384,21 @@ KindsDrawn DrawAirspace(paper::Document& document, const MapFrame& frame, const 
         if (look.hatched)
           ticks[kind][tickHalves].push_back(Offset(ThinnedLine(part, kTickTolerance), r == 0 ? sign : -sign, tickHalves / 4.0));
       }
-      if (!parts.empty()) drawn[kind] = true;
+      if (!parts.empty()) {
+        drawn[kind].outline = true;
+        if (!look.hatched) outlined.insert({airspace.kind, airspace.name});
+      }
     }
   }
+  // A sliver of a shelf whose name is drawn whole is left out.
+  std::erase_if(small, [&](const Small& piece) { return outlined.count({piece.kind, *piece.name}) > 0; });
+  const std::array<std::map<int, std::vector<Point>>, kAirspaceKinds> sizedRings = DotsBySize(small);
+  for (std::size_t kind = 0; kind < kAirspaceKinds; ++kind)
+    for (const auto& [halves, centres] : sizedRings[kind])
+      for (const Point& centre : centres) {
+        outlines[kind].push_back(Ring(centre, std::max(halves / 4.0, kSmallestRing)));
+        drawn[kind].outline = true;
+      }
   const std::array<std::map<int, std::vector<Point>>, kAirspaceKinds> sizedDots = DotsBySize(dots);
   // Special-use areas first, then Class D, C and B over them.
   for (const AirspaceKind kind : {AirspaceKind::Moa, AirspaceKind::Alert, AirspaceKind::Warning,
@@ -348,7 +417,7 @@ KindsDrawn DrawAirspace(paper::Document& document, const MapFrame& frame, const 
 
 void DrawAirspaceLegend(paper::Document& document, const PageRect& area, const KindsDrawn& kinds) {
   const paper::TextStyle style{6.5};
-  constexpr double kSwatch = 14, kGap = 8, kRow = 11;
+  constexpr double kSwatch = 14, kGap = 8, kRow = 11, kForm = 5, kFormGap = 3;
   const double right = area.left + area.width - 6;
   // Clear of the scale bar, which takes up to a quarter of the width.
   const double leftmost = area.left + area.width / 4 + 50;
@@ -356,12 +425,17 @@ void DrawAirspaceLegend(paper::Document& document, const PageRect& area, const K
     AirspaceKind kind;
     double left, baseline;
   };
+  // An entry: the edge's swatch where the kind was outlined, a dot and a
+  // tinted square where it was drawn so, then its name.
+  const auto formsWidth = [&](const KindForms& f) {
+    return (f.outline ? kSwatch + kFormGap : 0) + (f.dot ? kForm + kFormGap : 0) + (f.tint ? kForm + kFormGap : 0);
+  };
   std::vector<Entry> entries;
   double x = right, baseline = area.top + area.height - 8;
   for (std::size_t i = kAirspaceKinds; i-- > 0;) {
     if (!kinds[i]) continue;
     const auto kind = static_cast<AirspaceKind>(i);
-    const double width = kSwatch + 3 + document.TextWidth(KindText(kind), style);
+    const double width = formsWidth(kinds[i]) + document.TextWidth(KindText(kind), style);
     if (x - width < leftmost && x < right) {
       x = right;
       baseline -= kRow;
@@ -378,13 +452,29 @@ void DrawAirspaceLegend(paper::Document& document, const PageRect& area, const K
   }
   for (const Entry& e : entries) {
     const Look look = LookOf(e.kind);
-    const std::vector<PlanePoint> swatch{{e.left, e.baseline - 2.5}, {e.left + kSwatch, e.baseline - 2.5}};
-    // Ticks below the line, as inside an area's edge.
-    if (look.hatched)
-      document.Polylines({Offset(swatch, 1, kHatchLength / 2)}, kHatchLength, look.color,
-                         {kHatchWidth, kHatchStep - kHatchWidth});
-    document.Polylines({ToPaper(swatch)}, look.width, look.color, DashesOf(look));
-    document.Text({e.left + kSwatch + 3, e.baseline}, KindText(e.kind), style);
+    const KindForms& forms = kinds[static_cast<std::size_t>(e.kind)];
+    double at = e.left;
+    const double middle = e.baseline - 2.5;
+    if (forms.outline) {
+      const std::vector<PlanePoint> swatch{{at, middle}, {at + kSwatch, middle}};
+      // Ticks below the line, as inside an area's edge.
+      if (look.hatched)
+        document.Polylines({Offset(swatch, 1, kHatchLength / 2)}, kHatchLength, look.color,
+                           {kHatchWidth, kHatchStep - kHatchWidth});
+      document.Polylines({ToPaper(swatch)}, look.width, look.color, DashesOf(look));
+      at += kSwatch + kFormGap;
+    }
+    if (forms.dot) {
+      document.Dots({{at + kForm / 2, middle}}, kForm - 1, look.color);
+      at += kForm + kFormGap;
+    }
+    if (forms.tint) {
+      document.Polygon({{at, middle - kForm / 2}, {at + kForm, middle - kForm / 2}, {at + kForm, middle + kForm / 2},
+                        {at, middle + kForm / 2}},
+                       look.width, look.color, look.tint);
+      at += kForm + kFormGap;
+    }
+    document.Text({at, e.baseline}, KindText(e.kind), style);
   }
 }
 

@@ -77,6 +77,10 @@ GeoPoint GreatCircleMidpoint(GeoPoint a, GeoPoint b) {
 std::vector<LegWind> ForecastLegWinds(const WindsAloft& forecast,
                                       const std::vector<WindStation>& stations,
                                       const ExportRoute& route, double altitudeFt) {
+  if (!forecast.levelsFt.empty() && altitudeFt > forecast.levelsFt.back())
+    throw ExportError(std::to_string(static_cast<long>(altitudeFt)) +
+                      " FT is above the winds forecast's top level, " +
+                      std::to_string(forecast.levelsFt.back()) + " FT: give the wind with --wind DDD/SS");
   std::vector<LegWind> winds;
   for (std::size_t leg = 0; leg + 1 < route.points.size(); ++leg) {
     const GeoPoint mid = GreatCircleMidpoint({route.points[leg].lat, route.points[leg].lon},
@@ -89,7 +93,8 @@ std::vector<LegWind> ForecastLegWinds(const WindsAloft& forecast,
       if (!located) continue;
       const double nm = DistanceNm(mid, located->position);
       if (nm > kFarthestWindStationNm || (best && nm >= best->stationNm)) continue;
-      // A station with no wind at this altitude gives way to the next nearest.
+      // A station with no wind at this altitude (a blank group) gives way
+      // to the next nearest.
       if (const std::optional<AltitudeWind> w = WindAt(forecast, s, altitudeFt))
         best = LegWind{*w, s.id, nm};
     }
@@ -101,6 +106,13 @@ std::vector<LegWind> ForecastLegWinds(const WindsAloft& forecast,
     winds.push_back(*best);
   }
   return winds;
+}
+
+double ExactGroundSpeed(double tc, double tas, double windFrom, double windKt) {
+  const double w = (windFrom - tc) * kRadian;
+  const double s = windKt * std::sin(w) / tas;
+  if (!(std::abs(s) < 1)) return 0;
+  return tas * std::cos(std::asin(s)) - windKt * std::cos(w);
 }
 
 std::vector<LegInWind> FlyInWind(const RouteTables& log, const std::vector<LegWind>& winds) {
@@ -127,11 +139,14 @@ std::vector<LegInWind> FlyInWind(const RouteTables& log, const std::vector<LegWi
     } catch (const Failure&) {
       throw ExportError(name + ": its figures are beyond what the wind triangle computes");
     }
-    if (!solution.possible)
+    const double gs = ExactGroundSpeed(static_cast<double>(log.legTrueCourse[i]),
+                                       static_cast<double>(log.logTrueAirspeed), w.wind.exactDirection,
+                                       w.wind.exactSpeed);
+    if (!solution.possible || !(gs > 0))
       throw ExportError(name + ": no heading makes good the course in a wind of " +
                         std::to_string(w.wind.speed) + " KT at " +
                         std::to_string(static_cast<int>(log.logTrueAirspeed)) + " KT true airspeed");
-    legs.push_back({w, solution});
+    legs.push_back({w, solution, gs, static_cast<double>(log.legDistance[i]) / gs * 60.0});
   }
   return legs;
 }

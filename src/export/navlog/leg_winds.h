@@ -46,19 +46,29 @@ GeoPoint GreatCircleMidpoint(GeoPoint a, GeoPoint b);
 
 /// For each leg of the route (points i to i + 1), the wind at altitudeFt of
 /// the nearest station with one, within kFarthestWindStationNm of the leg's
-/// midpoint. Throws ExportError naming the leg when there is none.
+/// midpoint. Throws ExportError naming the leg when there is none, and
+/// saying so when the altitude is above the forecast's top level.
 std::vector<LegWind> ForecastLegWinds(const WindsAloft& forecast,
                                       const std::vector<WindStation>& stations,
                                       const ExportRoute& route, double altitudeFt);
 
 struct LegInWind {
   LegWind wind;
-  WindSolution solution;  // always possible
+  WindSolution solution;  // always possible; its headings and GS are the page's
+  // The triangle in double precision from the wind before rounding: the
+  // time and fuel are worked from it, so that roundings do not add up.
+  double groundSpeed = 0;  // knots, above 0
+  double minutes = 0;      // the leg's distance at that speed
 };
 
+/// The ground speed (knots) of the wind triangle for true course tc
+/// (degrees), true airspeed tas (knots) and a wind from windFrom (degrees
+/// true) at windKt; 0 or below when no heading makes good the course.
+double ExactGroundSpeed(double tc, double tas, double windFrom, double windKt);
+
 /// Each leg 1..LegCount(log) of the log (its true course, distance, true
-/// airspeed, and the variation its magnetic course holds) solved with SolveWindTriangle for its
-/// wind. Throws ExportError naming the leg where no heading makes good
+/// airspeed, and the variation its magnetic course holds) solved with
+/// SolveWindTriangle for its wind, and with ExactGroundSpeed. Throws ExportError naming the leg where no heading makes good
 /// the course, or where a figure is beyond what the triangle computes.
 std::vector<LegInWind> FlyInWind(const RouteTables& log, const std::vector<LegWind>& winds);
 

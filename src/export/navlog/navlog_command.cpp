@@ -113,17 +113,15 @@ std::optional<int> WholeNumber(std::string_view text, int most) {
   return value;
 }
 
-// DDD/SS: degrees true 1..360 (0 and 360 are north), knots.
+// DDD/SS: three digits of degrees true 0..360 (0 and 360 are north), two
+// or three of knots; "27/10" is no wind a pilot means.
 std::optional<AltitudeWind> GivenWind(std::string_view text) {
   const std::size_t slash = text.find('/');
-  if (slash == std::string_view::npos) return std::nullopt;
+  if (slash != 3 || text.size() < 6 || text.size() > 7) return std::nullopt;
   const std::optional<int> direction = WholeNumber(text.substr(0, slash), 360);
   const std::optional<int> speed = WholeNumber(text.substr(slash + 1), kStrongestWindKt);
   if (!direction || !speed) return std::nullopt;
-  AltitudeWind wind;
-  wind.speed = *speed;
-  wind.direction = *speed == 0 ? 0 : *direction == 0 ? 360 : *direction;
-  return wind;
+  return WholeWind(*speed == 0 ? 0 : *direction == 0 ? 360 : *direction, *speed);
 }
 
 // A positive, finite decimal number and nothing else.
@@ -217,13 +215,17 @@ std::optional<NavlogWind> LegsInWind(const DosFiles& files, const std::string& d
   return wind;
 }
 
+// The alternate airport of the database, in the destination's state
+// unless another is given.
+ExportPoint AlternatePoint(const DosFiles& files, const std::string& dataPath, const Options& options,
+                           const ExportRoute& route) {
+  const std::string state = options.alternateState.empty() ? route.points.back().state : options.alternateState;
+  return LocateAirport(files, dataPath, options.alternate, state, "--alternate-state");
+}
+
 // The leg from the destination to the alternate, in whole miles.
-AlternateLeg Alternate(const DosFiles& files, const std::string& dataPath, const Options& options,
-                       const ExportRoute& route) {
+AlternateLeg Alternate(const ExportRoute& route, const ExportPoint& alternate) {
   const ExportPoint& destination = route.points.back();
-  const std::string state = options.alternateState.empty() ? destination.state : options.alternateState;
-  const ExportPoint alternate =
-      LocateAirport(files, dataPath, options.alternate, state, "--alternate-state");
   const CourseAndDistance leg =
       GreatCircle(destination.lat, WestPositiveLongitude(destination.lon), alternate.lat,
                   WestPositiveLongitude(alternate.lon));
@@ -321,8 +323,11 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     sources.wind = LegsInWind(files, dataPath, options, route, log);
     if (sources.wind)
       for (const LegInWind& leg : sources.wind->legs)
-        options.fuel.groundSpeeds.push_back(static_cast<double>(leg.solution.groundSpeed));
-    if (!options.alternate.empty()) options.fuel.alternate = Alternate(files, dataPath, options, route);
+        options.fuel.groundSpeeds.push_back(leg.groundSpeed);
+    if (!options.alternate.empty()) {
+      sources.alternate = AlternatePoint(files, dataPath, options, route);
+      options.fuel.alternate = Alternate(route, *sources.alternate);
+    }
     const std::optional<AirportFactsTable> facts = Facts(files, dataPath);
     if (facts) sources.facts = &*facts;
     sources.today = ToolToday();
@@ -332,9 +337,12 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath(files, dataPath));
     const AirspaceIndex airspaceIndex(airspaceData);
     const NavlogAirspace airspace{airspaceData, airspaceIndex,
-                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, options.altitudeFt)};
+                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, navlog.path)};
     WriteDocument(options.output, NavlogPdf(navlog, boundaries, &airspace), out);
     if (!route.notice.empty()) err << "qelvor-export: " << route.notice << "\n";
+    if (fuel.exhaustedOnLeg)
+      err << "qelvor-export: " << FuelExhaustedText(*fuel.exhaustedOnLeg) << " ("
+          << navlog.rows[static_cast<std::size_t>(*fuel.exhaustedOnLeg - 1)].fuelLeft << " GAL LEFT at its end)\n";
   } catch (const ExportError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;

@@ -101,10 +101,15 @@ bool Crosses(const Box& box, PlanePoint a, PlanePoint b) {
 // Identifiers beside their symbols, never over a leg, a symbol or another
 // label where a place is free: right and above, right and below, left and
 // above, left and below, then the same twice and three times as far out.
-// Where none is free, the first place clear of every other label. No
-// ground is laid under a label, so a boundary under one stays visible.
-void DrawLabels(paper::Document& document, const MapFrame& frame,
-                const std::vector<NavlogPoint>& points) {
+// Where none is free, the first place clear of every other label.
+struct Label {
+  Box box;
+  std::string text;
+};
+
+std::vector<Label> PlaceLabels(paper::Document& document, const MapFrame& frame,
+                               const std::vector<NavlogPoint>& points) {
+  std::vector<Label> labels;
   const TextStyle style{kLabelSize, true};
   const paper::VerticalMetrics m = paper::FontMetrics(kLabelSize);
   const PageRect& a = frame.area();
@@ -159,8 +164,9 @@ void DrawLabels(paper::Document& document, const MapFrame& frame,
       chosen = &fallback;
     }
     taken.push_back(*chosen);
-    document.Text({chosen->left + 1, chosen->bottom - m.descent}, label, style);
+    labels.push_back({*chosen, label});
   }
+  return labels;
 }
 
 void DrawScaleBar(paper::Document& document, const MapFrame& frame) {
@@ -191,6 +197,10 @@ void DrawNorthArrow(paper::Document& document, const MapFrame& frame) {
   const double length = 28;
   const Point tip{base.x, base.y - length};
   const Point back{base.x, base.y - (length - 10)};
+  // On white, as the scale bar is: an area's fill may lie under it.
+  document.Polygon({{base.x - 12, tip.y - 14}, {base.x + 12, tip.y - 14}, {base.x + 12, base.y + 11},
+                    {base.x - 12, base.y + 11}},
+                   0, kWhite, kWhite);
   document.Line(base, back, 1.2);
   document.Polygon({tip, {back.x - 4.5, back.y}, {back.x + 4.5, back.y}}, 0.8, paper::kBlack,
                    paper::kBlack);
@@ -213,18 +223,28 @@ double ScaleBarNm(double pointsPerNm, double maxPoints) {
   return best;
 }
 
-MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area) {
+MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area, const NavlogAirspace* airspace) {
   std::vector<GeoPoint> route;
   for (const NavlogPoint& p : points) route.push_back(p.position);
-  return MapFrame(route, area, kFrameMargin);
+  std::vector<GeoPoint> terminal;
+  if (airspace && !route.empty())
+    terminal = TerminalAreaCorners({route.front(), route.back()}, airspace->data, airspace->index);
+  return MapFrame(route, area, kFrameMargin, 30.0, 10.0, terminal);
 }
 
 void DrawRouteMap(paper::Document& document, const Navlog& navlog,
                   const std::vector<BoundaryLine>& boundaries, const PageRect& area,
                   const NavlogAirspace* airspace) {
-  const MapFrame frame = FrameFor(navlog.points, area);
+  const MapFrame frame = FrameFor(navlog.points, area, airspace);
   DrawBoundaries(document, frame, boundaries);
   if (airspace) DrawAirspaceLegend(document, area, DrawAirspace(document, frame, airspace->data, airspace->index));
+  // Each label on white, so that no fill or hatching runs through it; the
+  // grounds go under the legs and the symbols, which they never hide.
+  const std::vector<Label> labels = PlaceLabels(document, frame, navlog.points);
+  for (const Label& l : labels)
+    document.Polygon({{l.box.left, l.box.top}, {l.box.right, l.box.top}, {l.box.right, l.box.bottom},
+                      {l.box.left, l.box.bottom}},
+                     0, kWhite, kWhite);
   for (const auto& leg : frame.legs()) DrawClipped(document, leg, area, kLegWidth, paper::kBlack);
   for (const NavlogPoint& p : navlog.points) {
     const Point at = ToPaper(frame.ToPage(p.position));
@@ -234,7 +254,8 @@ void DrawRouteMap(paper::Document& document, const Navlog& navlog,
       document.Circle(at, 4, 1.1, paper::kBlack, kWhite);
     }
   }
-  DrawLabels(document, frame, navlog.points);
+  const paper::VerticalMetrics m = paper::FontMetrics(kLabelSize);
+  for (const Label& l : labels) document.Text({l.box.left + 1, l.box.bottom - m.descent}, l.text, {kLabelSize, true});
   DrawScaleBar(document, frame);
   DrawNorthArrow(document, frame);
   document.Polygon({{area.left, area.top}, {area.left + area.width, area.top},

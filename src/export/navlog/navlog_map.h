@@ -24,7 +24,10 @@ void DrawRouteMap(paper::Document& document, const Navlog& navlog,
 /// miles) whose bar is at most maxPoints long at pointsPerNm.
 double ScaleBarNm(double pointsPerNm, double maxPoints);
 
-/// The frame the map of `points` is drawn with in `area`.
-MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area);
+/// The frame the map of `points` is drawn with in `area`; with
+/// `airspace`, wide enough for the terminal areas of the first and the
+/// last point.
+MapFrame FrameFor(const std::vector<NavlogPoint>& points, const PageRect& area,
+                  const NavlogAirspace* airspace = nullptr);
 
 }  // namespace qelvor::exporting

@@ -15,10 +15,6 @@ using numbers::TextField;
 constexpr int kIdentColumn = 6;
 constexpr int kFrequencyColumn = 7;  // "118.025"
 
-// The standard atmosphere's temperature falls 1.98 C per 1,000 ft from 15 C.
-constexpr double kSeaLevelIsaC = 15.0;
-constexpr double kIsaLapsePerFootC = 0.00198;
-
 std::string Trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -48,48 +44,30 @@ std::string ChartedIdent(const ExportPoint& p) {
   return IsVor(p) ? FplIdentityFor(p).identifier : p.ident;
 }
 
-// The first of several frequencies of one use.
-std::string First(const std::string& frequencies) {
-  return frequencies.substr(0, frequencies.find(' '));
-}
-
-// An airport's frequencies as the FREQ cell gives them: the tower where
-// there is one, else the CTAF (else UNICOM); the ATIS under it.
-std::string AirportFrequencies(const AirportFacts& a) {
-  std::string call = a.towered && !a.tower.empty() ? a.tower : !a.ctaf.empty() ? a.ctaf : a.unicom;
-  call = First(call);
-  const std::string atis = First(a.atis);
-  if (call.empty()) return atis;
-  return atis.empty() ? call : call + "\n" + atis;
-}
-
 const AirportFacts* FactsOf(const NavlogSources& sources, const ExportPoint& p) {
   if (!sources.facts || IsVor(p)) return nullptr;
   return FindByFaaId(*sources.facts, p.ident, p.state);
 }
 
-std::string AirportLine(const ExportPoint& p, const AirportFacts* a) {
-  std::string line = p.ident;
-  if (!a || (!a->elevationFt && !a->patternAltitudeFt)) return line + ": elevation not in the database";
-  if (a->elevationFt) line += " ELEV " + std::to_string(*a->elevationFt) + " FT";
-  if (a->patternAltitudeFt) line += ", TPA " + std::to_string(*a->patternAltitudeFt) + " FT MSL";
-  return line;
-}
-
 std::string Range(long lo, long hi) { return lo == hi ? Signed(lo) : Signed(lo) + " to " + Signed(hi); }
 
 // The wind's altitude, source and the temperature there with its
-// difference from the standard atmosphere.
+// difference from the standard atmosphere; a temperature carried down from
+// a higher level says which.
 std::string WindLine(const NavlogWind& wind) {
   std::string line = "Wind at " + std::to_string(wind.altitudeFt) + " FT: " + wind.source;
   std::vector<long> temperatures;
-  for (const LegInWind& leg : wind.legs)
+  std::optional<int> carriedFrom;
+  for (const LegInWind& leg : wind.legs) {
     if (leg.wind.wind.temperature) temperatures.push_back(std::lround(*leg.wind.wind.temperature));
+    if (leg.wind.wind.temperatureCarriedFromFt) carriedFrom = leg.wind.wind.temperatureCarriedFromFt;
+  }
   if (temperatures.empty()) return line;
   const auto [lo, hi] = std::minmax_element(temperatures.begin(), temperatures.end());
-  const double isa = kSeaLevelIsaC - kIsaLapsePerFootC * wind.altitudeFt;
-  line += "     OAT " + Range(*lo, *hi) + " C, ISA " +
+  const double isa = IsaTemperatureC(wind.altitudeFt);
+  line += "\nOAT " + Range(*lo, *hi) + " C, ISA " +
           Range(std::lround(static_cast<double>(*lo) - isa), std::lround(static_cast<double>(*hi) - isa));
+  if (carriedFrom) line += " (carried down from " + std::to_string(*carriedFrom) + " FT)";
   return line;
 }
 
@@ -190,9 +168,17 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
   const ExportPoint& destination = route.points.back();
   // Without the facts file there is nothing to say of the airports.
   if (sources.facts) {
-    navlog.airports.push_back(AirportLine(departure, FactsOf(sources, departure)));
-    if (destination.ident != departure.ident || destination.state != departure.state)
-      navlog.airports.push_back(AirportLine(destination, FactsOf(sources, destination)));
+    const auto box = [&](AirportRole role, const ExportPoint& p) {
+      if (!IsVor(p)) navlog.airports.push_back(BoxOf(role, p.ident, FactsOf(sources, p)));
+    };
+    box(AirportRole::Departure, departure);
+    box(AirportRole::Destination, destination);
+    if (sources.alternate) {
+      ExportPoint alternate = *sources.alternate;
+      alternate.ident = ExportText(alternate.ident);
+      alternate.state = ExportText(alternate.state);
+      box(AirportRole::Alternate, alternate);
+    }
   }
 
   // A cell of the TO or FROM column: the charted identifier cut to its
@@ -212,6 +198,8 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
     NavlogRow climb;
     climb.from = pointCell(0);
     climb.to = "CLIMB";
+    // The departure's own frequency, called before the climb.
+    if (const AirportFacts* facts = FactsOf(sources, route.points.front())) climb.frequency = CallFrequencies(*facts);
     climb.ete = Duration(fuel.climbMinutes);
     climb.fuel = Gallons(fuel.climbFuel);
     if (fuel.usable) climb.fuelLeft = Gallons(FloorTenth(*fuel.usable - fuel.climbFuel));
@@ -223,7 +211,7 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
     row.from = pointCell(i - 1);
     row.to = pointCell(i);
     const ExportPoint& to = route.points[i];
-    if (const AirportFacts* facts = FactsOf(sources, to)) row.frequency = AirportFrequencies(*facts);
+    if (const AirportFacts* facts = FactsOf(sources, to)) row.frequency = CallFrequencies(*facts);
     else row.frequency = Trimmed(TextField(log.waypointFreq[i + 1], kFrequencyColumn));
     row.tc = ThreeDigits(log.legTrueCourse[i]);
     row.mc = ThreeDigits(log.legMagCourse[i]);
@@ -237,7 +225,7 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
       row.th = ThreeDigits(w.solution.trueHeading);
       row.mh = ThreeDigits(w.solution.magHeading);
       row.groundSpeed = Plain(w.solution.groundSpeed);
-      ete = static_cast<double>(w.solution.time);
+      ete = std::floor(w.minutes + 0.5);
     }
     minutes += ete;
     row.ete = Duration(ete);
@@ -250,6 +238,14 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
   navlog.totals.fuel = Gallons(fuel.tripFuel + fuel.climbFuel);
   if (!fuel.remaining.empty()) navlog.totals.fuelLeft = navlog.rows.back().fuelLeft;
 
+  if (sources.altitudeFt) {
+    const auto elevation = [&](const ExportPoint& p) {
+      const AirportFacts* facts = FactsOf(sources, p);
+      return facts && facts->elevationFt ? static_cast<double>(*facts->elevationFt) : 0.0;
+    };
+    navlog.path = VerticalPath{*sources.altitudeFt, elevation(departure), elevation(destination),
+                               static_cast<double>(log.logTrueAirspeed)};
+  }
   for (const ExportPoint& p : route.points)
     navlog.points.push_back({ChartedIdent(p), ChartedName(p), {p.lat, p.lon}, IsVor(p)});
   return navlog;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/fuel_plan.h"
+#include "export/navlog/airport_box.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/projection.h"
 #include "export/route_export.h"
@@ -45,6 +46,17 @@ struct NavlogWind {
   std::vector<LegInWind> legs;  // one per leg
 };
 
+/// The flight's path up and down, against which the areas are set: the
+/// climb from the departure's elevation to the cruise altitude and the
+/// descent from it to the destination's, each at kClimbAndDescentFpm at
+/// `speedKt` along the route, the cruise between them (feet MSL).
+struct VerticalPath {
+  int cruiseFt = 0;
+  double departureElevationFt = 0;
+  double destinationElevationFt = 0;
+  double speedKt = 0;
+};
+
 /// What the page is made from besides the log, its route and its fuel.
 struct NavlogSources {
   std::string madeOn;                 // the day the log was saved, "24 DEC 2026"
@@ -52,6 +64,7 @@ struct NavlogSources {
   std::optional<NavlogWind> wind;
   const AirportFactsTable* facts = nullptr;  // the database's FACTS.TXT, when it has one
   CalendarDate today;  // the day the facts' cycle is judged by
+  std::optional<ExportPoint> alternate;      // --alternate
 };
 
 struct Navlog {
@@ -60,9 +73,9 @@ struct Navlog {
   std::string madeOn;
   std::string trueAirspeed;  // "120"
   std::string speeds;        // "TAS 120 KT     GS ?" or "... no wind"
-  std::string windLine;      // the wind's altitude, source and temperature; empty without one
+  std::string windLine;      // the wind's altitude and source, the temperature on a second line; empty without one
   std::string windNote;      // which station gave each leg its wind
-  std::vector<std::string> airports;  // departure's and destination's elevation and pattern
+  std::vector<AirportBox> airports;  // departure, destination, alternate; none without the facts
   std::string cycles;        // the data cycles of the database
   bool hasWind = false;
   std::optional<NavlogRow> climb;  // the climb allowance, before leg 1
@@ -70,6 +83,9 @@ struct Navlog {
   NavlogRow totals;          // from and to empty
   FuelPlan fuel;
   std::vector<NavlogPoint> points;  // in flying order
+  /// With a cruise altitude: from the field elevations of the facts (sea
+  /// level where they give none, the longest climb) at the TAS.
+  std::optional<VerticalPath> path;
 };
 
 /// The page's contents. `log` is the saved log as the disk menu reads it

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/navlog/navlog_map.h"
+#include "export/navlog/text_lines.h"
 #include "export/export_error.h"
 #include "paper/page_size.h"
 #include "paper/pdf_document.h"
@@ -62,6 +63,15 @@ constexpr double kFuelLineBaseline = 9;  // within its line
 constexpr double kBannerHeight = 24;
 constexpr double kBannerBaseline = 16;
 constexpr double kLegendGap = 12;
+
+// The airport boxes: the title's band, one line's height, the baseline
+// within it, the inset of the texts and the padding under the last line.
+constexpr double kBoxTitleBand = 14;
+constexpr double kBoxTitleBaseline = 10;
+constexpr double kBoxLine = 9.5;
+constexpr double kBoxLineBaseline = 7;
+constexpr double kBoxInset = 5;
+constexpr double kBoxBottomPad = 3;
 
 struct Column {
   const char* name;
@@ -149,6 +159,7 @@ class Page {
     double y = Header(kMargin);
     y = Table(y + kBelowHeader);
     y = TableNotes(y);
+    y = AirportBoxes(y + kBelowNotes);
     // Further sections of the log go here, between the table and the fuel.
     y = FuelBlock(y + kBelowNotes);
     const double bottom = paper::kLetter.height - kMargin - kMapNoteRoom;
@@ -181,16 +192,12 @@ class Page {
     line += "     " + navlog_.speeds;
     double y = top + kFirstInfoBaseline;
     doc_.Text({kMargin, y}, line, info);
-    if (!navlog_.windLine.empty()) {
-      y += kHeaderLine;
-      doc_.Text({kMargin, y}, navlog_.windLine, info);
-    }
-    std::string airports;
-    for (const std::string& a : navlog_.airports) airports += (airports.empty() ? "" : "     ") + a;
-    if (!airports.empty()) {
-      y += kHeaderLine;
-      doc_.Text({kMargin, y}, airports, info);
-    }
+    const auto chars = static_cast<std::size_t>(Width() / paper::CharacterAdvance(info.size));
+    for (const std::string& wind : Lines(navlog_.windLine))
+      for (const std::string& part : WrappedWords(wind, chars)) {
+        y += kHeaderLine;
+        doc_.Text({kMargin, y}, part, info);
+      }
     y += kHeaderLine + 2;
     doc_.Text({kMargin, y}, "WARNING - Verify all data and courses with current aviation publications",
               TextStyle{8, true});
@@ -308,11 +315,49 @@ class Page {
     return bottom;
   }
 
-  // Under the table: where each leg's wind comes from.
+  // Under the table: where each leg's wind comes from, in as many lines
+  // as the legs take.
   double TableNotes(double top) {
     if (navlog_.windNote.empty()) return top;
-    doc_.Text({kMargin, top + kBelowTable}, navlog_.windNote, TextStyle{8});
-    return top + kBelowTable;
+    const TextStyle style{8};
+    const auto chars = static_cast<std::size_t>(Width() / paper::CharacterAdvance(style.size));
+    double y = top;
+    for (const std::string& line : WrappedWords(navlog_.windNote, chars)) {
+      y += y == top ? kBelowTable : kSmallLine - 1;
+      doc_.Text({kMargin, y}, line, style);
+    }
+    return y;
+  }
+
+  // The departure, the destination and the alternate side by side, each
+  // a third of the width, as tall as the fullest.
+  double AirportBoxes(double top) {
+    if (navlog_.airports.empty()) return top - kBelowNotes;
+    const TextStyle title{8, true}, style{7.5};
+    const double gap = 8, width = (Width() - 2 * gap) / 3;
+    const auto chars = static_cast<std::size_t>((width - 2 * kBoxInset) / paper::CharacterAdvance(style.size));
+    std::vector<std::vector<std::string>> texts;
+    std::size_t most = 0;
+    for (const AirportBox& box : navlog_.airports) {
+      std::vector<std::string> lines;
+      for (const std::string& line : box.lines)
+        for (const std::string& part : WrappedWords(line, chars)) lines.push_back(part);
+      most = std::max(most, lines.size());
+      texts.push_back(std::move(lines));
+    }
+    const double height = kBoxTitleBand + kBoxLine * static_cast<double>(most) + kBoxBottomPad;
+    for (std::size_t i = 0; i < navlog_.airports.size(); ++i) {
+      const double left = kMargin + static_cast<double>(i) * (width + gap);
+      doc_.Polygon({{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}}, 0.8);
+      doc_.Text({left + kBoxInset, top + kBoxTitleBaseline},
+                navlog_.airports[i].role + "  " + navlog_.airports[i].title, title);
+      double y = top + kBoxTitleBand;
+      for (const std::string& line : texts[i]) {
+        doc_.Text({left + kBoxInset, y + kBoxLineBaseline}, line, style);
+        y += kBoxLine;
+      }
+    }
+    return top + height;
   }
 
   double FuelBlock(double top) {
@@ -339,7 +384,7 @@ class Page {
     std::snprintf(text, sizeof text, "Climb allowance %g MIN (its own line in the table)", f.climbMinutes);
     entries.push_back({text, Gallons(f.climbFuel) + " GAL"});
     if (f.alternate) {
-      std::snprintf(text, sizeof text, "Alternate %s: %g NM at %g KT, %s MIN", f.alternate->ident.c_str(),
+      std::snprintf(text, sizeof text, "Alternate %s: %g NM at %.0f KT, %s MIN", f.alternate->ident.c_str(),
                     f.alternate->distance, f.alternate->speed, Duration(f.alternate->minutes).c_str());
       entries.push_back({text, Gallons(f.alternate->fuel) + " GAL"});
     }
@@ -356,7 +401,7 @@ class Page {
       entries.push_back({"Margin over the minimum", Gallons(FloorTenth(*f.margin)) + " GAL", true});
     }
 
-    const double bannerHeight = f.belowReserve ? kBannerHeight : 0;
+    const double bannerHeight = f.belowReserve || f.exhaustedOnLeg ? kBannerHeight : 0;
     const double height =
         kFuelTitleBand + kFuelLine * static_cast<double>(entries.size()) + bannerHeight + kFuelBottomPad;
     const double left = kMargin, width = Width() * kFuelBlockShare;
@@ -365,9 +410,10 @@ class Page {
                  1.0);
     doc_.Text({left + kFuelInset, top + kFuelTitleBaseline}, "FUEL", TextStyle{9, true});
     double y = top + kFuelTitleBand;
-    if (f.belowReserve) {
+    if (bannerHeight > 0) {
       const TextStyle banner{15, true, 1, kRed};
-      const std::string warning = "FUEL BELOW LEGAL RESERVE";
+      // Tanks dry before the end says more than a short reserve.
+      const std::string warning = f.exhaustedOnLeg ? FuelExhaustedText(*f.exhaustedOnLeg) : "FUEL BELOW LEGAL RESERVE";
       doc_.Text({left + (width - doc_.TextWidth(warning, banner)) / 2, y + kBannerBaseline}, warning, banner);
       y += bannerHeight;
     }
@@ -397,7 +443,14 @@ class Page {
                          y - 2.5 + 5 * std::sin(i * std::numbers::pi / 3)});
     doc_.Polygon(hexagon, 1.1, paper::kBlack, Color{1, 1, 1});
     doc_.Text({left + 22, y}, "VOR", style);
-    y += 15;
+    y += 12;
+    // The lines of the map: the route as its legs are drawn, and the grey
+    // of the state lines and coasts.
+    doc_.Line({left + 5, y - 2.5}, {left + 19, y - 2.5}, 1.8);
+    doc_.Text({left + 22, y}, "route", style);
+    doc_.Line({left + 62, y - 2.5}, {left + 76, y - 2.5}, 0.4, Color{0.6, 0.6, 0.6});
+    doc_.Text({left + 79, y}, "state line", style);
+    y += 14;
     std::vector<const char*> lines = {"ETE in minutes, H:MM from", "an hour on; the climb has",
                                       "a line of its own.", "LEFT: usable fuel less the",
                                       "climb and the fuel to the", "end of the leg."};

@@ -134,7 +134,7 @@ LambertConic MapFrame::ConicFor(const std::vector<std::vector<GeoPoint>>& legs,
 }
 
 MapFrame::MapFrame(const std::vector<GeoPoint>& route, PageRect area, double margin,
-                   double minSpanNm, double stepNm)
+                   double minSpanNm, double stepNm, const std::vector<GeoPoint>& alsoShow)
     : area_(area),
       geoLegs_([&] {
         std::vector<std::vector<GeoPoint>> legs;
@@ -145,15 +145,16 @@ MapFrame::MapFrame(const std::vector<GeoPoint>& route, PageRect area, double mar
       }()),
       conic_(ConicFor(geoLegs_, route)) {
   double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
-  for (const auto& leg : geoLegs_) {
-    for (const GeoPoint& g : leg) {
-      const PlanePoint p = conic_.Project(g);
-      minX = std::min(minX, p.x);
-      maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y);
-      maxY = std::max(maxY, p.y);
-    }
-  }
+  const auto take = [&](const GeoPoint& g) {
+    const PlanePoint p = conic_.Project(g);
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  };
+  for (const auto& leg : geoLegs_)
+    for (const GeoPoint& g : leg) take(g);
+  for (const GeoPoint& g : alsoShow) take(g);
   const double usableW = std::max(1.0, area.width - 2 * margin);
   const double usableH = std::max(1.0, area.height - 2 * margin);
   const double spanW = std::max(maxX - minX, 1e-9), spanH = std::max(maxY - minY, 1e-9);

@@ -73,11 +73,12 @@ struct PageRect {
 /// followed along their great circles) inside the rectangle less `margin`
 /// points on every side, centred. A route shorter than minSpanNm across is
 /// shown at the scale of that span, so that a one-mile leg is not drawn
-/// across the whole page.
+/// across the whole page. Points of `alsoShow` are fitted in as well
+/// (the airspace around the ends), without changing the conic.
 class MapFrame {
  public:
   MapFrame(const std::vector<GeoPoint>& route, PageRect area, double margin,
-           double minSpanNm = 30.0, double stepNm = 10.0);
+           double minSpanNm = 30.0, double stepNm = 10.0, const std::vector<GeoPoint>& alsoShow = {});
 
   PlanePoint ToPage(GeoPoint p) const;
   GeoPoint FromPage(PlanePoint page) const;

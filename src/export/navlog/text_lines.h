@@ -1,10 +1,14 @@
 #pragma once
-// Text files of the navigation log's data read one line at a time.
+// Text files of the navigation log's data read one line at a time, and
+// texts of the page set in lines of a width.
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelvor::exporting {
 
@@ -30,6 +34,27 @@ inline std::optional<std::size_t> EndLineCount(std::string_view line, std::strin
   const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), n);
   if (ec != std::errc{} || end != line.data() + line.size()) return std::nullopt;
   return n;
+}
+
+/// Words of `text` in lines of at most `width` characters; a longer word
+/// stands alone.
+inline std::vector<std::string> WrappedWords(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace qelvor::exporting

@@ -1,5 +1,6 @@
 #include "export/navlog/winds_aloft.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -161,52 +162,68 @@ WindsAloft ParseWindsAloft(std::string_view text) {
   return forecast;
 }
 
-namespace {
-
-struct Sample {
-  double feet;
-  double a, b;  // the wind's east and north parts, or the temperature in a
-};
-
-// The figure at `feet` from samples in rising order: linear between the two
-// that bracket it, the lowest for anything below; nullopt above the highest.
-std::optional<Sample> Between(const std::vector<Sample>& samples, double feet) {
-  if (samples.empty() || feet > samples.back().feet) return std::nullopt;
-  if (feet <= samples.front().feet) return samples.front();
-  for (std::size_t i = 1; i < samples.size(); ++i) {
-    const Sample& lo = samples[i - 1];
-    const Sample& hi = samples[i];
-    if (feet > hi.feet) continue;
-    const double t = (feet - lo.feet) / (hi.feet - lo.feet);
-    return Sample{feet, lo.a + (hi.a - lo.a) * t, lo.b + (hi.b - lo.b) * t};
-  }
-  return samples.back();
+AltitudeWind WholeWind(int direction, int speed) {
+  AltitudeWind wind;
+  wind.direction = direction;
+  wind.speed = speed;
+  wind.exactDirection = direction;
+  wind.exactSpeed = speed;
+  return wind;
 }
 
-}  // namespace
+double IsaTemperatureC(double altitudeFt) { return 15.0 - 0.00198 * altitudeFt; }
 
 std::optional<AltitudeWind> WindAt(const WindsAloft& forecast, const WindsAloftStation& station,
                                    double altitudeFt) {
   constexpr double kRadian = std::numbers::pi / 180.0;
-  std::vector<Sample> winds, temperatures;
-  for (std::size_t i = 0; i < station.levels.size() && i < forecast.levelsFt.size(); ++i) {
-    const LevelForecast& l = station.levels[i];
-    const double feet = forecast.levelsFt[i];
-    if (l.hasWind)
-      winds.push_back({feet, l.speed * std::sin(l.direction * kRadian),
-                       l.speed * std::cos(l.direction * kRadian)});
-    if (l.temperature) temperatures.push_back({feet, static_cast<double>(*l.temperature), 0});
-  }
-  const std::optional<Sample> wind = Between(winds, altitudeFt);
-  if (!wind) return std::nullopt;
+  const std::size_t levels = std::min(station.levels.size(), forecast.levelsFt.size());
+  if (levels == 0 || altitudeFt > forecast.levelsFt[levels - 1]) return std::nullopt;
+  // The levels around the altitude: lo the highest at or below it (the
+  // lowest level for anything below), hi the lowest at or above it.
+  std::size_t hi = 0;
+  while (forecast.levelsFt[hi] < altitudeFt) ++hi;
+  const std::size_t lo = hi > 0 && forecast.levelsFt[hi] > altitudeFt ? hi - 1 : hi;
+  const LevelForecast& below = station.levels[lo];
+  const LevelForecast& above = station.levels[hi];
+  if (!below.hasWind || !above.hasWind) return std::nullopt;
+  const double t = hi == lo ? 0.0
+                            : (altitudeFt - forecast.levelsFt[lo]) /
+                                  static_cast<double>(forecast.levelsFt[hi] - forecast.levelsFt[lo]);
+  const auto east = [&](const LevelForecast& l) { return l.speed * std::sin(l.direction * kRadian); };
+  const auto north = [&](const LevelForecast& l) { return l.speed * std::cos(l.direction * kRadian); };
+  const double a = east(below) + (east(above) - east(below)) * t;
+  const double b = north(below) + (north(above) - north(below)) * t;
   AltitudeWind result;
-  result.speed = static_cast<int>(std::lround(std::hypot(wind->a, wind->b)));
+  result.exactSpeed = std::hypot(a, b);
+  result.speed = static_cast<int>(std::lround(result.exactSpeed));
+  if (result.exactSpeed > 1e-9) {
+    const double direction = std::atan2(a, b) / kRadian;
+    result.exactDirection = direction <= 0 ? direction + 360 : direction;
+  }
   if (result.speed > 0) {
-    double direction = std::atan2(wind->a, wind->b) / kRadian;
-    result.direction = static_cast<int>(std::lround(direction < 0 ? direction + 360 : direction));
+    result.direction = static_cast<int>(std::lround(result.exactDirection));
     if (result.direction == 0) result.direction = 360;
   }
-  if (const std::optional<Sample> t = Between(temperatures, altitudeFt)) result.temperature = t->a;
+
+  // The temperature: between the levels that give one, or carried down
+  // from the lowest of them as a difference from the standard atmosphere.
+  std::optional<std::size_t> lower, upper;
+  for (std::size_t i = 0; i < levels; ++i) {
+    if (!station.levels[i].temperature) continue;
+    if (forecast.levelsFt[i] <= altitudeFt) lower = i;
+    if (forecast.levelsFt[i] >= altitudeFt && !upper) upper = i;
+  }
+  const auto celsius = [&](std::size_t i) { return static_cast<double>(*station.levels[i].temperature); };
+  const auto feet = [&](std::size_t i) { return static_cast<double>(forecast.levelsFt[i]); };
+  if (lower && upper) {
+    result.temperature = *lower == *upper ? celsius(*lower)
+                                          : celsius(*lower) + (celsius(*upper) - celsius(*lower)) *
+                                                                  (altitudeFt - feet(*lower)) /
+                                                                  (feet(*upper) - feet(*lower));
+  } else if (upper) {
+    result.temperature = IsaTemperatureC(altitudeFt) + celsius(*upper) - IsaTemperatureC(feet(*upper));
+    result.temperatureCarriedFromFt = forecast.levelsFt[*upper];
+  }
   return result;
 }
 

@@ -50,8 +50,22 @@ struct WindsAloft {
 struct AltitudeWind {
   int direction = 0;  // whole degrees 1..360; 0 with speed 0 when calm
   int speed = 0;      // whole knots
+  // The same wind before it is rounded for the page: what the ground
+  // speed, the time and the fuel are worked from.
+  double exactDirection = 0;
+  double exactSpeed = 0;
   std::optional<double> temperature;  // degrees C, as interpolated
+  /// Below the lowest level with a temperature: that level (feet), whose
+  /// difference from the standard atmosphere the temperature carries down.
+  std::optional<int> temperatureCarriedFromFt;
 };
+
+/// A wind of whole figures, as a pilot gives one: exactly those.
+AltitudeWind WholeWind(int direction, int speed);
+
+/// The standard atmosphere's temperature at altitudeFt: 15 C at sea level,
+/// 1.98 C less per 1,000 ft.
+double IsaTemperatureC(double altitudeFt);
 
 /// The forecast of a text. Throws ExportError naming the line for a text
 /// with no FT line, no station, a group that is none of the forms above, or
@@ -64,11 +78,14 @@ WindsAloft ParseWindsAloft(std::string_view text);
 std::optional<LevelForecast> DecodeWindGroup(std::string_view group, int levelFt,
                                              int negativeAboveFt);
 
-/// The wind at altitudeFt at the station: linear between the two forecast
-/// levels with a wind that bracket it, direction and speed taken as a
-/// vector; the lowest level with a wind stands for any altitude below it.
-/// nullopt when the station has no wind at or above the altitude. The
-/// temperature by the same rule over the levels that give one.
+/// The wind at altitudeFt at the station: linear between the two levels of
+/// the forecast that bracket it (the level itself when it is one),
+/// direction and speed taken as a vector; the lowest level stands for any
+/// altitude below it. nullopt when a bracketing level's group is blank at
+/// the station, or the altitude is above the forecast's top level. The
+/// temperature is linear between the levels that give one; below the
+/// lowest of them (the FB gives none at 3,000 ft) it is the standard
+/// atmosphere's at the altitude plus that level's difference from it.
 std::optional<AltitudeWind> WindAt(const WindsAloft& forecast, const WindsAloftStation& station,
                                    double altitudeFt);
 

@@ -12,6 +12,7 @@
 #include "export/navlog/airspace_geometry.h"
 #include "export/navlog/airspace_list.h"
 #include "export/navlog/airspace_map.h"
+#include "export/navlog/navlog_map.h"
 #include "paper/pdf_document.h"
 #include "support/program_run.h"
 
@@ -227,7 +228,8 @@ TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
   const std::vector<NavlogPoint> points = {{"TEB", "TEB", {40.8501, -74.0608}, false},
                                            {"ALB", "ALB", {42.7483, -73.8017}, false},
                                            {"TEB", "TEB", {40.8501, -74.0608}, false}};
-  const AirspaceList list = ListAirspace(points, data, index, 3500);
+  // TEB's elevation 9 ft, 3500 ft at 120 kt.
+  const AirspaceList list = ListAirspace(points, data, index, VerticalPath{3500, 9, 9, 120});
   EXPECT_EQ(list.header,
             "Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs.");
   ASSERT_EQ(list.legs.size(), 2u);
@@ -240,7 +242,12 @@ TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
   EXPECT_EQ(teterboro.asks, "two-way radio contact before entering");
   ASSERT_EQ(teterboro.shelves.size(), 1u);
   EXPECT_EQ(teterboro.shelves[0].limits, "SFC-2500 MSL");
-  EXPECT_EQ(teterboro.shelves[0].altitude, "3500 MSL: above the ceiling");
+  // Above it at 3500, but the climb starts inside it.
+  EXPECT_EQ(teterboro.shelves[0].altitude,
+            "inside on climb-out: two-way radio contact before entering; 3500 MSL: above the ceiling");
+  const AirspaceEntry& home = back.entries[EntryAt(back, "TETERBORO CLASS D")];
+  EXPECT_EQ(home.shelves.at(0).altitude,
+            "inside on descent: two-way radio contact before entering; 3500 MSL: above the ceiling");
   const AirspaceEntry& newYork = out.entries[EntryAt(out, "NEW YORK CLASS B")];
   EXPECT_EQ(newYork.asks, "ATC clearance required");
   // Each shelf the leg enters once, with its own limits; 3500 is inside
@@ -265,6 +272,53 @@ TEST(AirspaceList, TeterboroToAlbanyAndBackFromTheShippedFile) {
     for (const AirspaceShelf& s : e.shelves) EXPECT_EQ(s.altitude, "");
 }
 
+TEST(AirspaceList, TheClimbAndTheDescentPassThroughWhatTheCruiseIsAbove) {
+  // 100 NM due north along 90 W at 120 kt, cruise 10,500 ft from and to
+  // sea level: 21 minutes of climb at 500 ft/min are the first 42 NM (250
+  // ft a mile), the descent the last 42. Each area a band across the route
+  // between two distances from the departure (a minute of latitude a mile).
+  std::string text = "CYCLE 2026-04-16\n";
+  const struct {
+    const char* kind;
+    const char* name;
+    const char* floor;
+    const char* ceiling;
+    double fromNm, toNm;
+    const char* altitude;
+  } kCases[] = {
+      {"CLASS_D", "AROUND THE DEPARTURE", "0 SFC", "2500 MSL", -3, 3,
+       "inside on climb-out: two-way radio contact before entering; 10500 MSL: above the ceiling"},
+      // From 5 to 15 NM out the climb is at 1250 to 3750 ft.
+      {"CLASS_B", "A SHELF CLIMBED UNDER", "4000 MSL", "8000 MSL", 5, 15, "10500 MSL: above the ceiling"},
+      {"CLASS_C", "A SHELF CLIMBED INTO", "3000 MSL", "8000 MSL", 5, 15,
+       "inside on climb-out: two-way radio contact before entering; 10500 MSL: above the ceiling"},
+      {"CLASS_B", "A SHELF OF THE CRUISE", "9000 MSL", "12000 MSL", 30, 36, "10500 MSL: inside"},
+      {"RESTRICTED", "UNDER THE CRUISE", "3000 MSL", "5000 MSL", 45, 54, "10500 MSL: above the ceiling"},
+      // 7 to 13 NM before the destination the descent is at 1750 to 3250 ft.
+      {"CLASS_D", "BEFORE THE DESTINATION", "1000 MSL", "3000 MSL", 87, 93,
+       "inside on descent: two-way radio contact before entering; 10500 MSL: above the ceiling"},
+  };
+  for (const auto& c : kCases) {
+    const double south = 30 + c.fromNm / 60, north = 30 + c.toNm / 60;
+    text += std::string("AREA\t") + c.kind + "\t" + c.name + "\t" + c.floor + "\t" + c.ceiling + "\t\n" +
+            "-90.2 " + std::to_string(south) + " -89.8 " + std::to_string(south) + " -89.8 " +
+            std::to_string(north) + " -90.2 " + std::to_string(north) + "\n";
+  }
+  const AirspaceData data = ParseAirspace(Whole(text));
+  const AirspaceIndex index(data);
+  const std::vector<NavlogPoint> points = {{"AAA", "AAA", {30, -90}, false},
+                                           {"BBB", "BBB", {30 + 100.0 / 60, -90}, false}};
+  const AirspaceList list = ListAirspace(points, data, index, VerticalPath{10500, 0, 0, 120});
+  ASSERT_EQ(list.legs.size(), 1u);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t at = EntryAt(list.legs[0], c.name);
+    ASSERT_LT(at, list.legs[0].entries.size());
+    ASSERT_EQ(list.legs[0].entries[at].shelves.size(), 1u);
+    EXPECT_EQ(list.legs[0].entries[at].shelves[0].altitude, c.altitude);
+  }
+}
+
 TEST(AirspaceMap, TheKindsInTheFrameAreDrawn) {
   const AirspaceData data = ReadAirspace(testing::SourcePath("data/map/AIRSPACE.TXT"));
   const AirspaceIndex index(data);
@@ -287,6 +341,43 @@ TEST(AirspaceMap, TheKindsInTheFrameAreDrawn) {
     const KindsDrawn drawn = DrawAirspace(document, frame, data, index);
     for (const AirspaceKind k : c.drawn) EXPECT_TRUE(drawn[static_cast<std::size_t>(k)]) << KindText(k);
     for (const AirspaceKind k : c.notDrawn) EXPECT_FALSE(drawn[static_cast<std::size_t>(k)]) << KindText(k);
+  }
+}
+
+TEST(AirspaceMap, TheFrameTakesInTheTerminalAreasOfBothEnds) {
+  const AirspaceData data = ReadAirspace(testing::SourcePath("data/map/AIRSPACE.TXT"));
+  const AirspaceIndex index(data);
+  const NavlogAirspace airspace{data, index, {}};
+  const struct {
+    const char* what;
+    std::vector<NavlogPoint> points;
+    std::vector<std::string> areas;  // every point of each on the map
+  } kCases[] = {
+      {"Seattle to Portland",
+       {{"SEA", "SEA", {47.4499, -122.3118}, false}, {"PDX", "PDX", {45.5887, -122.5975}, false}},
+       {"SEATTLE CLASS B", "PORTLAND INTERNATIONAL AIRPORT CLASS C"}},
+      {"Orlando Executive to Palm Beach County Park",
+       {{"ORL", "ORL", {28.5455, -81.3329}, false}, {"VRB", "VRB", {27.6556, -80.4179}, false},
+        {"LNA", "LNA", {26.5930, -80.0851}, false}},
+       {"ORLANDO CLASS B", "ORLANDO CLASS D"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const PageRect area{36, 300, 540, 300};
+    const MapFrame frame = FrameFor(c.points, area, &airspace);
+    std::size_t rings = 0;
+    for (const Airspace& a : data.areas) {
+      if (std::find(c.areas.begin(), c.areas.end(), a.name) == c.areas.end()) continue;
+      for (const auto& ring : a.rings)
+        for (const GeoPoint& g : ring) {
+          const PlanePoint p = frame.ToPage(g);
+          ASSERT_TRUE(p.x >= area.left && p.x <= area.left + area.width && p.y >= area.top &&
+                      p.y <= area.top + area.height)
+              << a.name << " at " << g.lat << " " << g.lon;
+        }
+      ++rings;
+    }
+    EXPECT_GT(rings, c.areas.size() - 1);
   }
 }
 

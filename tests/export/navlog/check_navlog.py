@@ -8,7 +8,7 @@ waypoint is found by its label on the map (pdftotext -bbox: the words of
 one line that stand a blank apart) and its symbol beside it on the
 page rendered by pdftoppm; then the pixels along every leg long enough to
 see must be dark (a label never covers one), no two labels may overlap, and the corner of the map frame farthest from the route
-must be blank: paper, or at most the thin grey of a boundary. Exits non-zero, saying why, when one is not so.
+must hold no black ink: paper, the thin grey of a boundary or the airspace's colours. Exits non-zero, saying why, when one is not so.
 """
 import re
 import subprocess
@@ -36,12 +36,12 @@ def words(pdf):
 
 def render(pdf):
     with tempfile.TemporaryDirectory() as scratch:
-        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(DPI), "-gray", pdf,
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(DPI), pdf,
                         scratch + "/page"], check=True)
         import glob
-        data = open(glob.glob(scratch + "/page*.pgm")[0], "rb").read()
-    # P5 width height maxval, then one byte a pixel.
-    fields = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        data = open(glob.glob(scratch + "/page*.ppm")[0], "rb").read()
+    # P6 width height maxval, then three bytes (red, green, blue) a pixel.
+    fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
     width, height = int(fields.group(1)), int(fields.group(2))
     return width, height, data[fields.end():]
 
@@ -50,12 +50,23 @@ class Page:
     def __init__(self, pdf):
         self.width, self.height, self.pixels = render(pdf)
 
-    def at(self, x, y):
-        """Grey level (0 black, 255 white) at the point x, y of the page."""
+    def rgb(self, x, y):
         px, py = int(round(x * SCALE)), int(round(y * SCALE))
         if not (0 <= px < self.width and 0 <= py < self.height):
-            return 255
-        return self.pixels[py * self.width + px]
+            return 255, 255, 255
+        i = 3 * (py * self.width + px)
+        return self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+
+    def at(self, x, y):
+        """Grey level (0 black, 255 white) at the point x, y of the page."""
+        r, g, b = self.rgb(x, y)
+        return (299 * r + 587 * g + 114 * b) // 1000
+
+    def black_ink(self, x, y):
+        """True where the page is dark and without colour: the legs, the
+        symbols and the texts, not the blue and magenta of the airspace."""
+        r, g, b = self.rgb(x, y)
+        return max(r, g, b) < 140 and max(r, g, b) - min(r, g, b) < 40
 
     def darkest(self, x, y, reach=0.75):
         steps = [i * 0.5 for i in range(-int(reach * 2), int(reach * 2) + 1)]
@@ -143,18 +154,20 @@ def main():
     if legs_seen == 0:
         fail("no leg long enough to see")
 
-    # The frame: its right edge at the page margin, its top found by
-    # looking up along the inside of that edge, its bottom above the note.
+    # The frame: from margin to margin, its top and bottom the rows above
+    # the note that are dark all the way across.
     right, left = 576.0, 36.0
-    bottom = map_bottom - 3
-    while page.at(right - 2, bottom) > 100 and bottom > map_top_words:
-        bottom -= 0.5
-    top = bottom - 1
-    while page.at(right - 2, top) > 100 and top > map_top_words:
-        top -= 0.5
-    if bottom - top < 100:
+
+    def rule(y):
+        return all(page.darkest(x, y, 0.5) < 100 for x in [left + 4 + i * 4 for i in range(int((right - left - 8) / 4))])
+
+    rows = [map_top_words + i * 0.5 for i in range(int((map_bottom - map_top_words) * 2))]
+    rules = [y for y in rows if rule(y)]
+    if not rules or rules[-1] - rules[0] < 100:
         fail("no map frame found")
-    corners = [(left + 3, top + 3), (right - 23, bottom - 23)]  # top left, bottom right
+    top, bottom = rules[0], rules[-1]
+    # Top left, and bottom right above the key's rows.
+    corners = [(left + 3, top + 3), (right - 23, bottom - 70)]
 
     def distance(corner):
         cx, cy = corner[0] + 10, corner[1] + 10
@@ -163,10 +176,11 @@ def main():
     far = max(corners, key=distance)
     for i in range(41):
         for j in range(41):
-            # Paper, or at most the thin grey of a state boundary.
-            if page.at(far[0] + i * 0.5, far[1] + j * 0.5) < 140:
+            # No black ink: paper, the thin grey of a state boundary or the
+            # colours of the airspace.
+            if page.black_ink(far[0] + i * 0.5, far[1] + j * 0.5):
                 fail("the far corner at %.0f, %.0f is not blank" % far)
-    print("navlog map: %d legs dark, far corner blank" % legs_seen)
+    print("navlog map: %d legs dark, far corner without black ink" % legs_seen)
 
 
 main()

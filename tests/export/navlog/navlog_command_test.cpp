@@ -14,8 +14,8 @@
 #include "disk/flight_log_files.h"
 #include "export/export_command_fixture.h"
 #include "export/navlog/navlog_model.h"
+#include "export/navlog/navlog_page.h"
 #include "export/navlog/winds_aloft.h"
-#include "wind/wind_triangle.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "support/program_run.h"
@@ -105,6 +105,7 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
   orl.elevationFt = 113;
   orl.patternAltitudeFt = 1113;
   AirportFacts mlb = orl;  // towered: the tower, the ATIS under it
+  orl.ctaf = "118.7";
   mlb.faaId = "MLB";
   mlb.towered = true;
   mlb.ctaf = "118.2";
@@ -124,9 +125,98 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
   EXPECT_EQ(navlog.rows[0].frequency, "112.2");  // the VOR's own, from the log
   EXPECT_EQ(navlog.rows[1].frequency, "118.2\n120.3");
   EXPECT_EQ(navlog.rows[2].frequency, "123.05");
-  EXPECT_EQ(navlog.airports, (std::vector<std::string>{"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT"}));
+  // The departure's frequency on the climb's row: ORL has only a CTAF.
+  ASSERT_TRUE(navlog.climb);
+  EXPECT_EQ(navlog.climb->frequency, "118.7");
+  ASSERT_EQ(navlog.airports.size(), 2u);
+  EXPECT_EQ(navlog.airports[0].role, "DEPARTURE");
+  EXPECT_EQ(navlog.airports[0].lines, (std::vector<std::string>{"ELEV 113 FT, TPA 1113 FT MSL", "CTAF 118.7"}));
+  EXPECT_EQ(navlog.airports[1].role, "DESTINATION");
+  EXPECT_EQ(navlog.airports[1].lines,
+            (std::vector<std::string>{"ELEV 19 FT, TPA not published", "CTAF 123.05", "UNICOM 122.95"}));
   EXPECT_EQ(navlog.cycles,
             "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.");
+}
+
+TEST(NavlogModel, TheAirportBoxCallsInTheOrderOfTheFlight) {
+  // A field with a tower, clearance, approach and departure control and
+  // an ATIS on a VOR's frequency; its runways as the FAA lists them.
+  AirportFacts big;
+  big.faaId = "PDX";
+  big.icaoId = "KPDX";
+  big.elevationFt = 31;
+  big.patternAltitudeFt = 1031;
+  big.towered = true;
+  big.tower = "118.7 123.775";
+  big.ctaf = "118.7";
+  big.ground = "121.9";
+  big.atis = "128.35";
+  big.atisNav = "113.35";
+  big.clearance = "118.55";
+  big.approach = "124.35 118.1";
+  big.approachSector = "100-279";
+  big.departure = "124.35";
+  const auto runway = [](const char* id, std::optional<int> length, const char* surface,
+                          std::vector<std::pair<const char*, bool>> ends) {
+    Runway r;
+    r.id = id;
+    r.lengthFt = length;
+    r.surface = surface;
+    for (const auto& [end, right] : ends) {
+      RunwayEnd e;
+      e.id = end;
+      e.rightTraffic = right;
+      r.ends.push_back(e);
+    }
+    return r;
+  };
+  const Runway r10 = runway("10R/28L", 11000, "CONC", {{"10R", false}, {"28L", true}});
+  const Runway r03 = runway("03/21", 6000, "ASPH-CONC", {{"03", false}, {"21", false}});
+  const Runway pad = runway("H1", std::nullopt, "", {{"H1", false}});
+  big.runways = {r10, r03, pad};
+  // A field without a tower whose CTAF is its UNICOM, and one with an
+  // approach control alone.
+  AirportFacts small;
+  small.faaId = "LNA";
+  small.icaoId = "KLNA";
+  small.elevationFt = 14;
+  small.ctaf = "123.075";
+  small.unicom = "123.075";
+  small.atis = "119.875";
+  small.approach = "128.3";
+  small.runwayLengthFt = 3489;  // facts of the longest runway only
+  small.runwaySurface = "ASPH";
+  const struct {
+    const char* what;
+    AirportRole role;
+    const AirportFacts* facts;
+    const char* title;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"leaving a towered field", AirportRole::Departure, &big, "DEPARTURE PDX  KPDX",
+       {"ELEV 31 FT, TPA 1031 FT MSL", "RWY 10R/28L  11000 FT CONC  right traffic 28L",
+        "RWY 03/21  6000 FT ASPH-CONC", "RWY H1  length not published", "ATIS/AWOS 128.35",
+        "ATIS/AWOS 113.35 heard on NAV", "CLEARANCE 118.55", "GROUND 121.9", "TOWER 118.7, 123.775",
+        "DEPARTURE 124.35"}},
+      {"arriving at it", AirportRole::Destination, &big, "DESTINATION PDX  KPDX",
+       {"ELEV 31 FT, TPA 1031 FT MSL", "RWY 10R/28L  11000 FT CONC  right traffic 28L",
+        "RWY 03/21  6000 FT ASPH-CONC", "RWY H1  length not published", "ATIS/AWOS 128.35",
+        "ATIS/AWOS 113.35 heard on NAV", "APPROACH 124.35, 118.1 (100-279)", "TOWER 118.7, 123.775",
+        "GROUND 121.9"}},
+      {"leaving a field without a tower", AirportRole::Departure, &small, "DEPARTURE LNA  KLNA",
+       {"ELEV 14 FT, TPA not published", "RWY longest  3489 FT ASPH", "ATIS/AWOS 119.875",
+        "CTAF/UNICOM 123.075", "APPROACH 128.3"}},
+      {"an alternate the facts do not hold", AirportRole::Alternate, nullptr, "ALTERNATE F45",
+       {"not in the database's airport facts"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const AirportBox box = BoxOf(c.role, c.facts ? c.facts->faaId : "F45", c.facts);
+    EXPECT_EQ(box.role + " " + box.title, c.title);
+    EXPECT_EQ(box.lines, c.lines);
+  }
+  EXPECT_EQ(CallFrequencies(big), "118.7\n128.35");
+  EXPECT_EQ(CallFrequencies(small), "123.075\n119.875");
 }
 
 TEST(NavlogModel, TextsOfTheDatabaseAndTheLogAreSetInUtf8WithoutControlBytes) {
@@ -142,7 +232,7 @@ TEST(NavlogModel, TextsOfTheDatabaseAndTheLogAreSetInUtf8WithoutControlBytes) {
 }
 
 TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
-  // 72 NM on 242 at 120 kt in 270/20, 3 W: the wind table's 246 / 249 / 102 / 42.
+  // 72 NM on 242 at 120 kt in 270/20, 3 W: the wind table's 246 / 249 / 102.
   RouteTables log;
   ReadFlightLog(" 3 ,ORL,FL,TPA,FL, 242 , 72 , 41 , 5.1 ,,, 245 , 72 , .41 , 5.1 , 120 ,?\r\n"
                 " 3 ,TPA,FL,ORL,FL, 62 , 72 , 36 , 5.1 ,,, 65 , 144 , 1.17 , 10.2 , 120 ,?\r\n",
@@ -152,36 +242,55 @@ TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
   route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
                   {"TPA", "FL", "TAMPA INTERNATIONAL", 27.975, -82.533},
                   {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
-  AltitudeWind wind;
-  wind.direction = 270;
-  wind.speed = 20;
+  const AltitudeWind wind = WholeWind(270, 20);
   NavlogWind inWind{5500, "270/20 given for every leg", FlyInWind(log, {{wind, "", 0}, {wind, "", 0}})};
   FuelRequest request;
-  for (const LegInWind& leg : inWind.legs) request.groundSpeeds.push_back(leg.solution.groundSpeed);
+  for (const LegInWind& leg : inWind.legs) request.groundSpeeds.push_back(leg.groundSpeed);
   NavlogSources sources;
   sources.wind = inWind;
   const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), sources);
   ASSERT_EQ(navlog.rows.size(), 2u);
-  EXPECT_EQ(navlog.rows[0].th, "246");
-  EXPECT_EQ(navlog.rows[0].mh, "249");
-  EXPECT_EQ(navlog.rows[0].groundSpeed, "102");
-  EXPECT_EQ(navlog.rows[0].ete, "42");
+  // Time and fuel from the triangle's unrounded ground speed, by hand:
+  // leg 1 wind angle 28, sin wca = 20 sin 28 / 120 = 0.07824, GS = 120 cos
+  // wca - 20 cos 28 = 119.633 - 17.659 = 101.97 KT; 72 / 101.97 x 60 = 42.4
+  // min, x 8.5 gal/h = 6.00 gal. Leg 2 wind angle 208: sin wca = -0.07824,
+  // GS = 119.633 + 17.659 = 137.29 KT; 31.5 min, 4.46 gal.
+  const struct {
+    const char* th;
+    const char* mh;
+    const char* gs;
+    const char* ete;
+    const char* fuel;
+    double exactGs;
+  } kLegs[] = {{"246", "249", "102", "42", "6.0", 101.974}, {"058", "061", "137", "31", "4.5", 137.292}};
   for (std::size_t i = 0; i < 2; ++i) {
-    const std::size_t slot = i + 1;
-    // The variation the log's MC holds, 3 W.
-    const WindSolution s = SolveWindTriangle({log.legTrueCourse[slot], log.legDistance[slot], 3, 3,
-                                              log.logTrueAirspeed, 270, 20});
     const NavlogRow& r = navlog.rows[i];
-    EXPECT_EQ((std::vector<std::string>{r.altitude, r.wind, r.th, r.mh, r.groundSpeed, r.ete}),
-              (std::vector<std::string>{"5500", "270/20", ThreeDigits(s.trueHeading),
-                                        ThreeDigits(s.magHeading), std::to_string(static_cast<int>(s.groundSpeed)),
-                                        Duration(s.time)}))
-        << "leg " << slot;
-    // The fuel at that ground speed: 72 NM / GS x 8.5 gal/h.
-    EXPECT_EQ(r.fuel, Gallons(std::round(72.0 / s.groundSpeed * 8.5 * 10) / 10)) << "leg " << slot;
+    EXPECT_EQ((std::vector<std::string>{r.altitude, r.wind, r.th, r.mh, r.groundSpeed, r.ete, r.fuel}),
+              (std::vector<std::string>{"5500", "270/20", kLegs[i].th, kLegs[i].mh, kLegs[i].gs, kLegs[i].ete,
+                                        kLegs[i].fuel}))
+        << "leg " << i + 1;
+    EXPECT_NEAR(inWind.legs[i].groundSpeed, kLegs[i].exactGs, 0.01) << "leg " << i + 1;
   }
   EXPECT_EQ(navlog.windLine, "Wind at 5500 FT: 270/20 given for every leg");
   EXPECT_TRUE(navlog.hasWind);
+}
+
+TEST(NavlogPage, TheNoteOfTheWindStationsWrapsToShowEveryLeg) {
+  RouteTables log;
+  ReadFlightLog(kLog, log);
+  ScratchDir dir;
+  // Three legs, each from a station of a long name: the note is wider
+  // than the page.
+  std::vector<LegWind> winds;
+  for (const char* station : {"FIRST-STATION-OF-THE-FORECAST", "SECOND-STATION-OF-THE-FORECAST",
+                              "THIRD-STATION-OF-THE-FORECAST"})
+    winds.push_back({WholeWind(270, 20), station, 10});
+  NavlogSources sources;
+  sources.wind = NavlogWind{5500, "forecast", FlyInWind(log, winds)};
+  Navlog navlog = BuildNavlog(log, OrlToPbi(), PlanFuel(LoggedFlightOf(log), {}), sources);
+  ASSERT_GT(navlog.windNote.size(), 120u);
+  const std::string text = PdfText(dir, NavlogPdf(navlog, {}));
+  EXPECT_NE(text.find("leg 3 THIRD-STATION-OF-THE-FORECAST."), std::string::npos) << text;
 }
 
 TEST(NavlogModel, FiguresAsAPilotReadsThem) {
@@ -337,6 +446,34 @@ TEST_F(NavlogCommand, ReserveRuleAndTheWarning) {
   }
 }
 
+TEST_F(NavlogCommand, FuelThatRunsOutIsNamedByItsLeg) {
+  // Climb 0.8 gal, then legs of 0.0, 5.1 and 4.3: 9.4 + 0.8 = 10.2 used.
+  const struct {
+    const char* usable;
+    const char* exhausted;  // the page's and standard error's words, or none
+    const char* left;
+  } kCases[] = {
+      {"8", "FUEL EXHAUSTED ON LEG 3", "-2.2"},     // 8 - 0.8 - 9.4
+      {"5.5", "FUEL EXHAUSTED ON LEG 2", "-0.4"},   // 5.5 - 0.8 - 5.1
+      {"0.5", "FUEL EXHAUSTED ON LEG 1", "-0.3"},   // dry in the climb
+      {"10.1", "FUEL EXHAUSTED ON LEG 3", "-0.1"},  // a tenth short
+      {"10.2", nullptr, "0.0"},                     // none left, none missing
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.usable);
+    ASSERT_EQ(Run({"--navlog", "--usable", c.usable, "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
+    const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+    if (c.exhausted) {
+      EXPECT_NE(text.find(c.exhausted), std::string::npos) << text;
+      EXPECT_EQ(err.str(), std::string("qelvor-export: ") + c.exhausted + " (" + c.left + " GAL LEFT at its end)\n");
+    } else {
+      EXPECT_EQ(text.find("FUEL EXHAUSTED"), std::string::npos) << text;
+      EXPECT_NE(text.find("FUEL BELOW LEGAL RESERVE"), std::string::npos) << text;
+      EXPECT_EQ(err.str(), "");
+    }
+  }
+}
+
 TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
   const struct {
     const char* what;
@@ -356,6 +493,8 @@ TEST_F(NavlogCommand, EveryFailureIsOneLineAndNothingIsWritten) {
       {"altitude not a number", {"--altitude", "5500ft", "--wind", "270/20", "ORL-PBI"}, "--altitude 5500ft: not a whole number"},
       {"wind without a slash", {"--altitude", "5500", "--wind", "27020", "ORL-PBI"}, "--wind 27020: not a wind DDD/SS"},
       {"wind from 400", {"--altitude", "5500", "--wind", "400/20", "ORL-PBI"}, "not a wind DDD/SS"},
+      {"wind of two digits", {"--altitude", "5500", "--wind", "27/10", "ORL-PBI"}, "--wind 27/10: not a wind DDD/SS"},
+      {"wind of one digit of speed", {"--altitude", "5500", "--wind", "270/5", "ORL-PBI"}, "not a wind DDD/SS"},
       {"wind stronger than the airspeed", {"--altitude", "5500", "--wind", "090/150", "ORL-PBI"},
        "no heading makes good the course"},
       {"no winds file", {"--altitude", "5500", "--winds", "FB.TXT", "ORL-PBI"}, "winds FB.TXT: not found"},
@@ -473,10 +612,13 @@ TEST_F(NavlogCommand, EachLegFliesInTheWindOfItsNearestStation) {
   ASSERT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "--usable", "20", "-o", "nav.pdf", "ORL-PBI"}), 0)
       << err.str();
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
-  // ORL at 5500: 270/15 and 270/20 -> 270/19, +10 C; PBI at 5500: calm to
-  // 090/10 -> 9900's calm stands for the 6000 level, 14 C. ISA at 5500 is 4 C.
+  // ORL at 5500: 270/15 and 270/20 -> 270/19; PBI at 5500: 090/10 to
+  // calm. No temperature at 3000: 6000's difference from the standard
+  // atmosphere (ISA 3.12 C there) carried down to 5500 (ISA 4.11 C): ORL
+  // +10 -> 10.99, PBI +14 -> 14.99, ISA +6.9 and +10.9.
   for (const char* wanted :
-       {"Wind at 5500 FT: forecast valid 021800Z (data of 021200Z)", "OAT +10 to +14 C, ISA +6 to +10",
+       {"Wind at 5500 FT: forecast valid 021800Z (data of 021200Z)", "OAT +11 to +15 C, ISA +7 to +11",
+        "(carried down from 6000 FT)",
         "legs 1-2 ORL, leg 3 PBI", "Times and fuel at each leg's ground speed in the wind"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
 
@@ -485,6 +627,13 @@ TEST_F(NavlogCommand, EachLegFliesInTheWindOfItsNearestStation) {
   EXPECT_EQ(Run({"--navlog", "--altitude", "5500", "--winds", "FB.TXT", "-o", "nav2.pdf", "ORL-PBI"}), 1);
   EXPECT_NE(err.str().find("no station with a wind at 5500 FT within 300 NM of leg 1 (ORL - VORL)"),
             std::string::npos)
+      << err.str();
+  EXPECT_FALSE(dir.Has("nav2.pdf"));
+  // Above the forecast's top level no station has a wind, and the message
+  // says why.
+  dir.Put("FB.TXT", kForecast);
+  EXPECT_EQ(Run({"--navlog", "--altitude", "9500", "--winds", "FB.TXT", "-o", "nav2.pdf", "ORL-PBI"}), 1);
+  EXPECT_NE(err.str().find("9500 FT is above the winds forecast's top level, 9000 FT"), std::string::npos)
       << err.str();
   EXPECT_FALSE(dir.Has("nav2.pdf"));
   dir.Put("FB.TXT", std::string(kLongestWindsText + 1, ' '));
@@ -501,10 +650,17 @@ TEST_F(NavlogCommand, TheFactsFileGivesFrequenciesAndElevations) {
           "PBI\tKPBI\tFL\t19\t1000\tPU\tY\t10001\t150\tASPH\t119.1\t\t119.1\t121.9\t123.75\r\n");
   ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
-  for (const char* wanted : {"ORL ELEV 113 FT, TPA 1113 FT MSL", "PBI ELEV 19 FT, TPA 1000 FT MSL",
+  for (const char* wanted : {"DEPARTURE", "KORL", "ELEV 113 FT, TPA 1113 FT MSL", "DESTINATION", "KPBI",
+                             "ELEV 19 FT, TPA 1000 FT MSL", "GROUND 121.9",
                              "airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle",
                              "118.2", "120.3", "119.1", "123.75"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+  // The alternate has a box of its own, called as on arrival: ATIS, tower,
+  // ground.
+  ASSERT_EQ(Run({"--navlog", "--alternate", "MLB", "-o", "alt.pdf", "ORL-PBI"}), 0) << err.str();
+  const std::string alternate = PdfText(dir, dir.Get("alt.pdf"));
+  for (const char* wanted : {"ALTERNATE", "KMLB", "ELEV 33 FT, TPA 1000 FT MSL", "ATIS/AWOS 120.3"})
+    EXPECT_NE(alternate.find(wanted), std::string::npos) << wanted << "\n" << alternate;
   dir.Put("FACTS.TXT", "not a facts file\r\n");
   EXPECT_EQ(Run({"--navlog", "-o", "nav2.pdf", "ORL-PBI"}), 1);
   EXPECT_NE(err.str().find("FACTS.TXT"), std::string::npos) << err.str();
@@ -535,7 +691,7 @@ TEST_F(NavlogCommand, TheAirspaceOfTeterboroToAlbanyAt3500Feet) {
   for (const char* wanted :
        {"Airspace: NASR cycle 2026-04-16. Temporary flight restrictions are not included: check NOTAMs.",
         "LEG 1", "TEB - ALB", "TETERBORO CLASS D: two-way radio contact before entering",
-        "SFC-2500 MSL", "3500 MSL: above the ceiling", "NEW YORK CLASS B: ATC clearance required",
+        "SFC-2500 MSL", "inside on climb-out: two-way radio contact before entering;", "3500 MSL: above the ceiling", "NEW YORK CLASS B: ATC clearance required",
         "-7000 MSL", "3500 MSL: inside"})
     EXPECT_NE(text.find(wanted, list), std::string::npos) << wanted << "\n" << text.substr(list);
 }

@@ -86,31 +86,64 @@ TEST(WindsAloft, TheWindAtAnAltitudeIsAVectorBetweenTheLevels) {
       "FT  3000    6000    9000   12000\n"
       "AAA 3520 0120+10 0140+04 2710-02\n"
       "BBB      2717+05\n"
-      "CCC 9900 0920+10\n");
+      "CCC 9900 0920+10\n"
+      "DDD 3520         0140+04\n");
+  // Below 6000 no level gives a temperature: 6000's difference from the
+  // standard atmosphere (15 - 1.98 x 6 = 3.12 C) carried down. AAA's +10 is
+  // ISA +6.88: at 4500 ft 6.09 + 6.88 = 12.97 C, at 1000 ft 13.02 + 6.88.
   const struct {
     std::size_t station;
     double feet;
     int direction, speed;
     std::optional<double> temperature;
+    std::optional<int> carriedFrom;
   } kCases[] = {
-      {0, 6000, 10, 20, 10},    // on a level
-      {0, 7500, 10, 30, 7},     // half-way: the speed between, the temperature between
-      {0, 4500, 360, 20, 10},   // 350/20 and 010/20 meet at 360, not 180
-      {0, 1000, 350, 20, 10},   // below the lowest: the lowest's wind, the lowest temperature
-      {1, 3000, 270, 17, 5},    // a station without 3000 gives its lowest level
-      {2, 4500, 90, 10, 10},    // half-way from calm
+      {0, 6000, 10, 20, 10, std::nullopt},   // on a level
+      {0, 7500, 10, 30, 7, std::nullopt},    // half-way: the speed between, the temperature between
+      {0, 4500, 360, 20, 12.97, 6000},       // 350/20 and 010/20 meet at 360, not 180
+      {0, 1000, 350, 20, 19.90, 6000},       // below the lowest: the lowest's wind
+      {1, 6000, 270, 17, 5, std::nullopt},   // BBB forecasts 6000 alone
+      {2, 4500, 90, 10, 12.97, 6000},        // half-way from calm
   };
   for (const auto& c : kCases) {
+    SCOPED_TRACE(f.stations[c.station].id + " at " + std::to_string(c.feet));
     const std::optional<AltitudeWind> w = WindAt(f, f.stations[c.station], c.feet);
-    ASSERT_TRUE(w) << c.feet;
-    EXPECT_EQ(w->direction, c.direction) << f.stations[c.station].id << " " << c.feet;
-    EXPECT_EQ(w->speed, c.speed) << f.stations[c.station].id << " " << c.feet;
-    EXPECT_EQ(w->temperature, c.temperature) << f.stations[c.station].id << " " << c.feet;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->direction, c.direction);
+    EXPECT_EQ(w->speed, c.speed);
+    ASSERT_TRUE(w->temperature);
+    EXPECT_NEAR(*w->temperature, *c.temperature, 0.005);
+    EXPECT_EQ(w->temperatureCarriedFromFt, c.carriedFrom);
   }
-  EXPECT_FALSE(WindAt(f, f.stations[1], 6500)) << "no wind forecast at or above the altitude";
+  // A blank group at a level around the altitude: the station does not
+  // forecast it, and gives way to another.
+  const struct {
+    std::size_t station;
+    double feet;
+  } kNone[] = {
+      {1, 3000},   // BBB's 3000 is blank (the field's elevation)
+      {1, 4500},   // between a blank 3000 and 6000
+      {1, 6500},   // between 6000 and a blank 9000
+      {3, 7500},   // DDD: 6000 blank between two that are not
+      {0, 12001},  // above the forecast's top level
+  };
+  for (const auto& c : kNone)
+    EXPECT_FALSE(WindAt(f, f.stations[c.station], c.feet)) << f.stations[c.station].id << " at " << c.feet;
   const std::optional<AltitudeWind> calm = WindAt(f, f.stations[2], 3000);
   ASSERT_TRUE(calm);
   EXPECT_EQ(calm->speed, 0);
+}
+
+TEST(WindsAloft, TheTemperatureAt2500FeetIsTheForecastsDifferenceFromTheStandard) {
+  // +3 C at 6000 is ISA -0.12; at 2500 ft the standard is 10.05 C: 9.93 C,
+  // ISA 0, not the 6000-ft +3 C set against the 2500-ft standard.
+  const WindsAloft f = ParseWindsAloft("FT  3000    6000\nSEA 1510 1620+03\n");
+  const std::optional<AltitudeWind> w = WindAt(f, f.stations[0], 2500);
+  ASSERT_TRUE(w && w->temperature);
+  EXPECT_NEAR(*w->temperature, 9.93, 0.005);
+  EXPECT_NEAR(*w->temperature - IsaTemperatureC(2500), -0.12, 0.005);
+  EXPECT_NEAR(w->exactSpeed, 10.0, 1e-9);  // 2500 is below 3000: 3000's wind as given
+  EXPECT_NEAR(w->exactDirection, 150.0, 1e-9);
 }
 
 }  // namespace
