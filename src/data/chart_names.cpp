@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,22 @@ struct ShortForm {
   std::vector<std::string> words;
   std::string shortForm;
 };
+
+template <std::size_t N>
+std::vector<ShortForm> FormsOf(const std::array<std::pair<const char*, const char*>, N>& table) {
+  std::vector<ShortForm> out;
+  for (const auto& [phrase, shortForm] : table) {
+    ShortForm form{{}, shortForm};
+    std::string_view rest = phrase;
+    while (!rest.empty()) {
+      const std::size_t blank = rest.find(' ');
+      form.words.emplace_back(rest.substr(0, blank));
+      rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+    }
+    out.push_back(std::move(form));
+  }
+  return out;
+}
 
 // The FAA's short forms, longer phrases first, applied to a name that does
 // not fit as it stands.
@@ -57,18 +74,46 @@ const std::vector<ShortForm>& ShortForms() {
         {"COUNTY", "CO"},
         {"FIELD", "FLD"},
     }};
-    std::vector<ShortForm> out;
-    for (const auto& [phrase, shortForm] : table) {
-      ShortForm form{{}, shortForm};
-      std::string_view rest = phrase;
-      while (!rest.empty()) {
-        const std::size_t blank = rest.find(' ');
-        form.words.emplace_back(rest.substr(0, blank));
-        rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
-      }
-      out.push_back(std::move(form));
-    }
-    return out;
+    return FormsOf(table);
+  }();
+  return forms;
+}
+
+// The states by the two letters the FAA writes them with, for a name still
+// too long; DISTRICT OF COLUMBIA before COLUMBIA could match anything.
+// Not COLORADO: its CO reads as the FAA's COUNTY.
+const std::vector<ShortForm>& StateForms() {
+  static const std::vector<ShortForm> forms = [] {
+    const std::array<std::pair<const char*, const char*>, 51> table = {{
+        {"DISTRICT OF COLUMBIA", "DC"}, {"NORTH CAROLINA", "NC"}, {"SOUTH CAROLINA", "SC"},
+        {"NORTH DAKOTA", "ND"},         {"SOUTH DAKOTA", "SD"},   {"WEST VIRGINIA", "WV"},
+        {"NEW HAMPSHIRE", "NH"},        {"NEW JERSEY", "NJ"},     {"NEW MEXICO", "NM"},
+        {"NEW YORK", "NY"},             {"RHODE ISLAND", "RI"},   {"PUERTO RICO", "PR"},
+        {"ALABAMA", "AL"},     {"ALASKA", "AK"},        {"ARIZONA", "AZ"},     {"ARKANSAS", "AR"},
+        {"CALIFORNIA", "CA"},  {"CONNECTICUT", "CT"},   {"DELAWARE", "DE"},
+        {"FLORIDA", "FL"},     {"GEORGIA", "GA"},       {"HAWAII", "HI"},      {"IDAHO", "ID"},
+        {"ILLINOIS", "IL"},    {"INDIANA", "IN"},       {"IOWA", "IA"},        {"KANSAS", "KS"},
+        {"KENTUCKY", "KY"},    {"LOUISIANA", "LA"},     {"MAINE", "ME"},       {"MARYLAND", "MD"},
+        {"MASSACHUSETTS", "MA"}, {"MICHIGAN", "MI"},    {"MINNESOTA", "MN"},   {"MISSISSIPPI", "MS"},
+        {"MISSOURI", "MO"},    {"MONTANA", "MT"},       {"NEBRASKA", "NE"},    {"NEVADA", "NV"},
+        {"OHIO", "OH"},        {"OKLAHOMA", "OK"},      {"OREGON", "OR"},      {"PENNSYLVANIA", "PA"},
+        {"TENNESSEE", "TN"},   {"TEXAS", "TX"},         {"UTAH", "UT"},        {"VERMONT", "VT"},
+        {"VIRGINIA", "VA"},    {"WASHINGTON", "WA"},    {"WISCONSIN", "WI"},   {"WYOMING", "WY"},
+    }};
+    return FormsOf(table);
+  }();
+  return forms;
+}
+
+// The FAA's contractions of words that are neither a kind of field nor a
+// state, for a name still too long after both.
+const std::vector<ShortForm>& LaterForms() {
+  static const std::vector<ShortForm> forms = [] {
+    const std::array<std::pair<const char*, const char*>, 6> table = {{
+        {"NORTHERN", "NRN"}, {"SOUTHERN", "SRN"}, {"EASTERN", "ERN"}, {"WESTERN", "WRN"},
+        {"AIRPORT", "ARPT"}, {"TERMINAL", "TRML"},
+    }};
+    return FormsOf(table);
   }();
   return forms;
 }
@@ -261,14 +306,23 @@ Words DropAirport(const Words& words) {
   return std::any_of(trimmed.begin(), trimmed.end(), IsWord) ? trimmed : words;
 }
 
-Words Abbreviate(const Words& words) {
+// The words with the forms' phrases in their short forms, except where
+// `keep` marks a word (of the place) or a state's name names a county.
+Words Abbreviate(const Words& words, const std::vector<ShortForm>& forms,
+                 const std::vector<bool>& keep = {}) {
   Words out;
   for (std::size_t i = 0; i < words.size();) {
     const ShortForm* hit = nullptr;
-    for (const ShortForm& form : ShortForms()) {
+    for (const ShortForm& form : forms) {
       bool all = i + form.words.size() <= words.size();
       for (std::size_t k = 0; all && k < form.words.size(); ++k) {
-        all = words[i + k].text == form.words[k] && (k == 0 || words[i + k].before == " ");
+        all = words[i + k].text == form.words[k] && (k == 0 || words[i + k].before == " ") &&
+              !(i + k < keep.size() && keep[i + k]);
+      }
+      const std::size_t after = i + form.words.size();
+      if (all && &forms == &StateForms() && after < words.size() &&
+          (words[after].text == "CO" || words[after].text == "COUNTY" || words[after].text == "PARISH")) {
+        all = false;
       }
       if (all) {
         hit = &form;
@@ -343,9 +397,27 @@ Words AroundPlace(Words words, const Place& found, std::size_t width) {
   auto isKind = [&](std::size_t i) { return kinds.contains(words[i].text); };
   const std::size_t start = found.at;
   std::size_t end = found.at + found.length;
-  if (end < words.size() && words[end].before == "-") ++end;
+  if (end < words.size() && words[end].before == "-") {
+    ++end;
+    // A place hyphened to the city keeps its last word where that is a
+    // word of the land ("ALAMOGORDO-WHITE SANDS", "BROOKSVILLE-TAMPA BAY").
+    for (std::size_t k = end; k < words.size() && k < end + 2 && words[k].before == " " && !isKind(k); ++k) {
+      if (In(kLand, words[k].text)) {
+        end = k + 1;
+        break;
+      }
+    }
+  }
   if (end < words.size() && words[end].before == "/") {
     while (end < words.size() && !isKind(end)) ++end;
+  }
+  // The city in the first part of a name in parts: that part is the place
+  // whole ("WASHINGTON MANASSAS/HARRY P DAVIS FLD").
+  for (std::size_t k = end; k < words.size() && !isKind(k); ++k) {
+    if (words[k].before == "/" || words[k].text == "/") {
+      end = k;
+      break;
+    }
   }
   std::ptrdiff_t kindAfter = -1;
   for (std::size_t i = end; i < words.size(); ++i) {
@@ -478,6 +550,123 @@ Words WithoutTrailingAirport(Words words) {
   return words;
 }
 
+// Words of the place, which a shortening never touches: the associated
+// city's (each of its places: "CINCINNATI / COVINGTON") wherever they stand,
+// and all before the first "/" of a name in parts ("WASHINGTON MANASSAS/
+// HARRY P DAVIS FLD").
+std::vector<bool> PlaceMask(const Words& words, std::string_view city) {
+  std::vector<bool> place(words.size(), false);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].text == "/" || words[i].before == "/") {
+      for (std::size_t k = 0; k < i; ++k) place[k] = true;
+      break;
+    }
+  }
+  std::string_view rest = city;
+  while (!rest.empty()) {
+    const std::size_t cut = rest.find_first_of("/,;");
+    const std::string name = PlainText(rest.substr(0, cut));
+    rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
+    if (name.empty()) continue;
+    const Words want = Tokens(name);
+    for (std::size_t i = 0; i + want.size() <= words.size(); ++i) {
+      bool all = true;
+      for (std::size_t k = 0; all && k < want.size(); ++k) all = words[i + k].text == want[k].text;
+      for (std::size_t k = 0; all && k < want.size(); ++k) place[i + k] = true;
+    }
+  }
+  return place;
+}
+
+// Words of directions, places and ranches, never a person's given name.
+const std::set<std::string, std::less<>> kNotNames = {
+    "NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
+    "CENTRAL", "NRN", "SRN", "ERN", "WRN", "GREATER", "UPPER", "LOWER", "NEW", "OLD", "PORT",
+    "FORT", "MOUNT", "ST", "LAKE", "LAKES", "FLYING", "RANCH", "FARM", "FARMS", "LANDING",
+    "ESTATES", "ACRES", "AIR", "PARK", "COUNTRY"};
+
+// The given names of the people a name holds, by word index, left to right.
+// A person is a run of words that are none of the place, a kind of field, a
+// word of the land, a direction or state, a joining word or a number (nor
+// in parentheses), and that holds an initial ("HARRY P DAVIS", "N KENNETH
+// CAMPBELL"): without one a run may as well be a place or a business
+// ("MCGAHAN INDUSTRIAL"). The person ends with the run where a kind of
+// field follows it, else with the word after the last initial (and a JR
+// or SR after that); every word before that surname is a given name.
+std::vector<std::size_t> GivenNames(const Words& words, const std::vector<bool>& place) {
+  std::vector<bool> fixed(words.size(), false);
+  int depth = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& t = words[i].text;
+    if (t.starts_with("(")) ++depth;
+    const bool state = t.size() == 2 && std::any_of(StateForms().begin(), StateForms().end(),
+                                                    [&](const ShortForm& f) { return f.shortForm == t; });
+    fixed[i] = place[i] || depth > 0 || !IsWord(words[i]) || Kinds().contains(t) || In(kLand, t) ||
+               In(kJoining, t) || In(kNotNames, t) || state || t == "AIRPORT" ||
+               std::any_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (t.ends_with(")")) depth = std::max(0, depth - 1);
+  }
+  auto initial = [&](std::size_t i) { return words[i].text.size() == 1; };
+  std::vector<std::size_t> given;
+  for (std::size_t i = 0; i < words.size();) {
+    if (fixed[i]) { ++i; continue; }
+    std::size_t j = i + 1;
+    while (j < words.size() && !fixed[j] && (words[j].before == " " || words[j].before == "-")) ++j;
+    std::size_t lastInitial = j;
+    for (std::size_t k = i; k < j; ++k)
+      if (initial(k)) lastInitial = k;
+    if (lastInitial == j) {
+      i = j;
+      continue;
+    }
+    std::size_t end = j;  // one past the person's last word
+    if (!(j < words.size() && Kinds().contains(words[j].text))) {
+      end = std::min(j, lastInitial + 2);
+      while (end < j && In(kSuffixes, words[end].text)) ++end;
+    }
+    std::size_t surname = end - 1;
+    while (surname > i && (In(kSuffixes, words[surname].text) || words[surname].before == "-")) --surname;
+    for (std::size_t k = i; k < surname; ++k) {
+      // A given name hyphened to another stays whole ("MARY-JO").
+      if (words[k + 1].before == "-") continue;
+      given.push_back(k);
+    }
+    i = j;
+  }
+  return given;
+}
+
+// The words without word i; the separator before it passes to the next.
+Words Dropped(const Words& words, std::size_t i) {
+  Words out = words;
+  if (i + 1 < out.size() && out[i].before != " ") out[i + 1].before = out[i].before;
+  out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+  if (!out.empty() && i == 0) out.front().before.clear();
+  return out;
+}
+
+// The name shortened by the rule, in order, each step only while it is
+// still too long: the FAA's contractions of the kinds of field, the states'
+// names as their two letters and other contractions (never in the place);
+// given names to initials; then those initials dropped. nullopt where it
+// still does not fit.
+std::optional<Words> KeepingTheWholePlace(Words w, std::string_view city) {
+  for (const std::vector<ShortForm>* forms : {&ShortForms(), &StateForms(), &LaterForms()}) {
+    if (Fits(w, kNameWidth)) return w;
+    w = Abbreviate(w, *forms, PlaceMask(w, city));
+  }
+  for (const std::size_t i : GivenNames(w, PlaceMask(w, city))) {
+    if (Fits(w, kNameWidth)) return w;
+    w[i].text.resize(1);
+  }
+  for (;;) {
+    if (Fits(w, kNameWidth)) return w;
+    const std::vector<std::size_t> given = GivenNames(w, PlaceMask(w, city));
+    if (given.empty()) return std::nullopt;
+    w = Dropped(w, given.front());
+  }
+}
+
 }  // namespace
 
 ChartNameResult AirportChartNameOf(std::string_view faaName, std::string_view city) {
@@ -488,11 +677,29 @@ ChartNameResult AirportChartNameOf(std::string_view faaName, std::string_view ci
     result.plainCut = result.name;
     return result;
   }
-  const Words shortForms = Abbreviate(words);
   result.shortened = true;
-  result.name = Join(WithoutTrailingAirport(Shorten(shortForms, kNameWidth, city)));
   result.plainCut = Join(WithoutTrailingAirport(CutToWidth(words, kNameWidth)));
+  if (const std::optional<Words> kept = KeepingTheWholePlace(words, city)) {
+    result.name = Join(*kept);
+    return result;
+  }
+  // What the rule cannot keep whole loses what matters least: asides, later
+  // parts, the names around the place, the words that do not fit.
+  result.keptWhole = false;
+  result.name = Join(WithoutTrailingAirport(Shorten(Abbreviate(words, ShortForms()), kNameWidth, city)));
   return result;
+}
+
+std::string SeaplaneBaseName(const std::string& name) {
+  for (const char* says : {"SPB", "SEAPLANE", "SEAPLANES", "SEADROME", "SEAPORT", "FLOATPLANE"}) {
+    const std::string word(says);
+    for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+      const bool starts = at == 0 || !IsAlnum(name[at - 1]);
+      const bool ends = at + word.size() == name.size() || !IsAlnum(name[at + word.size()]);
+      if (starts && ends) return name;
+    }
+  }
+  return name.size() + 4 <= kNameWidth ? name + " SPB" : name;
 }
 
 std::string AirportChartName(std::string_view faaName, std::string_view city) {

@@ -24,13 +24,20 @@ std::string AirportChartName(std::string_view faaName, std::string_view city);
 std::string VorChartName(std::string_view faaName, std::string_view kind);
 
 /// The same as AirportChartName, also saying whether the name had to be
-/// shortened and what a plain cut after the last word that fits would
-/// have left.
+/// shortened, whether the shortening kept every word of the place, each
+/// person's surname and the kind of field (keptWhole), and what a plain cut
+/// after the last word that fits would have left.
 struct ChartNameResult {
   std::string name;
   bool shortened = false;
+  bool keptWhole = true;
   std::string plainCut;
 };
 ChartNameResult AirportChartNameOf(std::string_view faaName, std::string_view city);
+
+/// The name of a seaplane base that does not say it is one, with " SPB"
+/// where that fits (MC GRATH the seaplane base is not MC GRATH the
+/// airport); a name that says so, or has no room, as it is.
+std::string SeaplaneBaseName(const std::string& name);
 
 }  // namespace qelvor::data

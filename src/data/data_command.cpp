@@ -157,6 +157,7 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
   const StateBoundaries boundaries = StateBoundaries::Parse(ReadFile(files.boundaries));
   const NasrTables tables = ReadNasrDownload(options.nasr, err);
   const BuiltDatabase database = BuildDatabase(tables, boundaries);
+  for (const std::string& warning : database.warnings) err << "qelvor-data: warning: " << warning << "\n";
   err << "qelvor-data: " << database.files.size() << " state files built\n" << std::flush;
   if (!options.out.empty()) {
     // The database files themselves, as the package ships them.
@@ -246,15 +247,39 @@ std::string BuildReport(const BuiltDatabase& database) {
   r << "Left out of " << database.airportRows << " airport rows and " << database.navaidRows
     << " navaid rows (navaids other than VORs are not counted):\n\n";
   for (const LeftOut& l : database.leftOut) r << "- " << l.why << ": " << l.count << "\n";
+  static const char* const kBy[] = {"its county's state", "the county of its name there",
+                                    "the state boundary", "the FAA's state"};
   r << "\nAirports in another state's file than the FAA's\n"
        "-----------------------------------------------\n\n"
        "The FAA's state of an airport is that of its associated city; the file\n"
-       "is the state whose boundary holds the field (" << database.moved.size() << " airports):\n\n";
+       "is the state of the field's county (" << database.moved.size() << " airports):\n\n";
   for (const DatabaseRecord& m : database.moved) {
     r << "- " << m.ident << " " << m.name << " (" << std::fixed << std::setprecision(4)
       << std::fabs(m.latitude) << (m.latitude < 0 ? " S " : " N ") << std::fabs(m.longitude)
-      << (m.longitude < 0 ? " W" : " E") << "): the FAA's " << m.faaState << ", in "
-      << m.state << ".FIL\n";
+      << (m.longitude < 0 ? " W" : " E") << ", " << (m.county.empty() ? "no" : m.county)
+      << " county): the FAA's " << m.faaState << ", in " << m.state << ".FIL by "
+      << kBy[static_cast<int>(m.stateBy)] << "\n";
+  }
+  r << "\nAirports whose county matched none\n"
+       "----------------------------------\n\n"
+       "No Census county of the FAA's county name holds or lies within "
+    << static_cast<int>(StateBoundaries::kCountyReachNm) << " NM of\n"
+       "these fields; the state boundary that holds the field gave the file, or\n"
+       "where none does, the FAA's state (" << database.byBoundary.size() << " airports):\n\n";
+  for (const DatabaseRecord& m : database.byBoundary) {
+    r << "- " << m.ident << " " << m.name << " (" << (m.county.empty() ? "no" : m.county)
+      << " county, the FAA's " << m.faaState << "): " << m.state << ".FIL by "
+      << kBy[static_cast<int>(m.stateBy)] << "\n";
+  }
+  r << "\nPattern altitudes to check\n--------------------------\n\n"
+    << database.oddPatterns.size()
+    << " of the FAA's pattern altitudes lie over 3,000 ft or under 400 ft above\n"
+       "the field; they are kept as the FAA gives them (identifier, state, the\n"
+       "FAA's height above the field, the field's elevation):\n\n";
+  for (const OddPattern& p : database.oddPatterns) {
+    r << "- " << p.ident << " " << p.state << ": " << p.aboveFieldFt << " ft above "
+      << (p.elevationFt ? std::to_string(*p.elevationFt) + " ft" : std::string("an unknown elevation"))
+      << "\n";
   }
   r << "\nDropped on identifier clashes\n-----------------------------\n\n";
   if (database.dropped.empty()) r << "None.\n";
@@ -272,10 +297,22 @@ std::string BuildReport(const BuiltDatabase& database) {
     << cut.size() << " FAA names are longer than 25 characters; they are shortened to keep\n"
        "the place and the kind of field (FAA name -> name, and in brackets what a\n"
        "plain cut after the last word that fits would have left where it differs):\n\n";
+  std::vector<const DatabaseRecord*> notWhole;
   for (const DatabaseRecord* x : cut) {
     r << "- " << x->ident << ": " << x->sourceName << " -> " << x->name;
     if (x->plainCut != x->name) r << " (not " << x->plainCut << ")";
     r << "\n";
+    if (!x->keptWhole) notWhole.push_back(x);
+  }
+  r << "\nNames the rule cannot keep whole\n--------------------------------\n\n"
+    << notWhole.size()
+    << " names do not fit even with the contractions, the initials and the\n"
+       "initials dropped; they lose an aside, a later part, names around the\n"
+       "place or the words past the 25th character:\n\n";
+  for (const DatabaseRecord* x : notWhole) r << "- " << x->ident << ": " << x->sourceName << " -> " << x->name << "\n";
+  if (!database.warnings.empty()) {
+    r << "\nWarnings\n--------\n\n";
+    for (const std::string& w : database.warnings) r << "- " << w << "\n";
   }
   return r.str();
 }

@@ -1,6 +1,7 @@
 #include "data/magnetic_model.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,17 @@ double DecimalYear(int year, int month, int day) {
   int dayOfYear = kDaysBefore[(month - 1) % 12] + day - 1;
   if (month > 2 && IsLeap(year)) ++dayOfYear;
   return year + static_cast<double>(dayOfYear) / (IsLeap(year) ? 366.0 : 365.0);
+}
+
+std::string ModelValidityWarning(double decimalYear) {
+  using namespace wmm2025;
+  if (decimalYear >= kEpoch && decimalYear < kValidUntil) return "";
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "the World Magnetic Model 2025 holds from %.1f to %.1f: the variations for "
+                "%.2f are extrapolated; a newer model is due",
+                kEpoch, kValidUntil, decimalYear);
+  return text;
 }
 
 double Declination(double latitude, double longitude, double heightKm, double decimalYear) {

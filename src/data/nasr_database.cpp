@@ -7,10 +7,12 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "data/airport_frequencies.h"
 #include "data/chart_names.h"
 #include "data/magnetic_model.h"
 #include "data/nasr_checks.h"
 #include "route/earth.h"
+#include "route/great_circle.h"
 
 namespace qelvor::data {
 namespace {
@@ -24,12 +26,6 @@ const std::set<std::string, std::less<>> kStates = {
     "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MP", "MS", "MT",
     "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "OR", "PA", "PR", "RI", "SC",
     "SD", "TN", "TX", "UM", "UT", "VA", "VI", "VT", "WA", "WI", "WV", "WY"};
-
-std::string FileState(std::string_view faaState) {
-  if (faaState == "QW" || faaState == "QM" || faaState == "XL" || faaState == "UM") return "UM";
-  if (kStates.contains(faaState)) return std::string(faaState);
-  return "";
-}
 
 class Rows {
  public:
@@ -82,40 +78,26 @@ bool ValidIdent(std::string_view ident) {
 
 int WholeFeet(double feet) { return static_cast<int>(std::lround(feet)); }
 
-// The frequencies a pilot dials at an airport, by the use the FAA gives.
-struct Dial {
-  std::vector<std::string> ctaf, unicom, tower, ground, atis, datis, awos, asos;
-};
+// The FAA's pattern altitudes that look wrong, above the field.
+constexpr int kHighPatternFt = 3000;
+constexpr int kLowPatternFt = 400;
 
-void AddOnce(std::vector<std::string>& list, std::string text) {
-  if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
+// A runway end's true heading where the FAA gives none: the course from its
+// threshold to the other end's, whole degrees 1-360.
+std::optional<double> HeadingBetween(std::optional<double> lat1, std::optional<double> lon1,
+                                     std::optional<double> lat2, std::optional<double> lon2) {
+  if (!lat1 || !lon1 || !lat2 || !lon2 ||
+      NoSingleGreatCircle(*lat1, WestPositiveLongitude(*lon1), *lat2, WestPositiveLongitude(*lon2)))
+    return std::nullopt;
+  const double course = GreatCircle(*lat1, WestPositiveLongitude(*lon1), *lat2,
+                                    WestPositiveLongitude(*lon2)).trueCourseDeg;
+  const long whole = std::lround(course) % 360;
+  return static_cast<double>(whole == 0 ? 360 : whole);
 }
 
-std::string Joined(const std::vector<std::string>& list) {
-  std::string out;
-  for (const std::string& f : list) out += (out.empty() ? "" : " ") + f;
-  return out;
+std::optional<int> WholeOf(const std::optional<double>& value) {
+  return value ? std::optional<int>(static_cast<int>(std::lround(*value))) : std::nullopt;
 }
-
-void AddFrequency(Dial& dial, std::string_view use, double mhz) {
-  // Only the VHF band a light aircraft's radios tune.
-  if (mhz < 108.0 || mhz >= 137.0) return;
-  std::string text = FrequencyText(mhz);
-  if (use == "CTAF") AddOnce(dial.ctaf, text);
-  else if (use == "UNICOM") AddOnce(dial.unicom, text);
-  else if (use.starts_with("LCL")) AddOnce(dial.tower, text);
-  else if (use.starts_with("GND")) AddOnce(dial.ground, text);
-  else if (use == "ATIS") AddOnce(dial.atis, text);
-  else if (use == "D-ATIS") AddOnce(dial.datis, text);
-  else if (use.find("AWOS") != std::string_view::npos) AddOnce(dial.awos, text);
-  else if (use.find("ASOS") != std::string_view::npos) AddOnce(dial.asos, text);
-}
-
-struct Runway {
-  int length = 0;
-  std::optional<int> width;
-  std::string surface;
-};
 
 // Which of two records of one file with the same identifier stays: an
 // airport before a VOR, an airport of the file's own FAA state before one
@@ -129,6 +111,28 @@ bool Preferred(const DatabaseRecord& a, const DatabaseRecord& b, const std::stri
 }
 
 }  // namespace
+
+std::string FileState(std::string_view faaState) {
+  if (faaState == "QW" || faaState == "QM" || faaState == "XL" || faaState == "UM") return "UM";
+  if (kStates.contains(faaState)) return std::string(faaState);
+  return "";
+}
+
+std::pair<std::string, StateBy> AirportState(std::string_view countyState,
+                                             std::string_view countyName,
+                                             std::string_view faaState, double latitude,
+                                             double longitude, const StateBoundaries& boundaries) {
+  if (std::string state = FileState(countyState); !state.empty()) return {state, StateBy::CountyState};
+  if (std::string state = FileState(boundaries.CountyState(countyName, latitude, longitude));
+      !state.empty()) {
+    return {state, StateBy::CountyName};
+  }
+  // Where no county matches, the generalised boundary; a field outside
+  // every one (a coast or an island it cuts) stays in the FAA's state.
+  if (std::string state = boundaries.Containing(latitude, longitude); !state.empty())
+    return {state, StateBy::Boundary};
+  return {FileState(faaState), StateBy::FaaState};
+}
 
 std::string CycleOf(std::string_view effDate, const std::string& table) {
   const bool ok = effDate.size() == 10 && effDate[4] == '/' && effDate[7] == '/' &&
@@ -180,6 +184,97 @@ std::map<std::string, std::string> StateFiles(const BuiltDatabase& database) {
   return out;
 }
 
+namespace {
+
+// The runways of the included airports, by FAA identifier, each with its
+// ends from the end table (the base end first), headings filled in from
+// the ends' positions where the FAA gives none.
+std::unordered_map<std::string, std::vector<Runway>> RunwaysOf(
+    const NasrTables& tables, const std::unordered_map<std::string, std::size_t>& airportRow) {
+  std::unordered_map<std::string, std::vector<Runway>> out;
+  if (!tables.runways) return out;
+  const Rows rwy(*tables.runways);
+  const std::size_t rId = rwy.Column("ARPT_ID"), rRwy = tables.runways->FindColumn("RWY_ID"),
+                    rLen = rwy.Column("RWY_LEN"), rWidth = rwy.Column("RWY_WIDTH"),
+                    rSurface = rwy.Column("SURFACE_TYPE_CODE");
+  for (std::size_t row = 0; row < tables.runways->Rows(); ++row) {
+    const std::string facility(rwy.Text(row, rId));
+    if (!airportRow.contains(facility)) continue;
+    const std::optional<int> length = WholeOf(rwy.Value(row, rLen, "RWY_LEN"));
+    // A row of length 0 is a placeholder of the FAA's, no runway.
+    if (length && *length <= 0) continue;
+    Runway r;
+    if (rRwy != CsvTable::npos) r.id = std::string(rwy.Text(row, rRwy));
+    r.lengthFt = length;
+    r.widthFt = WholeOf(rwy.Value(row, rWidth, "RWY_WIDTH"));
+    r.surface = std::string(rwy.Text(row, rSurface));
+    out[facility].push_back(std::move(r));
+  }
+  if (!tables.runwayEnds || rRwy == CsvTable::npos) return out;
+  const Rows end(*tables.runwayEnds);
+  const std::size_t eId = end.Column("ARPT_ID"), eRwy = end.Column("RWY_ID"),
+                    eEnd = end.Column("RWY_END_ID"), eHeading = end.Column("TRUE_ALIGNMENT"),
+                    eRight = end.Column("RIGHT_HAND_TRAFFIC_PAT_FLAG"),
+                    eLat = end.Column("LAT_DECIMAL"), eLon = end.Column("LONG_DECIMAL"),
+                    eElev = end.Column("RWY_END_ELEV"), eDisplaced = end.Column("DISPLACED_THR_LEN"),
+                    eTora = end.Column("TKOF_RUN_AVBL"), eLda = end.Column("LNDG_DIST_AVBL");
+  struct Position {
+    std::optional<double> lat, lon;
+  };
+  std::map<std::pair<std::string, std::string>, std::vector<Position>> positions;
+  for (std::size_t row = 0; row < tables.runwayEnds->Rows(); ++row) {
+    const auto found = out.find(std::string(end.Text(row, eId)));
+    if (found == out.end()) continue;
+    const std::string_view runwayId = end.Text(row, eRwy);
+    for (Runway& r : found->second) {
+      if (r.id != runwayId || r.ends.size() >= 2) continue;
+      RunwayEnd e;
+      e.id = std::string(end.Text(row, eEnd));
+      e.trueHeadingDeg = end.Value(row, eHeading, "TRUE_ALIGNMENT");
+      e.displacedThresholdFt = WholeOf(end.Value(row, eDisplaced, "DISPLACED_THR_LEN"));
+      e.toraFt = WholeOf(end.Value(row, eTora, "TKOF_RUN_AVBL"));
+      e.ldaFt = WholeOf(end.Value(row, eLda, "LNDG_DIST_AVBL"));
+      e.rightTraffic = end.Text(row, eRight) == "Y";
+      e.thresholdElevationFt = WholeOf(end.Value(row, eElev, "RWY_END_ELEV"));
+      // The base end is the one the runway's identifier names first.
+      const bool base = runwayId.substr(0, runwayId.find('/')) == e.id;
+      const Position at{end.Value(row, eLat, "LAT_DECIMAL"), end.Value(row, eLon, "LONG_DECIMAL")};
+      auto& where = positions[{found->first, r.id}];
+      if (base) {
+        r.ends.insert(r.ends.begin(), std::move(e));
+        where.insert(where.begin(), at);
+      } else {
+        r.ends.push_back(std::move(e));
+        where.push_back(at);
+      }
+      break;
+    }
+  }
+  for (auto& [facility, runways] : out) {
+    for (Runway& r : runways) {
+      if (r.ends.size() != 2) continue;
+      const auto& at = positions[{facility, r.id}];
+      for (std::size_t i = 0; i < 2; ++i) {
+        if (!r.ends[i].trueHeadingDeg)
+          r.ends[i].trueHeadingDeg = HeadingBetween(at[i].lat, at[i].lon, at[1 - i].lat, at[1 - i].lon);
+      }
+    }
+  }
+  return out;
+}
+
+// The longest runway, for the facts' RWYLEN, RWYWID and RWYSURF: the first
+// of the longest in the FAA's order.
+const Runway* Longest(const std::vector<Runway>& runways) {
+  const Runway* best = nullptr;
+  for (const Runway& r : runways) {
+    if (r.lengthFt && (best == nullptr || *r.lengthFt > *best->lengthFt)) best = &r;
+  }
+  return best;
+}
+
+}  // namespace
+
 BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& boundaries) {
   if (!tables.airports) throw std::runtime_error("the download has no APT_BASE.csv");
   if (!tables.navaids) throw std::runtime_error("the download has no NAV_BASE.csv");
@@ -197,6 +292,7 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
                     aUse = apt.Column("FACILITY_USE_CODE"), aTower = apt.Column("TWR_TYPE_CODE"),
                     aCountyState = apt.Column("COUNTY_ASSOC_STATE");
   const std::size_t aTpa = tables.airports->FindColumn("TPA");
+  const std::size_t aCounty = tables.airports->FindColumn("COUNTY_NAME");
   const std::size_t nDate = nav.Column("EFF_DATE"), nId = nav.Column("NAV_ID"),
                     nType = nav.Column("NAV_TYPE"), nState = nav.Column("STATE_CODE"),
                     nCountry = nav.Column("COUNTRY_CODE"), nStatus = nav.Column("NAV_STATUS"),
@@ -206,14 +302,7 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
   std::size_t fFacility = tables.frequencies->FindColumn("SERVICED_FACILITY");
   if (fFacility == CsvTable::npos) fFacility = frq.Column("FACILITY");
   const std::size_t fFreq = frq.Column("FREQ"), fUse = frq.Column("FREQ_USE");
-  std::size_t rId = 0, rLen = 0, rWidth = 0, rSurface = 0;
-  if (tables.runways) {
-    const Rows rwy(*tables.runways);
-    rId = rwy.Column("ARPT_ID");
-    rLen = rwy.Column("RWY_LEN");
-    rWidth = rwy.Column("RWY_WIDTH");
-    rSurface = rwy.Column("SURFACE_TYPE_CODE");
-  }
+  const std::size_t fSector = tables.frequencies->FindColumn("SECTORIZATION");
 
   CheckNasrValues(tables);
 
@@ -227,6 +316,10 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
   db.navaidCycle = CycleOf(nav.Text(0, nDate), "NAV_BASE.csv");
   const double airportYear = DecimalYearOf(db.cycle);
   const double navaidYear = DecimalYearOf(db.navaidCycle);
+  for (const std::string& warning : {ModelValidityWarning(airportYear), ModelValidityWarning(navaidYear)}) {
+    if (!warning.empty() && std::find(db.warnings.begin(), db.warnings.end(), warning) == db.warnings.end())
+      db.warnings.push_back(warning);
+  }
 
   std::map<std::string, std::size_t> leftOut;
   std::map<std::string, std::vector<DatabaseRecord>> files;
@@ -242,8 +335,9 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
     if (apt.Text(row, aStatus) != "O") { ++leftOut["closed airports"]; continue; }
     const std::string ident(apt.Text(row, aId));
     const std::string_view countyState = apt.Text(row, aCountyState);
-    const std::string faaState(countyState.empty() ? apt.Text(row, aState) : countyState);
-    const std::string sourceState = FileState(faaState);
+    const std::string faaState(apt.Text(row, aState));
+    std::string sourceState = FileState(faaState);
+    if (sourceState.empty()) sourceState = FileState(countyState);
     if (apt.Text(row, aCountry) != "US" || sourceState.empty()) {
       ++leftOut["airports outside the United States"];
       continue;
@@ -253,19 +347,21 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
     r.ident = ident;
     r.sourceName = std::string(apt.Text(row, aName));
     const ChartNameResult name = AirportChartNameOf(r.sourceName, apt.Text(row, aCity));
-    r.name = name.name;
+    r.name = type == "C" ? SeaplaneBaseName(name.name) : name.name;
     r.shortened = name.shortened;
+    r.keptWhole = name.keptWhole;
     r.plainCut = name.plainCut;
     r.faaState = faaState;
+    if (aCounty != CsvTable::npos) r.county = std::string(apt.Text(row, aCounty));
     r.latitude = apt.Required(row, aLat, "LAT_DECIMAL");
     r.longitude = apt.Required(row, aLon, "LONG_DECIMAL");
     r.variation = VariationAt(r.latitude, r.longitude, apt.Value(row, aElev, "ELEV"), airportYear);
-    // The state the field lies in, where a boundary holds it; the FAA's
-    // state is that of the associated city.
-    std::string state = boundaries.Containing(r.latitude, r.longitude);
+    auto [state, by] = AirportState(countyState, r.county, faaState, r.latitude, r.longitude, boundaries);
     if (state.empty()) state = sourceState;
     r.state = state;
+    r.stateBy = by;
     if (state != sourceState) db.moved.push_back(r);
+    if (by == StateBy::Boundary || by == StateBy::FaaState) db.byBoundary.push_back(r);
     airportRow.emplace(ident, row);
     files[state].push_back(std::move(r));
   }
@@ -314,29 +410,17 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
   }
   for (const auto& [why, count] : leftOut) db.leftOut.push_back({why, count});
 
-  std::unordered_map<std::string, Dial> dials;
+  std::unordered_map<std::string, AirportFrequencies> heard;
   for (std::size_t row = 0; row < db.frequencyRows; ++row) {
     const std::string facility(frq.Text(row, fFacility));
     if (!airportRow.contains(facility)) continue;
     const std::optional<double> mhz = frq.Value(row, fFreq, "FREQ");
-    if (mhz) AddFrequency(dials[facility], frq.Text(row, fUse), *mhz);
-  }
-  std::unordered_map<std::string, Runway> longest;
-  if (tables.runways) {
-    const Rows rwy(*tables.runways);
-    for (std::size_t row = 0; row < tables.runways->Rows(); ++row) {
-      const std::string facility(rwy.Text(row, rId));
-      if (!airportRow.contains(facility)) continue;
-      const std::optional<double> length = rwy.Value(row, rLen, "RWY_LEN");
-      if (!length) continue;
-      Runway& best = longest[facility];
-      if (WholeFeet(*length) <= best.length) continue;
-      best.length = WholeFeet(*length);
-      const std::optional<double> width = rwy.Value(row, rWidth, "RWY_WIDTH");
-      best.width = width ? std::optional<int>(WholeFeet(*width)) : std::nullopt;
-      best.surface = std::string(rwy.Text(row, rSurface));
+    if (mhz) {
+      heard[facility].Add(*mhz, frq.Text(row, fUse),
+                          fSector == CsvTable::npos ? std::string_view() : frq.Text(row, fSector));
     }
   }
+  auto runways = RunwaysOf(tables, airportRow);
 
   db.facts.cycle = db.cycle;
   db.facts.navaidCycle = db.navaidCycle;
@@ -351,26 +435,23 @@ BuiltDatabase BuildDatabase(const NasrTables& tables, const StateBoundaries& bou
       const std::optional<double> elevation = apt.Value(row, aElev, "ELEV");
       if (elevation) f.elevationFt = WholeFeet(*elevation);
       if (aTpa != CsvTable::npos) {
-        // The FAA gives the pattern altitude above the field.
+        // The FAA gives the pattern altitude above the field; kept as given.
         const std::optional<double> tpa = apt.Value(row, aTpa, "TPA");
         if (tpa && elevation) f.patternAltitudeFt = WholeFeet(*elevation + *tpa);
+        if (tpa && (*tpa > kHighPatternFt || *tpa < kLowPatternFt))
+          db.oddPatterns.push_back({r.ident, state, WholeFeet(*tpa), f.elevationFt});
       }
       f.publicUse = apt.Text(row, aUse) != "PR";
       f.towered = apt.Text(row, aTower).starts_with("ATCT");
-      if (const auto it = longest.find(r.ident); it != longest.end() && it->second.length > 0) {
-        f.runwayLengthFt = it->second.length;
-        f.runwayWidthFt = it->second.width;
-        f.runwaySurface = it->second.surface;
+      if (auto it = runways.find(r.ident); it != runways.end()) {
+        f.runways = std::move(it->second);
+        if (const Runway* longest = Longest(f.runways)) {
+          f.runwayLengthFt = longest->lengthFt;
+          f.runwayWidthFt = longest->widthFt;
+          f.runwaySurface = longest->surface;
+        }
       }
-      if (const auto it = dials.find(r.ident); it != dials.end()) {
-        const Dial& d = it->second;
-        f.ctaf = Joined(d.ctaf);
-        f.unicom = Joined(d.unicom);
-        f.tower = Joined(d.tower);
-        f.ground = Joined(d.ground);
-        f.atis = Joined(!d.atis.empty() ? d.atis : !d.datis.empty() ? d.datis
-                        : !d.awos.empty() ? d.awos : d.asos);
-      }
+      if (const auto it = heard.find(r.ident); it != heard.end()) it->second.FillFacts(f);
       db.facts.airports.push_back(std::move(f));
     }
   }

@@ -17,13 +17,22 @@
 
 namespace qelvor::data {
 
-/// The tables read. APT_RWY.csv is optional: without it the facts have no
-/// runway.
+/// The tables read. APT_RWY.csv and APT_RWY_END.csv are optional: without
+/// the first the facts have no runway, without the second no runway end.
 struct NasrTables {
   std::optional<CsvTable> airports;     // APT_BASE.csv
   std::optional<CsvTable> navaids;      // NAV_BASE.csv
   std::optional<CsvTable> frequencies;  // FRQ.csv
   std::optional<CsvTable> runways;      // APT_RWY.csv
+  std::optional<CsvTable> runwayEnds;   // APT_RWY_END.csv
+};
+
+/// What decided the state file of an airport.
+enum class StateBy {
+  CountyState,  // the FAA's COUNTY_ASSOC_STATE
+  CountyName,   // the Census county of the FAA's county name at the field
+  Boundary,     // no county matched: the state boundary that holds the field
+  FaaState,     // nothing matched: the FAA's state (of the associated city)
 };
 
 /// One record of a state file, as its eight texts will be written.
@@ -33,13 +42,25 @@ struct DatabaseRecord {
   std::string name;
   std::string sourceName;  // the FAA's name, for the report
   std::string faaState;    // the FAA's state (of the associated city for an airport)
+  std::string county;      // the FAA's county of an airport
   std::string state;       // the state file that holds it
+  StateBy stateBy = StateBy::FaaState;
   double latitude = 0;     // degrees, north positive
   double longitude = 0;    // degrees, east positive
   std::string variation;
   std::string frequency;
   bool shortened = false;  // the name had to be cut
+  bool keptWhole = true;   // a shortened name kept its place, people's surnames and kind
   std::string plainCut;    // what a plain cut would have left
+};
+
+/// A pattern altitude the FAA gives that looks wrong: over 3,000 ft or under
+/// 400 ft above the field. Kept as given; listed for the pilot to check.
+struct OddPattern {
+  std::string ident;
+  std::string state;
+  int aboveFieldFt = 0;
+  std::optional<int> elevationFt;
 };
 
 struct LeftOut {
@@ -54,12 +75,28 @@ struct BuiltDatabase {
   AirportFactsTable facts;
   // What the build did, for its report.
   std::vector<DatabaseRecord> moved;  // airports in another state's file than the FAA's
+  std::vector<DatabaseRecord> byBoundary;  // airports whose county matched none
+  std::vector<OddPattern> oddPatterns;
+  std::vector<std::string> warnings;  // said on the console and in the report
   std::vector<std::pair<DatabaseRecord, DatabaseRecord>> dropped;  // (left out, kept) on a clash
   std::vector<LeftOut> leftOut;
   std::size_t airportRows = 0;
   std::size_t navaidRows = 0;
   std::size_t frequencyRows = 0;
 };
+
+/// The state file of an airport: the state of its county where the table
+/// gives it, else the state of the Census county of that name at the field,
+/// else the state boundary that holds the field, else the FAA's state. The
+/// associated city's state never decides (IAD's is DC).
+std::pair<std::string, StateBy> AirportState(std::string_view countyState,
+                                             std::string_view countyName,
+                                             std::string_view faaState, double latitude,
+                                             double longitude, const StateBoundaries& boundaries);
+
+/// The file state of an FAA state code: the code itself for a state, DC or
+/// a territory, UM for the Minor Outlying Islands' codes, empty for another.
+std::string FileState(std::string_view faaState);
 
 /// The database of the tables. Throws std::runtime_error naming the file
 /// and the column a table lacks ("NAV_BASE.csv has no column FREQ"), or

@@ -20,7 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTables[] = {"APT_BASE.csv", "NAV_BASE.csv", "FRQ.csv", "APT_RWY.csv"};
+constexpr const char* kTables[] = {"APT_BASE.csv", "NAV_BASE.csv", "FRQ.csv", "APT_RWY.csv",
+                                   "APT_RWY_END.csv"};
+
+// Tables the database does without: no runway facts, or no runway ends.
+bool Optional(std::string_view table) { return table == "APT_RWY.csv" || table == "APT_RWY_END.csv"; }
 
 // The file name of a zip entry or path, without its folders.
 std::string BaseName(std::string_view name) {
@@ -121,7 +125,8 @@ void Keep(NasrTables& tables, std::string_view table, std::string bytes, std::os
   if (table == "APT_BASE.csv") tables.airports = std::move(read);
   else if (table == "NAV_BASE.csv") tables.navaids = std::move(read);
   else if (table == "FRQ.csv") tables.frequencies = std::move(read);
-  else tables.runways = std::move(read);
+  else if (table == "APT_RWY.csv") tables.runways = std::move(read);
+  else tables.runwayEnds = std::move(read);
 }
 
 NasrTables FromArchive(Zip archive, const std::string& what, std::ostream& progress, bool outer,
@@ -146,7 +151,7 @@ NasrTables FromArchive(Zip archive, const std::string& what, std::ostream& progr
   for (const char* table : kTables) {
     const auto* entry = find(table);
     if (entry == nullptr) {
-      if (std::string_view(table) == "APT_RWY.csv") continue;
+      if (Optional(table)) continue;
       throw std::runtime_error(what + " has no " + table);
     }
     Keep(tables, table, ReadEntry(archive.get(), entry->second, what + ": " + table, limit),
@@ -210,7 +215,7 @@ NasrTables ReadNasrDownload(const std::string& path, std::ostream& progress,
         if (ToUpperDos(it->path().filename().string()) == ToUpperDos(table)) found = it->path().string();
       }
       if (found.empty()) {
-        if (std::string_view(table) == "APT_RWY.csv") continue;
+        if (Optional(table)) continue;
         throw std::runtime_error(path + " has no " + table);
       }
       Keep(tables, table, ReadTableFile(found, maxTableBytes), progress);

@@ -1,6 +1,7 @@
 #include "data/state_boundaries.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -24,12 +25,27 @@ double Number(std::string_view text, std::size_t line) {
   return value;
 }
 
+// A county's name as it compares: letters and digits only, an aside in
+// parentheses gone ("St. Louis" and "ST LOUIS", "DeKalb" and "DE KALB").
+std::string CountyKey(std::string_view name) {
+  std::string key;
+  int depth = 0;
+  for (const char c : name) {
+    if (c == '(') ++depth;
+    else if (c == ')') depth = std::max(0, depth - 1);
+    else if (depth == 0 && std::isalnum(static_cast<unsigned char>(c)))
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
 }  // namespace
 
 StateBoundaries StateBoundaries::Parse(std::string_view bytes) {
   StateBoundaries result;
   std::size_t lineNo = 0;
   Ring* ring = nullptr;
+  State* area = nullptr;
   std::size_t pointsLeft = 0;
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
@@ -53,16 +69,21 @@ StateBoundaries StateBoundaries::Parse(std::string_view bytes) {
       continue;
     }
     if (first == "STATE") {
-      result.states_.push_back({std::string(second), {}});
+      area = &result.states_.emplace_back(State{std::string(second), {}, {}});
+    } else if (first == "COUNTY") {
+      const std::size_t nameTab = second.find('\t');
+      if (nameTab == std::string_view::npos) Bad(lineNo, "a county without its name");
+      area = &result.counties_.emplace_back(State{std::string(second.substr(0, nameTab)),
+                                                  CountyKey(second.substr(nameTab + 1)), {}});
     } else if (first == "OUTER" || first == "HOLE") {
-      if (result.states_.empty()) Bad(lineNo, "a ring before any STATE");
+      if (area == nullptr) Bad(lineNo, "a ring before any STATE");
       const double count = Number(second, lineNo);
       if (count < 1) Bad(lineNo, "a ring without points");
-      result.states_.back().rings.push_back({first == "HOLE", {}, {}});
-      ring = &result.states_.back().rings.back();
+      area->rings.push_back({first == "HOLE", {}, {}});
+      ring = &area->rings.back();
       pointsLeft = static_cast<std::size_t>(count);
     } else {
-      Bad(lineNo, "neither STATE, OUTER nor HOLE");
+      Bad(lineNo, "neither STATE, COUNTY, OUTER nor HOLE");
     }
   }
   if (pointsLeft > 0) Bad(lineNo, "the file ends inside a ring");
@@ -111,6 +132,34 @@ double StateBoundaries::DistanceNm(std::string_view name, double latitude,
   const auto found = std::find_if(states_.begin(), states_.end(),
                                   [&](const State& s) { return s.name == name; });
   if (found == states_.end()) return -1;
+  return Distance(*found, latitude, longitude);
+}
+
+std::string StateBoundaries::CountyState(std::string_view countyName, double latitude,
+                                         double longitude) const {
+  const std::string key = CountyKey(countyName);
+  if (key.empty()) return "";
+  const State* nearest = nullptr;
+  double best = kCountyReachNm;
+  for (const State& county : counties_) {
+    if (county.county != key) continue;
+    // Most counties of a common name are far away: their boxes say so.
+    const double reachDeg = kCountyReachNm / kNmPerDegree;
+    const bool near = std::any_of(county.rings.begin(), county.rings.end(), [&](const Ring& r) {
+      return latitude >= r.minLat - reachDeg && latitude <= r.maxLat + reachDeg;
+    });
+    if (!near) continue;
+    const double d = Distance(county, latitude, longitude);
+    if (d <= best) {
+      best = d;
+      nearest = &county;
+    }
+  }
+  return nearest != nullptr ? nearest->name : "";
+}
+
+double StateBoundaries::Distance(const State& area, double latitude, double longitude) {
+  const State* const found = &area;
   if (Inside(*found, latitude, longitude)) return 0;
   // On a plane tangent at the point, longitudes the short way round, so the
   // Aleutians on either side of 180 degrees are near each other.

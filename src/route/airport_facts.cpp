@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/files/dos_names.h"
@@ -12,9 +13,16 @@ namespace qelvor {
 namespace {
 
 constexpr std::string_view kCycleTag = "CYCLE";
-constexpr std::array<std::string_view, 15> kHeader = {
-    "FAA",    "ICAO",   "STATE",   "ELEV", "TPA", "USE", "TOWER", "RWYLEN",
-    "RWYWID", "RWYSURF", "CTAF", "UNICOM", "TWR", "GND", "ATIS"};
+constexpr std::size_t kEarlierFields = 15;  // the layout before ATISNAV
+constexpr std::array<std::string_view, 21> kHeader = {
+    "FAA",    "ICAO",    "STATE", "ELEV",   "TPA", "USE",      "TOWER",
+    "RWYLEN", "RWYWID",  "RWYSURF", "CTAF", "UNICOM", "TWR",   "GND",
+    "ATIS",   "ATISNAV", "CD",    "APCH",   "APCHSECT", "DEP", "DEPSECT"};
+constexpr std::array<std::string_view, 20> kRunwayHeader = {
+    "STATE", "FAA", "RWY",  "LEN",  "WID", "SURF", "END", "HDG", "DTHR", "TORA",
+    "LDA",   "RT",  "THR",  "END",  "HDG", "DTHR", "TORA", "LDA", "RT",  "THR"};
+constexpr std::size_t kEndFields = 7;
+constexpr std::size_t kFirstEnd = 6;
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -27,16 +35,31 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   }
 }
 
-[[noreturn]] void Damaged(std::size_t lineNumber, const std::string& what) {
-  throw std::runtime_error("FACTS.TXT line " + std::to_string(lineNumber) + ": " + what);
+template <std::size_t N>
+bool IsHeader(const std::vector<std::string_view>& f, const std::array<std::string_view, N>& header,
+              std::size_t count) {
+  return f.size() == count && std::equal(f.begin(), f.end(), header.begin());
 }
 
-std::optional<int> Number(std::string_view text, std::size_t lineNumber) {
+template <std::size_t N>
+std::string HeaderLine(const std::array<std::string_view, N>& header) {
+  std::string out;
+  for (const std::string_view h : header) out += (out.empty() ? "" : "\t") + std::string(h);
+  return out + "\r\n";
+}
+
+[[noreturn]] void Damaged(const std::string& where, const std::string& what) {
+  throw std::runtime_error("FACTS.TXT " + where + ": " + what);
+}
+
+std::string LineName(std::size_t lineNumber) { return "line " + std::to_string(lineNumber); }
+
+std::optional<int> Number(std::string_view text, const std::string& where) {
   if (text.empty()) return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size())
-    Damaged(lineNumber, "\"" + std::string(text) + "\" is not a whole number");
+    Damaged(where, "\"" + std::string(text) + "\" is not a whole number");
   return value;
 }
 
@@ -44,8 +67,65 @@ std::string NumberText(const std::optional<int>& value) {
   return value ? std::to_string(*value) : std::string();
 }
 
+std::string HeadingText(const std::optional<double>& value) {
+  return value ? std::to_string(std::lround(*value)) : std::string();
+}
+
 bool SameState(std::string_view a, std::string_view b) {
   return ToUpperDos(std::string(a)) == ToUpperDos(std::string(b));
+}
+
+void AppendLine(std::string& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += '\t';
+    out += fields[i];
+  }
+  out += "\r\n";
+}
+
+Runway RunwayOfLine(const std::vector<std::string_view>& f, const std::string& where) {
+  if (f.size() != kRunwayHeader.size())
+    Damaged(where, std::to_string(f.size()) + " fields, not " + std::to_string(kRunwayHeader.size()));
+  Runway r;
+  r.id = std::string(f[2]);
+  r.lengthFt = Number(f[3], where);
+  r.widthFt = Number(f[4], where);
+  r.surface = std::string(f[5]);
+  for (std::size_t at = kFirstEnd; at < f.size(); at += kEndFields) {
+    if (f[at].empty()) continue;
+    RunwayEnd e;
+    e.id = std::string(f[at]);
+    if (const std::optional<int> heading = Number(f[at + 1], where)) e.trueHeadingDeg = *heading;
+    e.displacedThresholdFt = Number(f[at + 2], where);
+    e.toraFt = Number(f[at + 3], where);
+    e.ldaFt = Number(f[at + 4], where);
+    e.rightTraffic = f[at + 5] == "Y";
+    e.thresholdElevationFt = Number(f[at + 6], where);
+    r.ends.push_back(std::move(e));
+  }
+  return r;
+}
+
+std::vector<std::string> RunwayFields(const AirportFacts& a, const Runway& r) {
+  std::vector<std::string> f = {a.state, a.faaId, r.id, NumberText(r.lengthFt),
+                                NumberText(r.widthFt), r.surface};
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (i >= r.ends.size()) {
+      f.insert(f.end(), kEndFields, "");
+      continue;
+    }
+    const RunwayEnd& e = r.ends[i];
+    f.insert(f.end(), {e.id, HeadingText(e.trueHeadingDeg), NumberText(e.displacedThresholdFt),
+                       NumberText(e.toraFt), NumberText(e.ldaFt), e.rightTraffic ? "Y" : "N",
+                       NumberText(e.thresholdElevationFt)});
+  }
+  return f;
+}
+
+// The start of the line that holds byte `at` of the lines.
+std::size_t LineStart(std::string_view lines, std::size_t at) {
+  const std::size_t newline = at == 0 ? std::string_view::npos : lines.rfind('\n', at - 1);
+  return newline == std::string_view::npos ? 0 : newline + 1;
 }
 
 }  // namespace
@@ -76,6 +156,7 @@ AirportFactsTable ParseAirportFacts(std::string_view bytes) {
   AirportFactsTable table;
   std::size_t lineNumber = 0;
   std::size_t start = 0;
+  std::size_t fields = kHeader.size();
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
@@ -83,76 +164,108 @@ AirportFactsTable ParseAirportFacts(std::string_view bytes) {
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++lineNumber;
+    const std::string where = LineName(lineNumber);
     const std::vector<std::string_view> f = SplitTabs(line);
     if (lineNumber == 1) {
       if (f.size() < 2 || f.size() > 3 || f[0] != kCycleTag || f[1].empty())
-        Damaged(1, "no CYCLE line");
+        Damaged(where, "no CYCLE line");
       table.cycle = std::string(f[1]);
       table.navaidCycle = f.size() == 3 && !f[2].empty() ? std::string(f[2]) : table.cycle;
       continue;
     }
     if (lineNumber == 2) {
-      if (f.size() != kHeader.size() || !std::equal(f.begin(), f.end(), kHeader.begin()))
-        Damaged(2, "not the facts header");
+      if (IsHeader(f, kHeader, kEarlierFields)) fields = kEarlierFields;
+      else if (!IsHeader(f, kHeader, kHeader.size())) Damaged(where, "not the facts header");
       continue;
     }
     if (line.empty()) continue;
-    if (f.size() != kHeader.size())
-      Damaged(lineNumber, std::to_string(f.size()) + " fields, not " +
-                              std::to_string(kHeader.size()));
+    if (IsHeader(f, kRunwayHeader, kRunwayHeader.size())) {
+      // The runways are read when asked for, one airport at a time.
+      table.runwayLines = std::string(bytes.substr(std::min(start, bytes.size())));
+      break;
+    }
+    if (f.size() != fields)
+      Damaged(where, std::to_string(f.size()) + " fields, not " + std::to_string(fields));
     AirportFacts a;
     a.faaId = std::string(f[0]);
     a.icaoId = std::string(f[1]);
     a.state = std::string(f[2]);
-    a.elevationFt = Number(f[3], lineNumber);
-    a.patternAltitudeFt = Number(f[4], lineNumber);
+    a.elevationFt = Number(f[3], where);
+    a.patternAltitudeFt = Number(f[4], where);
     a.publicUse = f[5] != "PR";
     a.towered = f[6] == "Y";
-    a.runwayLengthFt = Number(f[7], lineNumber);
-    a.runwayWidthFt = Number(f[8], lineNumber);
+    a.runwayLengthFt = Number(f[7], where);
+    a.runwayWidthFt = Number(f[8], where);
     a.runwaySurface = std::string(f[9]);
     a.ctaf = std::string(f[10]);
     a.unicom = std::string(f[11]);
     a.tower = std::string(f[12]);
     a.ground = std::string(f[13]);
     a.atis = std::string(f[14]);
-    if (a.faaId.empty() || a.state.empty()) Damaged(lineNumber, "no identifier or state");
+    if (fields == kHeader.size()) {
+      a.atisNav = std::string(f[15]);
+      a.clearance = std::string(f[16]);
+      a.approach = std::string(f[17]);
+      a.approachSector = std::string(f[18]);
+      a.departure = std::string(f[19]);
+      a.departureSector = std::string(f[20]);
+    }
+    if (a.faaId.empty() || a.state.empty()) Damaged(where, "no identifier or state");
     table.airports.push_back(std::move(a));
   }
-  if (lineNumber < 2) Damaged(lineNumber + 1, "the file ends before its header");
+  if (lineNumber < 2) Damaged(LineName(lineNumber + 1), "the file ends before its header");
   return table;
 }
 
 std::string AirportFactsBytes(const AirportFactsTable& table) {
   std::string out = std::string(kCycleTag) + "\t" + table.cycle;
   if (!table.navaidCycle.empty() && table.navaidCycle != table.cycle) out += "\t" + table.navaidCycle;
-  out += "\r\n";
-  for (std::size_t i = 0; i < kHeader.size(); ++i) {
-    if (i > 0) out += '\t';
-    out += kHeader[i];
-  }
-  out += "\r\n";
+  out += "\r\n" + HeaderLine(kHeader);
   for (const AirportFacts& a : table.airports) {
-    const std::array<std::string, 15> f = {a.faaId,
-                                           a.icaoId,
-                                           a.state,
-                                           NumberText(a.elevationFt),
-                                           NumberText(a.patternAltitudeFt),
-                                           a.publicUse ? "PU" : "PR",
-                                           a.towered ? "Y" : "N",
-                                           NumberText(a.runwayLengthFt),
-                                           NumberText(a.runwayWidthFt),
-                                           a.runwaySurface,
-                                           a.ctaf,
-                                           a.unicom,
-                                           a.tower,
-                                           a.ground,
-                                           a.atis};
-    for (std::size_t i = 0; i < f.size(); ++i) {
-      if (i > 0) out += '\t';
-      out += f[i];
+    AppendLine(out, {a.faaId, a.icaoId, a.state, NumberText(a.elevationFt),
+                     NumberText(a.patternAltitudeFt), a.publicUse ? "PU" : "PR",
+                     a.towered ? "Y" : "N", NumberText(a.runwayLengthFt),
+                     NumberText(a.runwayWidthFt), a.runwaySurface, a.ctaf, a.unicom, a.tower,
+                     a.ground, a.atis, a.atisNav, a.clearance, a.approach, a.approachSector,
+                     a.departure, a.departureSector});
+  }
+  out += HeaderLine(kRunwayHeader);
+  for (const AirportFacts& a : table.airports) {
+    // A table read from a file holds its runways as the file's lines.
+    const std::vector<Runway> runways =
+        a.runways.empty() && !table.runwayLines.empty() ? RunwaysOf(table, a.faaId, a.state) : a.runways;
+    for (const Runway& r : runways) AppendLine(out, RunwayFields(a, r));
+  }
+  return out;
+}
+
+std::vector<Runway> RunwaysOf(const AirportFactsTable& table, std::string_view faaId,
+                              std::string_view state) {
+  if (const AirportFacts* a = FindByFaaId(table, faaId, state); a && !a->runways.empty())
+    return a->runways;
+  const std::string_view lines = table.runwayLines;
+  // The lines are ordered by their "STATE<TAB>FAA<TAB>" prefix, which
+  // orders bytes as the table orders state and identifier: the first line
+  // not before the key is found by halving.
+  const std::string key = ToUpperDos(std::string(state)) + "\t" + std::string(faaId) + "\t";
+  std::size_t lo = 0, hi = lines.size();
+  while (lo < hi) {
+    const std::size_t line = LineStart(lines, lo + (hi - lo) / 2);
+    if (lines.compare(line, key.size(), key) < 0) {
+      const std::size_t next = lines.find('\n', line);
+      lo = next == std::string_view::npos ? lines.size() : next + 1;
+    } else {
+      hi = line;
     }
-    out += "\r\n";
+  }
+  std::vector<Runway> out;
+  for (std::size_t at = lo; at < lines.size() && lines.compare(at, key.size(), key) == 0;) {
+    std::size_t end = lines.find('\n', at);
+    if (end == std::string_view::npos) end = lines.size();
+    std::string_view line = lines.substr(at, end - at);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    out.push_back(RunwayOfLine(SplitTabs(line), "runway line of " + std::string(faaId)));
+    at = end + 1;
   }
   return out;
 }

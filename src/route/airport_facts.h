@@ -1,23 +1,40 @@
 #pragma once
 // The facts a pilot looks up about an airport of the waypoint database, kept
 // beside the state files in FACTS.TXT: its ICAO identifier, elevation,
-// pattern altitude, longest runway, use, tower and the frequencies it is
-// called on, with the NASR cycle they come from.
+// pattern altitude, longest runway, use, tower, the frequencies it is
+// called on, and every runway, with the NASR cycle they come from.
 //
 // The file is text, lines ended by CR LF, fields separated by one TAB:
 //
 //   CYCLE<TAB>2026-09-03<TAB>2026-04-16
-//   FAA<TAB>ICAO<TAB>STATE<TAB>ELEV<TAB>TPA<TAB>USE<TAB>TOWER<TAB>RWYLEN<TAB>RWYWID<TAB>RWYSURF<TAB>CTAF<TAB>UNICOM<TAB>TWR<TAB>GND<TAB>ATIS
-//   ORL<TAB>KORL<TAB>FL<TAB>113<TAB>1113<TAB>PU<TAB>Y<TAB>6004<TAB>150<TAB>ASPH<TAB>118.7<TAB>122.95<TAB>118.7<TAB>121.4<TAB>127.25
+//   FAA<TAB>ICAO<TAB>STATE<TAB>ELEV<TAB>TPA<TAB>USE<TAB>TOWER<TAB>RWYLEN<TAB>RWYWID<TAB>RWYSURF<TAB>CTAF<TAB>UNICOM<TAB>TWR<TAB>GND<TAB>ATIS<TAB>ATISNAV<TAB>CD<TAB>APCH<TAB>APCHSECT<TAB>DEP<TAB>DEPSECT
+//   ORL<TAB>KORL<TAB>FL<TAB>113<TAB><TAB>PU<TAB>Y<TAB>6004<TAB>150<TAB>ASPH<TAB>118.7<TAB>122.95<TAB>118.7<TAB>121.4<TAB>127.25<TAB><TAB>119.775 128.45<TAB>119.4 120.15 124.8 125.225 135.3<TAB>181-310 5500 FT & BLW<TAB>119.4 120.15 124.8 125.225 135.3<TAB>181-310 5500 FT & BLW
+//   ...
+//   STATE<TAB>FAA<TAB>RWY<TAB>LEN<TAB>WID<TAB>SURF<TAB>END<TAB>HDG<TAB>DTHR<TAB>TORA<TAB>LDA<TAB>RT<TAB>THR<TAB>END<TAB>HDG<TAB>DTHR<TAB>TORA<TAB>LDA<TAB>RT<TAB>THR
+//   FL<TAB>ORL<TAB>07/25<TAB>6004<TAB>150<TAB>ASPH<TAB>07<TAB>67<TAB><TAB>6004<TAB>5604<TAB>N<TAB>106<TAB>25<TAB>247<TAB><TAB>6004<TAB>6004<TAB>Y<TAB>110
 //
 // (the airports' NASR cycle, then the navaids' when the VORs of the state
-// files come from another cycle), then one line per airport, ordered by state then FAA identifier. STATE is
-// the state file that holds the airport. ELEV and TPA are whole feet MSL;
-// USE is PU (public) or PR (private); TOWER is Y or N; the runway is the
-// longest, length and width in whole feet, its surface as the FAA codes it
-// (ASPH, CONC, TURF ...). A frequency field holds MHz texts ("122.8"),
-// several of one use separated by single blanks. An empty field is a fact
-// the FAA does not give.
+// files come from another cycle), then one line per airport, ordered by
+// state then FAA identifier. STATE is the state file that holds the
+// airport. ELEV and TPA are whole feet MSL; USE is PU (public) or PR
+// (private); TOWER is Y or N; the runway is the longest, length and width
+// in whole feet, its surface as the FAA codes it (ASPH, CONC, TURF ...). A
+// frequency field holds MHz texts ("122.8"), several of one use separated
+// by single blanks, the primary first; ATISNAV the field's broadcast heard
+// on a NAV receiver. An empty field is a fact the FAA does not give.
+//
+// After the airports, the runways' header (STATE first) and one line per runway, ordered
+// by state, FAA identifier, then as the FAA lists them: the state, FAA
+// identifier and runway, its length, width and surface, then each end
+// (the base end first): its identifier, true heading (whole degrees), the
+// displaced threshold, TORA and LDA (whole feet), right traffic (Y or N)
+// and the threshold elevation (whole feet MSL); the second end's fields
+// empty for a runway of one end. The airports' lines are read whole; a
+// runway line only when its airport's runways are asked for, found by a
+// binary search of the ordered lines.
+//
+// A file of the earlier layout (the header up to ATIS, no runways) reads
+// as well: the facts it lacks are empty.
 
 #include <cstddef>
 #include <optional>
@@ -81,6 +98,9 @@ struct AirportFactsTable {
   std::string cycle;        // the airports' NASR cycle, "2026-09-03"
   std::string navaidCycle;  // the VORs' cycle; the same as cycle unless given apart
   std::vector<AirportFacts> airports;
+  // The file's runway lines as read, for RunwaysOf; ParseAirportFacts
+  // leaves each airport's runways empty.
+  std::string runwayLines;
 };
 
 /// The sentence a document made from the database names its cycles with:
@@ -99,17 +119,28 @@ std::string CycleNotice(const AirportFactsTable& table, const CalendarDate& toda
 /// The DOS name of the facts file under a data path: data path + "FACTS.TXT".
 std::string AirportFactsFileName(const std::string& dataPath);
 
-/// The table of a facts file's bytes. Throws std::runtime_error naming the
-/// line for a file that is not one (no CYCLE line, a wrong header, a line
-/// with another number of fields, a number that is none).
+/// The table of a facts file's bytes, the runways kept as lines for
+/// RunwaysOf. Throws std::runtime_error naming the line for a file that is
+/// not one (no CYCLE line, a wrong header, a line with another number of
+/// fields, a number that is none).
 AirportFactsTable ParseAirportFacts(std::string_view bytes);
 
-/// The facts file's bytes for a table, in the layout above, airports in the
-/// table's order. ParseAirportFacts of them gives the table back.
+/// The facts file's bytes for a table, in the layout above, airports and
+/// their runways in the table's order (which the look-ups expect ordered
+/// by state and FAA identifier). ParseAirportFacts of them gives the
+/// table back, the runways through RunwaysOf.
 std::string AirportFactsBytes(const AirportFactsTable& table);
 
 /// The most a facts file may hold: many times what the FAA's airports fill.
 inline constexpr std::size_t kMaxFactsBytes = std::size_t{64} << 20;
+
+/// The runways of the airport of the state whose FAA identifier is faaId,
+/// as the FAA lists them: the airport's own when the table holds them
+/// (as built), else those of the file's lines. Empty for an airport the
+/// FAA gives none for, or a file of the earlier layout. Throws
+/// std::runtime_error naming the runway line that is damaged.
+std::vector<Runway> RunwaysOf(const AirportFactsTable& table, std::string_view faaId,
+                              std::string_view state);
 
 /// The facts file under the data path; nullopt when there is none (a
 /// database without facts, as a pilot's own may be). Read failures other

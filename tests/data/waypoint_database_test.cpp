@@ -257,6 +257,20 @@ TEST(WaypointDatabase, LookupsAgreeWithTheCharts) {
       {"SEA", "WA", 47 + 27.0 / 60, 122 + 18.5 / 60, nullptr, nullptr},
       {"89NE", "NE", 41 + 28.6 / 60, 96 + 7.7 / 60, nullptr, "NV"},
       {"49ID", "ID", 43 + 57.5 / 60, 116 + 56.4 / 60, nullptr, "WA"},
+      // The field's county decides where the generalised boundary moved
+      // it across a river (OMA, DYT, 5MA8, W35), and the associated city's
+      // state does not (IAD, CBE).
+      {"OMA", "NE", 41 + 18.2 / 60, 95 + 53.6 / 60, "EPPLEY AIRFIELD", "IA"},
+      {"DYT", "MN", 46 + 43.3 / 60, 92 + 2.7 / 60, "SKY HARBOR", "WI"},
+      {"5MA8", "MA", 42 + 0.5 / 60, 72 + 45.8 / 60, "SOUTH POND SPB", "CT"},
+      {"W35", "WV", 39 + 41.6 / 60, 78 + 10.0 / 60, "POTOMAC AIRPARK", "MD"},
+      {"IAD", "VA", 38 + 56.8 / 60, 77 + 27.6 / 60, "WASHINGTON DULLES INTL", "DC"},
+      {"CBE", "WV", 39 + 36.9 / 60, 78 + 45.7 / 60, "GREATER CUMBERLAND RGNL", "MD"},
+      // Names cut to the field keep the place and the kind.
+      {"CVG", "KY", 39 + 2.9 / 60, 84 + 40.1 / 60, "CINCINNATI/NRN KY INTL", nullptr},
+      {"CKB", "WV", 39 + 17.9 / 60, 80 + 13.7 / 60, "NORTH CENTRAL WV", nullptr},
+      {"16Z", "AK", 62 + 57.5 / 60, 155 + 35.6 / 60, "MC GRATH SPB", nullptr},
+      {"MCG", "AK", 62 + 57.2 / 60, 155 + 36.4 / 60, "MC GRATH", nullptr},
   };
   for (const Spot& s : kAirports) {
     SCOPED_TRACE(s.id);

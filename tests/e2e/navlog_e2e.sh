@@ -36,7 +36,7 @@ report, nav = open(sys.argv[1]).read().splitlines(), open(sys.argv[2]).read()
 facts = {}
 for line in open(sys.argv[3], newline="").read().split("\r\n")[2:]:
     f = line.split("\t")
-    if len(f) == 15 and f[2] == "FL":
+    if len(f) in (15, 21) and f[2] == "FL":  # an airport's line, not a runway's
         facts[f[0]] = ((f[12] if f[6] == "Y" and f[12] else f[10]).split(" ")[0], f[14].split(" ")[0])
 legs = []
 for i, line in enumerate(report):

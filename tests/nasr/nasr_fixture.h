@@ -64,6 +64,16 @@ inline Tables FixtureTables(const std::string& effDate = "2026/09/03",
       d + ",\"ORL\",\"07/25\",6004,150,\"ASPH\"\r\n" +
       d + ",\"ORL\",\"13/31\",4625,100,\"ASPH\"\r\n" +
       d + ",\"FAI\",\"02L/20R\",11800,150,\"ASPH\"\r\n";
+  // Orlando Executive's runway ends as the FAA gives them, the reciprocal
+  // end of 07/25 first as a table may list it.
+  t["APT_RWY_END.csv"] =
+      "\"EFF_DATE\",\"ARPT_ID\",\"RWY_ID\",\"RWY_END_ID\",\"TRUE_ALIGNMENT\","
+      "\"RIGHT_HAND_TRAFFIC_PAT_FLAG\",\"LAT_DECIMAL\",\"LONG_DECIMAL\",\"RWY_END_ELEV\","
+      "\"DISPLACED_THR_LEN\",\"TKOF_RUN_AVBL\",\"LNDG_DIST_AVBL\"\r\n" +
+      d + ",\"ORL\",\"07/25\",\"25\",247,\"Y\",28.54936172,-81.32210022,109.8,,6004,6004\r\n" +
+      d + ",\"ORL\",\"07/25\",\"07\",67,,28.54282825,-81.33927388,105.7,,6004,5604\r\n" +
+      d + ",\"ORL\",\"13/31\",\"13\",131,,28.54879972,-81.34129105,104,,,\r\n" +
+      d + ",\"ORL\",\"13/31\",\"31\",311,\"Y\",28.54048191,-81.33039466,109,,,\r\n";
   return t;
 }
 

@@ -50,14 +50,21 @@ constexpr char kAlaska[] =
 constexpr char kHawaii[] = "OGG,KAHULUI,20,53.92,156,25.83,-9,\r\n";
 constexpr char kFacts[] =
     "CYCLE\t2026-09-03\r\n"
-    "FAA\tICAO\tSTATE\tELEV\tTPA\tUSE\tTOWER\tRWYLEN\tRWYWID\tRWYSURF\tCTAF\tUNICOM\tTWR\tGND\tATIS\r\n"
-    "ANC\tPANC\tAK\t151\t\tPU\tY\t\t\t\t\t\t\t\t\r\n"
-    "FAI\tPAFA\tAK\t439\t\tPU\tY\t11800\t150\tASPH\t\t\t118.3\t121.9\t124.4\r\n"
-    "PAQ\tPAAQ\tAK\t242\t\tPU\tN\t\t\t\t\t\t\t\t\r\n"
-    "CEW\t\tFL\t213\t\tPR\tN\t\t\t\t\t\t\t\t\r\n"
-    "ORL\tKORL\tFL\t113\t1113\tPU\tY\t6004\t150\tASPH\t118.7\t122.95\t118.7\t121.4\t127.25\r\n"
-    "X04\t\tFL\t143\t\tPU\tN\t\t\t\t122.725\t\t\t\t\r\n"
-    "OGG\tPHOG\tHI\t54\t\tPU\tY\t\t\t\t\t\t\t\t\r\n";
+    "FAA\tICAO\tSTATE\tELEV\tTPA\tUSE\tTOWER\tRWYLEN\tRWYWID\tRWYSURF\tCTAF\tUNICOM\tTWR\tGND\tATIS"
+    "\tATISNAV\tCD\tAPCH\tAPCHSECT\tDEP\tDEPSECT\r\n"
+    "ANC\tPANC\tAK\t151\t\tPU\tY\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
+    "FAI\tPAFA\tAK\t439\t\tPU\tY\t11800\t150\tASPH\t\t\t118.3\t121.9\t124.4\t\t\t\t\t\t\r\n"
+    "PAQ\tPAAQ\tAK\t242\t\tPU\tN\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
+    "CEW\t\tFL\t213\t\tPR\tN\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
+    "ORL\tKORL\tFL\t113\t1113\tPU\tY\t6004\t150\tASPH\t118.7\t122.95\t118.7\t121.4\t127.25"
+    "\t\t\t119.4\t\t119.4\t\r\n"
+    "X04\t\tFL\t143\t\tPU\tN\t\t\t\t122.725\t\t\t\t\t\t\t\t\t\t\r\n"
+    "OGG\tPHOG\tHI\t54\t\tPU\tY\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
+    "STATE\tFAA\tRWY\tLEN\tWID\tSURF\tEND\tHDG\tDTHR\tTORA\tLDA\tRT\tTHR\tEND\tHDG\tDTHR\tTORA"
+    "\tLDA\tRT\tTHR\r\n"
+    "AK\tFAI\t02L/20R\t11800\t150\tASPH\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
+    "FL\tORL\t07/25\t6004\t150\tASPH\t07\t67\t\t6004\t5604\tN\t106\t25\t247\t\t6004\t6004\tY\t110\r\n"
+    "FL\tORL\t13/31\t4625\t100\tASPH\t13\t131\t\t\t\tN\t104\t31\t311\t\t\t\tY\t109\r\n";
 
 TEST(NasrImport, FolderCsvZipAndSubscriptionGiveTheSameDatabase) {
   ScratchDir dir;

@@ -2,7 +2,7 @@
 'use strict';
 // Writes the pinned NASR snapshots (the airport package's airports.json.gz
 // and sources/navaids.json.gz) in the layout of the FAA's NASR CSV tables:
-// APT_BASE.csv, APT_RWY.csv, NAV_BASE.csv and FRQ.csv, each with the
+// APT_BASE.csv, APT_RWY.csv, APT_RWY_END.csv, NAV_BASE.csv and FRQ.csv, each with the
 // cycle's EFF_DATE. No rule of the database is applied here: qelvor-data
 // reads these tables exactly as it reads a pilot's download.
 //
@@ -52,7 +52,7 @@ const USE = { PUBLIC: 'PU', PRIVATE: 'PR' };
 
 function airportTables(snapshot) {
   const date = effDate(snapshot.meta.nasrCycleDate);
-  const base = [], runways = [], frequencies = [];
+  const base = [], runways = [], ends = [], frequencies = [];
   for (const a of snapshot.records) {
     const siteType = SITE_TYPES[a.facilityType];
     if (!siteType) throw new Error(`${a.faaId}: facility type ${a.facilityType} unknown`);
@@ -69,6 +69,14 @@ function airportTables(snapshot) {
         EFF_DATE: date, ARPT_ID: a.faaId, STATE_CODE: a.state, RWY_ID: r.id, RWY_LEN: r.lengthFt,
         RWY_WIDTH: r.widthFt, SURFACE_TYPE_CODE: r.surfaceType,
       });
+      for (const e of r.ends || []) {
+        ends.push({
+          EFF_DATE: date, ARPT_ID: a.faaId, STATE_CODE: a.state, RWY_ID: r.id, RWY_END_ID: e.id,
+          TRUE_ALIGNMENT: e.trueHeadingDeg, RIGHT_HAND_TRAFFIC_PAT_FLAG: e.rightTraffic ? 'Y' : undefined,
+          LAT_DECIMAL: e.lat, LONG_DECIMAL: e.lon, RWY_END_ELEV: e.elevationFt,
+          DISPLACED_THR_LEN: e.displacedThresholdFt, TKOF_RUN_AVBL: e.toraFt, LNDG_DIST_AVBL: e.ldaFt,
+        });
+      }
     }
     for (const f of a.frequencies || []) {
       frequencies.push({
@@ -77,7 +85,7 @@ function airportTables(snapshot) {
       });
     }
   }
-  return { base, runways, frequencies };
+  return { base, runways, ends, frequencies };
 }
 
 const NAV_STATUS = {
@@ -105,6 +113,9 @@ function main() {
     'ICAO_ID', 'FACILITY_USE_CODE', 'TWR_TYPE_CODE', 'COUNTY_NAME', 'COUNTY_ASSOC_STATE', 'TPA'], airports.base);
   writeTable(args.out, 'APT_RWY.csv', ['EFF_DATE', 'ARPT_ID', 'STATE_CODE', 'RWY_ID', 'RWY_LEN', 'RWY_WIDTH',
     'SURFACE_TYPE_CODE'], airports.runways);
+  writeTable(args.out, 'APT_RWY_END.csv', ['EFF_DATE', 'ARPT_ID', 'STATE_CODE', 'RWY_ID', 'RWY_END_ID',
+    'TRUE_ALIGNMENT', 'RIGHT_HAND_TRAFFIC_PAT_FLAG', 'LAT_DECIMAL', 'LONG_DECIMAL', 'RWY_END_ELEV',
+    'DISPLACED_THR_LEN', 'TKOF_RUN_AVBL', 'LNDG_DIST_AVBL'], airports.ends);
   writeTable(args.out, 'FRQ.csv', ['EFF_DATE', 'FACILITY', 'SERVICED_FACILITY', 'SERVICED_STATE', 'FREQ',
     'FREQ_USE', 'SECTORIZATION'], airports.frequencies);
   writeTable(args.out, 'NAV_BASE.csv', ['EFF_DATE', 'NAV_ID', 'NAV_TYPE', 'STATE_CODE', 'CITY', 'COUNTRY_CODE',

@@ -22,7 +22,12 @@ navaids="$here/sources/navaids.json.gz"
 echo "$navaids_sha256  $navaids" | sha256sum -c -
 echo "$airports_sha256  $airports" | sha256sum -c -
 
-node "$here/boundaries.js" "$repo/data/boundaries/STATES.POL"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# The counties are for the county rule of the airport snapshot, which names
+# a field's county but not its state; a pilot's download gives the state.
+node "$here/boundaries.js" "$repo/data/boundaries/STATES.POL" "$scratch/COUNTIES.POL"
+cat "$repo/data/boundaries/STATES.POL" "$scratch/COUNTIES.POL" > "$scratch/BOUNDARIES.POL"
 node "$here/wmm_table.js" "$repo/src/data/wmm2025_coefficients.cpp"
 if [ -z "${QELVOR_DATA:-}" ]; then
   cmake -S "$repo" -B "$repo/build-data" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -30,10 +35,8 @@ if [ -z "${QELVOR_DATA:-}" ]; then
   QELVOR_DATA="$repo/build-data/qelvor-data"
 fi
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 node "$here/nasr_csv.js" --airports "$airports" --navaids "$navaids" --out "$scratch/csv"
-export QELVOR_BOUNDARIES="$repo/data/boundaries/STATES.POL"
+export QELVOR_BOUNDARIES="$scratch/BOUNDARIES.POL"
 "$QELVOR_DATA" --nasr "$scratch/csv" --out "$repo/data/waypoints" --report "$scratch/report"
 sh "$here/legacy_records.sh" > "$repo/data/waypoints/SHIPPED.SUM"
 cat "$here/README.head" "$scratch/report" > "$repo/data/waypoints/README"
