@@ -169,7 +169,16 @@ Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const Fu
   // Without the facts file there is nothing to say of the airports.
   if (sources.facts) {
     const auto box = [&](AirportRole role, const ExportPoint& p) {
-      if (!IsVor(p)) navlog.airports.push_back(BoxOf(role, p.ident, FactsOf(sources, p)));
+      if (IsVor(p)) return;
+      const AirportFacts* facts = FactsOf(sources, p);
+      // The facts file keeps the runways apart, read for the airports asked.
+      std::optional<AirportFacts> withRunways;
+      if (facts && facts->runways.empty()) {
+        withRunways = *facts;
+        withRunways->runways = RunwaysOf(*sources.facts, facts->faaId, facts->state);
+        facts = &*withRunways;
+      }
+      navlog.airports.push_back(BoxOf(role, p.ident, facts));
     };
     box(AirportRole::Departure, departure);
     box(AirportRole::Destination, destination);

@@ -27,16 +27,16 @@ def fail(message):
     sys.exit(1)
 
 
-def words(pdf):
-    out = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox", pdf, "-"],
+def words(pdf, page=1):
+    out = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-bbox", pdf, "-"],
                          check=True, capture_output=True, text=True).stdout
     pattern = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
     return [(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in pattern.findall(out)]
 
 
-def render(pdf):
+def render(pdf, page=1):
     with tempfile.TemporaryDirectory() as scratch:
-        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(DPI), pdf,
+        subprocess.run(["pdftoppm", "-f", str(page), "-l", str(page), "-r", str(DPI), pdf,
                         scratch + "/page"], check=True)
         import glob
         data = open(glob.glob(scratch + "/page*.ppm")[0], "rb").read()
@@ -47,8 +47,8 @@ def render(pdf):
 
 
 class Page:
-    def __init__(self, pdf):
-        self.width, self.height, self.pixels = render(pdf)
+    def __init__(self, pdf, number=1):
+        self.width, self.height, self.pixels = render(pdf, number)
 
     def rgb(self, x, y):
         px, py = int(round(x * SCALE)), int(round(y * SCALE))
@@ -105,13 +105,18 @@ def main():
     if len(sys.argv) < 4:
         fail("usage: check_navlog.py NAV.PDF IDENT IDENT...")
     pdf, idents = sys.argv[1], sys.argv[2:]
-    all_words = words(pdf)
-    fuel = [w for w in all_words if w[4] == "MINIMUM"]
-    note = [w for w in all_words if w[4] == "Lambert"]
-    if not fuel or not note:
-        fail("the fuel block or the map's note is missing")
-    map_top_words, map_bottom = fuel[0][3], note[0][1]
-    page = Page(pdf)
+    # The map is under the fuel block where the first page has room for it,
+    # else on a page of its own under the page's header, "(map)".
+    for number in range(1, 4):
+        all_words = words(pdf, number)
+        note = [w for w in all_words if w[4] == "Lambert"]
+        top = [w for w in all_words if w[4] in ("MINIMUM", "(map)")]
+        if note:
+            break
+    if not note or not top:
+        fail("the map or its note is missing")
+    map_top_words, map_bottom = top[0][3], note[0][1]
+    page = Page(pdf, number)
 
     centres, boxes = {}, []
     phrases = []
