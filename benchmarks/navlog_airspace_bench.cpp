@@ -93,10 +93,10 @@ class CommandRun {
     dir_ = folder;
     const std::string source = QELVOR_SOURCE_DIR;
     std::filesystem::copy_file(source + "/data/QELVOR.PRO", dir_ + "/QELVOR.PRO");
-    for (const char* state : {"MA", "NY", "OH", "IL", "IA", "CO", "UT", "NV", "CA"})
+    for (const char* state : {"MA", "NY", "OH", "IL", "IA", "NE", "CO", "UT", "NV", "CA"})
       std::filesystem::copy_file(source + "/data/waypoints/" + state + ".FIL", dir_ + "/" + state + ".FIL");
     const char* legs[][4] = {{"BOS", "MA", "ALB", "NY"}, {"ALB", "NY", "CLE", "OH"}, {"CLE", "OH", "ORD", "IL"},
-                             {"ORD", "IL", "DSM", "IA"}, {"DSM", "IA", "OMA", "IA"}, {"OMA", "IA", "DEN", "CO"},
+                             {"ORD", "IL", "DSM", "IA"}, {"DSM", "IA", "OMA", "NE"}, {"OMA", "NE", "DEN", "CO"},
                              {"DEN", "CO", "SLC", "UT"}, {"SLC", "UT", "RNO", "NV"}, {"RNO", "NV", "SFO", "CA"}};
     std::ofstream log(dir_ + "/BOS-SFO", std::ios::binary);
     for (const auto& leg : legs)
