@@ -131,7 +131,7 @@ std::vector<Taf> ParseTafs(std::string_view text) {
 
 PlacedTaf Place(const Taf& taf, Minutes near) {
   PlacedTaf placed;
-  placed.issued = DayTimeNear(taf.issued.day, taf.issued.hour, taf.issued.minute, near);
+  placed.issued = DayTimeBefore(taf.issued.day, taf.issued.hour, taf.issued.minute, near);
   // The period may begin a little before the issue (an amendment).
   placed.validFrom = Next(taf.validFrom, placed.issued - 1440);
   placed.validTo = Next(taf.validTo, placed.validFrom + 1);

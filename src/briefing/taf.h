@@ -65,8 +65,8 @@ std::vector<Taf> ParseTafs(std::string_view text);
 
 inline constexpr std::size_t kLongestTafText = 512 * 1024;
 
-/// The instants of a forecast: issued nearest to `near`, the rest from the
-/// issue on.
+/// The instants of a forecast: issued the last such day and time before
+/// `near` (DayTimeBefore), the rest from the issue on.
 struct PlacedTaf {
   Minutes issued = 0, validFrom = 0, validTo = 0;
   std::vector<Minutes> starts, ends;  // one per group

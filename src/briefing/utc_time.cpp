@@ -1,7 +1,6 @@
 #include "briefing/utc_time.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace qelvor::briefing {
 namespace {
@@ -51,19 +50,17 @@ int DayOfYear(const CivilDate& date) {
   return static_cast<int>(DaysFromCivil(date) - DaysFromCivil({date.year, 1, 1})) + 1;
 }
 
-Minutes DayTimeNear(int day, int hour, int minute, Minutes near) {
-  const CivilDate here = DateOf(near);
-  Minutes best = 0;
-  bool found = false;
-  for (int step = -1; step <= 1; ++step) {
-    int month = here.month + step, year = here.year;
+Minutes DayTimeBefore(int day, int hour, int minute, Minutes near) {
+  const Minutes latest = near + 1440;
+  const CivilDate here = DateOf(latest);
+  for (int step = 0; step <= 2; ++step) {
+    int month = here.month - step, year = here.year;
     if (month < 1) month += 12, --year;
-    if (month > 12) month -= 12, ++year;
     if (day < 1 || day > DaysInMonth(year, month)) continue;
     const Minutes candidate = At({year, month, day}, hour, minute);
-    if (!found || std::llabs(candidate - near) < std::llabs(best - near)) best = candidate, found = true;
+    if (candidate <= latest) return candidate;
   }
-  return found ? best : near;
+  return near;
 }
 
 Minutes NextDayTime(int day, int hour, int minute, Minutes after) {

@@ -22,12 +22,12 @@ Minutes At(const CivilDate& date, int hour, int minute);
 CivilDate DateOf(Minutes instant);
 int DayOfYear(const CivilDate& date);  // 1 on 1 January
 
-/// The instant of a product's day of the month and time nearest to `near`
-/// (in its month, the one before or the one after): a report names no
-/// month, and is never more than half a month away from the time it is
-/// read for. A day the month does not have (31 in April) is looked for in
-/// the neighbouring months only. 24:00 is midnight at the day's end.
-Minutes DayTimeNear(int day, int hour, int minute, Minutes near);
+/// The instant of a product's day of the month and time, the month left
+/// out: the latest one no more than a day after `near` (a report is never
+/// of a time to come; the day allows for a report issued a little after
+/// the time it is read for). A day the month does not have (31 in April)
+/// is taken from the months before. 24:00 is midnight at the day's end.
+Minutes DayTimeBefore(int day, int hour, int minute, Minutes near);
 
 /// The first instant at or after `after` with that day of the month and
 /// time, in its month or one of the two after; `after` when there is none.
