@@ -191,15 +191,12 @@ ForecastAt ConditionsAt(const Taf& taf, const PlacedTaf& placed, Minutes at) {
   }
   // A TEMPO or BECMG of an FM period that has since given way is no
   // longer beside the conditions in force.
+  std::size_t lastFrom = 0;
+  for (std::size_t n = 0; n < taf.groups.size(); ++n)
+    if (taf.groups[n].kind == ChangeKind::From && placed.starts[n] <= at) lastFrom = n;
   std::vector<const ForecastGroup*> kept;
-  for (const ForecastGroup* g : answer.beside) {
-    bool superseded = false;
-    for (std::size_t n = 0; n < taf.groups.size(); ++n)
-      if (taf.groups[n].kind == ChangeKind::From && placed.starts[n] <= at &&
-          &taf.groups[n] > g)
-        superseded = true;
-    if (!superseded) kept.push_back(g);
-  }
+  for (const ForecastGroup* g : answer.beside)
+    if (g > &taf.groups[lastFrom]) kept.push_back(g);
   answer.beside = kept;
   return answer;
 }

@@ -105,6 +105,7 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
   plan.ifr = request.planIfr;
   plan.alternateMissing = request.planIfr && !request.alternate;
   plan.legalReserveMinutes = request.planIfr || request.night ? 45 : 30;
+  if (request.night && !request.planIfr) plan.nightBecause = request.nightBecause;
 
   if (request.reserveMinutes) {
     plan.rule = ReserveRule::Given;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/host_io.h"
@@ -18,6 +19,10 @@ namespace qelvor::install {
 /// A set of shipped files: state files by upper-case name ("FL.FIL") and
 /// the facts file's bytes.
 struct DatabaseFiles {
+  DatabaseFiles(std::map<std::string, std::string> states = {}, std::string factsBytes = {},
+                std::string airspaceBytes = {})
+      : stateFiles(std::move(states)), facts(std::move(factsBytes)),
+        airspace(std::move(airspaceBytes)) {}
   std::map<std::string, std::string> stateFiles;
   std::string facts;
   /// The airspace file made from the same download (AIRSPACE.TXT of the

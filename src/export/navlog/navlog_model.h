@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/fuel_plan.h"
+#include "export/navlog/field_weather.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/projection.h"
 #include "export/route_export.h"
@@ -69,6 +70,7 @@ struct Navlog {
   NavlogRow totals;          // from and to empty
   FuelPlan fuel;
   std::vector<NavlogPoint> points;  // in flying order
+  std::vector<FieldWeather> fieldWeather;  // the ends' weather and daylight, when asked for
 };
 
 /// The page's contents. `log` is the saved log as the disk menu reads it

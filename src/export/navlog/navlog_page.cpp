@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "export/navlog/field_weather_section.h"
 #include "export/navlog/navlog_map.h"
 #include "export/export_error.h"
 #include "paper/page_size.h"
@@ -152,6 +153,7 @@ class Page {
     // Further sections of the log go here, between the table and the fuel.
     y = FuelBlock(y + kBelowNotes);
     const double bottom = paper::kLetter.height - kMargin - kMapNoteRoom;
+    y = DrawFieldWeather(doc_, navlog_.fieldWeather, y, kMargin, Width(), bottom, kMargin);
     if (bottom - (y + kAboveMap) < kSmallestMap) {
       doc_.NewPage();
       doc_.Text({kMargin, kMargin + 10}, "NAVIGATION LOG   " + navlog_.route + "   (map)",
@@ -344,6 +346,7 @@ class Page {
       entries.push_back({text, Gallons(f.alternate->fuel) + " GAL"});
     }
     entries.push_back({ReserveText(f), Gallons(f.reserveFuel) + " GAL"});
+    if (!f.nightBecause.empty()) entries.push_back({"  " + f.nightBecause, ""});
     if (f.reserveBelowLegal) {
       std::snprintf(text, sizeof text, "  below the 14 CFR %s minimum (%g MIN)",
                     f.ifr ? "91.167" : "91.151", f.legalReserveMinutes);
