@@ -285,11 +285,11 @@ std::string NightArrivalReason(GeoPoint destination, briefing::Minutes eta) {
   const briefing::CivilDate day = briefing::DateOf(eta - noonOffset);
   const briefing::SunEvents civil =
       briefing::SunAt(day, destination.lat, destination.lon, briefing::kCivilTwilightZenithDeg);
-  std::string reason = "arrival " + briefing::ClockText(eta) + " at night";
+  std::string reason = "night arrival " + briefing::ClockText(eta);
   if (civil.evening && eta >= *civil.evening)
-    reason += ", after the end of evening civil twilight (" + briefing::ClockText(*civil.evening) + ")";
+    reason += ", after civil twilight ends " + briefing::ClockText(*civil.evening);
   else if (civil.morning && eta < *civil.morning)
-    reason += ", before morning civil twilight (" + briefing::ClockText(*civil.morning) + ")";
+    reason += ", before civil twilight begins " + briefing::ClockText(*civil.morning);
   return reason;
 }
 

@@ -59,8 +59,7 @@ std::string ReportStation(const std::string& ident, const AirportFacts* facts);
 std::vector<FieldWeather> BriefFields(const std::vector<FieldOfFlight>& fields, const FieldBriefingInputs& inputs);
 
 /// Why the night's reserve applies to an arrival at `eta` at a position,
-/// or empty by day: "arrival 2320Z, after the end of evening civil
-/// twilight (2306Z)".
+/// or empty by day: "night arrival 2329Z, after civil twilight ends 2306Z".
 std::string NightArrivalReason(GeoPoint destination, briefing::Minutes eta);
 
 }  // namespace qelvor::exporting

@@ -150,9 +150,9 @@ TEST(FieldWeather, TheNightsReserveSaysWhy) {
   const GeoPoint lna{26.593, -80.085};
   EXPECT_EQ(NightArrivalReason(lna, At({2027, 1, 5}, 23, 0)), "");
   EXPECT_EQ(NightArrivalReason(lna, At({2027, 1, 5}, 23, 29)),
-            "arrival 2329Z at night, after the end of evening civil twilight (2306Z)");
+            "night arrival 2329Z, after civil twilight ends 2306Z");
   EXPECT_EQ(NightArrivalReason(lna, At({2027, 1, 6}, 11, 0)),
-            "arrival 1100Z at night, before morning civil twilight (1144Z)");
+            "night arrival 1100Z, before civil twilight begins 1144Z");
 }
 
 }  // namespace

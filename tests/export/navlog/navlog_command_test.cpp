@@ -552,17 +552,17 @@ TEST_F(NavlogCommand, AnArrivalAtNightTakesTheNightsReserve) {
     std::vector<const char*> wanted;
     const char* absent;
   } kCases[] = {
-      {{"--time", "2150", "--date", "270105"}, {"Reserve 30 MIN, VFR by day", "ETA 5 JAN 2302Z"}, "at night"},
+      {{"--time", "2150", "--date", "270105"}, {"Reserve 30 MIN, VFR by day", "ETA 5 JAN 2302Z"}, "night arrival"},
       {{"--time", "2200", "--date", "270105"},
        {"Reserve 45 MIN, VFR at night (14 CFR 91.151)",
-        "arrival 2312Z at night, after the end of evening civil twilight (2306Z)", "NIGHT at 2312Z"},
+        "night arrival 2312Z, after civil twilight ends 2306Z", "NIGHT at 2312Z"},
        "below the 14 CFR"},
       {{"--time", "2200", "--date", "270105", "--reserve", "30"},
-       {"Reserve 30 MIN, as given", "below the 14 CFR 91.151 minimum (45 MIN)", "arrival 2312Z at night"},
+       {"Reserve 30 MIN, as given", "below the 14 CFR 91.151 minimum (45 MIN)", "night arrival 2312Z"},
        "VFR at night"},
       // --night and --reserve together: the given reserve held to the night's.
       {{"--night", "--reserve", "30"}, {"Reserve 30 MIN, as given", "below the 14 CFR 91.151 minimum (45 MIN)"},
-       "arrival"},
+       "night arrival"},
       {{"--night", "--reserve", "50"}, {"Reserve 50 MIN, as given"}, "below the 14 CFR"},
   };
   for (const auto& c : kCases) {
