@@ -69,6 +69,7 @@ Metar ParseMetar(std::string_view report) {
     } else if (!metar.wind && ReadWind(t)) {
       metar.wind = ReadWind(t);
     } else if (metar.wind && ReadVariableSector(t, *metar.wind)) {
+      // the sector is kept with the wind
     } else if (Visibility v; !metar.visibility && ReadVisibility(tokens, i, v) > 0) {
       i += ReadVisibility(tokens, i, v) - 1;
       metar.visibility = v;

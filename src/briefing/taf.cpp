@@ -38,6 +38,7 @@ std::size_t ReadConditions(const std::vector<std::string_view>& tokens, std::siz
     } else if (const auto wind = conditions.wind ? std::nullopt : ReadWind(t)) {
       conditions.wind = wind;
     } else if (conditions.wind && ReadVariableSector(t, *conditions.wind)) {
+      // the sector is kept with the wind
     } else if (Visibility v; !conditions.visibility && ReadVisibility(tokens, i, v) > 0) {
       i += ReadVisibility(tokens, i, v) - 1;
       conditions.visibility = v;

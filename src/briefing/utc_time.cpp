@@ -75,6 +75,11 @@ Minutes NextDayTime(int day, int hour, int minute, Minutes after) {
   return after;
 }
 
+Minutes NextClockTime(int hour, int minute, Minutes now) {
+  const Minutes today = At(DateOf(now), hour, minute);
+  return today < now ? today + 1440 : today;
+}
+
 std::string ClockText(Minutes instant) {
   const Minutes m = instant - FloorDiv(instant, 1440) * 1440;
   char text[16];

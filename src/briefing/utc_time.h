@@ -33,6 +33,9 @@ Minutes DayTimeBefore(int day, int hour, int minute, Minutes near);
 /// time, in its month or one of the two after; `after` when there is none.
 Minutes NextDayTime(int day, int hour, int minute, Minutes after);
 
+/// The first instant at or after `now` whose clock shows hour:minute.
+Minutes NextClockTime(int hour, int minute, Minutes now);
+
 int DaysInMonth(int year, int month);
 
 /// "0553Z" and "5 JAN 0553Z" as the page prints them.

@@ -168,6 +168,10 @@ TEST(UtcTime, ADayOfTheMonthLandsInTheMonthNearest) {
   EXPECT_EQ(DayTimeBefore(30, 12, 0, At({2027, 3, 1}, 0, 0)), At({2027, 1, 30}, 12, 0));
   // A day's grace for a report a little after the time it is read for.
   EXPECT_EQ(DayTimeBefore(1, 3, 30, jan1), At({2027, 1, 1}, 3, 30));
+  // --time without --date: the next time the clock shows it.
+  EXPECT_EQ(NextClockTime(21, 50, At({2027, 1, 5}, 21, 50)), At({2027, 1, 5}, 21, 50));
+  EXPECT_EQ(NextClockTime(21, 50, At({2027, 1, 5}, 21, 51)), At({2027, 1, 6}, 21, 50));
+  EXPECT_EQ(NextClockTime(0, 10, At({2026, 12, 31}, 23, 0)), At({2027, 1, 1}, 0, 10));
   EXPECT_EQ(NextDayTime(5, 24, 0, At({2027, 1, 5}, 12, 0)), At({2027, 1, 6}, 0, 0));
   EXPECT_EQ(DayClockText(At({2027, 1, 5}, 5, 3)), "5 JAN 0503Z");
   EXPECT_EQ(DateOf(At({2024, 2, 29}, 23, 59)).day, 29);

@@ -75,7 +75,10 @@ std::string ConditionsText(const std::optional<briefing::SurfaceWind>& wind,
   const std::optional<briefing::FlightCategory> category = briefing::CategoryOf(ceiling, visibility);
   std::string s = category ? briefing::CategoryName(*category) : "category not known (no visibility)";
   if (wind) s += "   wind " + WindText(*wind);
-  if (visibility) s += "   visibility " + visibility->text;
+  if (visibility) {
+    const bool metres = visibility->text.size() == 4 && visibility->text.find_first_not_of("0123456789") == std::string::npos;
+    s += "   visibility " + visibility->text + (metres ? " m" : "");
+  }
   for (const briefing::WeatherGroup& w : weather) s += " " + w.text;
   s += "   " + SkyText(sky, ceiling);
   return s;

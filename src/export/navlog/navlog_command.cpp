@@ -268,8 +268,7 @@ std::optional<briefing::Minutes> DepartureTime(const Options& options, briefing:
   if (!options.timeHhmm) return std::nullopt;
   const int hour = *options.timeHhmm / 100, minute = *options.timeHhmm % 100;
   if (options.date) return briefing::At(*options.date, hour, minute);
-  briefing::Minutes at = briefing::At(briefing::DateOf(now), hour, minute);
-  return at < now ? at + 1440 : at;
+  return briefing::NextClockTime(hour, minute, now);
 }
 
 briefing::Minutes ClockNow() {
