@@ -12,6 +12,7 @@ constexpr double kTitleBand = 13;
 constexpr double kInset = 6;
 constexpr double kIndent = 12;
 constexpr double kGap = 6;
+constexpr double kPageTop = 36;  // the page's margin
 constexpr paper::Color kRed{0.8, 0, 0};
 
 // The text cut at blanks into pieces of at most `chars` characters (a
@@ -54,14 +55,15 @@ std::vector<Laid> Layout(const FieldWeather& section, double width) {
 }  // namespace
 
 double DrawFieldWeather(paper::Document& doc, const std::vector<FieldWeather>& sections, double top,
-                        double left, double width, double pageBottom, double newPageTop) {
+                        double left, double width, double pageBottom, const std::string& pageTitle) {
   double y = top;
   for (const FieldWeather& section : sections) {
     const std::vector<Laid> laid = Layout(section, width);
     const double height = kTitleBand + kLine * static_cast<double>(laid.size()) + 4;
     if (y + kGap + height > pageBottom) {
       doc.NewPage();
-      y = newPageTop - kGap;
+      doc.Text({left, kPageTop + 10}, pageTitle, paper::TextStyle{9, true});
+      y = kPageTop + 14;
     }
     const double boxTop = y + kGap;
     doc.Polygon({{left, boxTop}, {left + width, boxTop}, {left + width, boxTop + height}, {left, boxTop + height}},

@@ -2,6 +2,7 @@
 // The weather and daylight of the fields drawn on the navigation log: a
 // framed block per field, its title in bold, long lines wrapped.
 
+#include <string>
 #include <vector>
 
 #include "export/navlog/field_weather.h"
@@ -9,10 +10,10 @@
 
 namespace qelvor::exporting {
 
-/// Draws the sections from `top` down within the page's margins, on a new
-/// page when they do not fit under `top`; returns the bottom of the last.
-/// Nothing is drawn without sections.
+/// Draws the sections from `top` down within the page's margins; one that
+/// does not fit goes on a new page headed `pageTitle`. Returns the bottom
+/// of the last. Nothing is drawn without sections.
 double DrawFieldWeather(paper::Document& doc, const std::vector<FieldWeather>& sections, double top,
-                        double left, double width, double pageBottom, double newPageTop);
+                        double left, double width, double pageBottom, const std::string& pageTitle);
 
 }  // namespace qelvor::exporting

@@ -153,7 +153,8 @@ class Page {
     // Further sections of the log go here, between the table and the fuel.
     y = FuelBlock(y + kBelowNotes);
     const double bottom = paper::kLetter.height - kMargin - kMapNoteRoom;
-    y = DrawFieldWeather(doc_, navlog_.fieldWeather, y, kMargin, Width(), bottom, kMargin);
+    y = DrawFieldWeather(doc_, navlog_.fieldWeather, y, kMargin, Width(), bottom,
+                         "NAVIGATION LOG   " + navlog_.route + "   (weather)");
     if (bottom - (y + kAboveMap) < kSmallestMap) {
       doc_.NewPage();
       doc_.Text({kMargin, kMargin + 10}, "NAVIGATION LOG   " + navlog_.route + "   (map)",

@@ -6,6 +6,10 @@
 
 #include "briefing/metar.h"
 #include "briefing/taf.h"
+#include "export/navlog/field_weather_section.h"
+#include "paper/page_size.h"
+#include "platform/scratch_dir.h"
+#include "support/program_run.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -153,6 +157,36 @@ TEST(FieldWeather, TheNightsReserveSaysWhy) {
             "night arrival 2329Z, after civil twilight ends 2306Z");
   EXPECT_EQ(NightArrivalReason(lna, At({2027, 1, 6}, 11, 0)),
             "night arrival 1100Z, before civil twilight begins 1144Z");
+}
+
+TEST(FieldWeather, ABoxThatDoesNotFitGoesOnANewPageWithItsHeading) {
+  FieldWeather section;
+  section.title = "DESTINATION LNA (KLNA)";
+  // A line longer than the page is wide wraps at a blank, nothing lost.
+  std::string longLine;
+  for (int i = 0; i < 30; ++i) longLine += "GROUP" + std::to_string(i) + " ";
+  section.lines = {{"METAR 5 JAN 2153Z", true}, {longLine, false, false, true}};
+  paper::Document doc(paper::kLetter);
+  const double first = DrawFieldWeather(doc, {section}, 100, 36, 540, 756, "NAVIGATION LOG   X   (weather)");
+  EXPECT_EQ(doc.PageCount(), 1);
+  const double second = DrawFieldWeather(doc, {section}, 730, 36, 540, 756, "NAVIGATION LOG   X   (weather)");
+  EXPECT_EQ(doc.PageCount(), 2);
+  EXPECT_LT(second, first + 20);  // at the new page's top
+  platform_testing::ScratchDir dir;
+  const std::string path = dir / "page.pdf";
+  testing::WriteHostFile(path, doc.Finish());
+  const std::string text = testing::CommandOutput("pdftotext -layout '" + path + "' -");
+  const std::size_t page2 = text.find('\f');
+  ASSERT_NE(page2, std::string::npos) << text;
+  EXPECT_NE(text.find("(weather)", page2), std::string::npos) << text;
+  EXPECT_NE(text.find("GROUP29", page2), std::string::npos) << text;
+  // On the first page every group too, the line wrapped: the first and
+  // the last group on lines of their own.
+  const std::string one = text.substr(0, page2);
+  const std::size_t from = one.find("GROUP0 "), to = one.find("GROUP29");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_NE(one.substr(from, to - from).find('\n'), std::string::npos) << one;
 }
 
 }  // namespace
