@@ -107,6 +107,7 @@ FuelPlan PlanFuel(const LoggedFlight& flight, const FuelRequest& request) {
   plan.ifr = request.planIfr;
   plan.alternateMissing = request.planIfr && !request.alternate;
   plan.legalReserveMinutes = LegalReserveMinutes(request.planIfr, request.night);
+  if (request.night && !request.planIfr) plan.nightBecause = request.nightBecause;
 
   if (request.reserveMinutes) {
     plan.rule = ReserveRule::Given;

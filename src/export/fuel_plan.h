@@ -46,7 +46,8 @@ struct AlternateLeg {
 struct FuelRequest {
   std::optional<double> flow;            // --flow, gallons per hour
   std::optional<double> reserveMinutes;  // --reserve
-  bool night = false;                    // --night
+  bool night = false;                    // --night, or an arrival at night
+  std::string nightBecause;              // why, when --night did not say so
   bool planIfr = false;                  // PLAN.DAT's type of flight is IFR
   std::optional<double> usable;          // --usable, gallons
   std::optional<AlternateLeg> alternate; // --alternate
@@ -88,6 +89,7 @@ struct FuelPlan {
   double reserveFuel = 0;
   double legalReserveMinutes = 30;   // what 14 CFR 91.151 or 91.167 asks
   bool reserveBelowLegal = false;    // a given reserve under the legal one
+  std::string nightBecause;          // the night's reserve, and why, when --night did not ask for it
   bool ifr = false;                  // PLAN.DAT says IFR
   std::optional<AlternateFuel> alternate;
   bool alternateMissing = false;     // IFR without --alternate

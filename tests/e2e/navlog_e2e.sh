@@ -137,6 +137,19 @@ PY
 "$bindir/qelvor-export" --navlog --usable 14.4 -o low.pdf ORL-LNA
 pdftotext -layout low.pdf low.txt
 grep -q "FUEL BELOW LEGAL RESERVE" low.txt
+# The README's evening flight: the ends' reports and forecasts, and the
+# arrival after civil twilight holds the given 30 minutes to the night's 45.
+cp "$repo/tests/fixtures/metar/ORL-LNA.TXT" METAR.TXT
+cp "$repo/tests/fixtures/taf/ORL-LNA.TXT" TAF.TXT
+"$bindir/qelvor-export" --navlog --usable 30 --reserve 30 --time 2215 --date 270105 --metar METAR.TXT \
+  --taf TAF.TXT --crosswind 10 --alternate VRB -o evening.pdf ORL-LNA
+pdftotext -layout evening.pdf evening.txt
+for wanted in "DEPARTURE ORL (KORL)" "DESTINATION LNA (KLNA)" "ETA 5 JAN 2329Z" \
+              "night arrival 2329Z, after civil twilight ends 2306Z" \
+              "below the 14 CFR 91.151 minimum (45 MIN)" "NIGHT at 2329Z (14 CFR 1.1)" \
+              "KLNA 052153Z 31008KT 7SM -RA BKN025 OVC040" "PROB30 0523/0603 2SM TSRA BKN008CB   (IFR)"; do
+  grep -qF "$wanted" evening.txt || { echo "not in the evening navlog: $wanted"; cat evening.txt; exit 1; }
+done
 # A failure is one line on standard error, status 1, no file.
 if "$bindir/qelvor-export" --navlog --flow 0 -o none.pdf ORL-LNA 2> err.txt; then exit 1; fi
 [ "$(wc -l < err.txt)" -eq 1 ] && grep -q "not a positive number" err.txt && [ ! -e none.pdf ]

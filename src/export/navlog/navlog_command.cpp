@@ -14,11 +14,16 @@
 
 #include <sys/stat.h>
 
+#include "briefing/briefing_error.h"
+#include "briefing/metar.h"
+#include "briefing/taf.h"
+#include "briefing/utc_time.h"
 #include "disk/flight_log_files.h"
 #include "export/navlog/airspace_data.h"
 #include "export/navlog/airspace_geometry.h"
 #include "export/navlog/airspace_list.h"
 #include "export/navlog/boundary_lines.h"
+#include "export/navlog/field_weather.h"
 #include "export/fuel_plan.h"
 #include "export/navlog/navlog_model.h"
 #include "export/navlog/leg_winds.h"
@@ -28,6 +33,7 @@
 #include "export/route_loader.h"
 #include "flightplan/flight_plan_record.h"
 #include "flightplan/plan_file.h"
+#include "platform/console/console.h"
 #include "platform/files/bounded_file.h"
 #include "platform/failure.h"
 #include "platform/files/dos_names.h"
@@ -72,9 +78,10 @@ std::string AirspaceFilePath(const DosFiles& files, const std::string& dataPath)
 }
 
 constexpr const char* kUsage =
-    "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN | --night]\n"
+    "usage: qelvor-export --navlog [-o FILE] [--flow GPH] [--reserve MIN] [--night]\n"
     "                     [--usable GAL] [--altitude FT [--winds FILE | --wind DDD/SS]]\n"
-    "                     [--alternate ID [--alternate-state ST]] LOG\n"
+    "                     [--alternate ID [--alternate-state ST]] [--time HHMM [--date YYMMDD]]\n"
+    "                     [--metar FILE] [--taf FILE] [--crosswind KT] LOG\n"
     "  Writes the saved flight log LOG as a kneeboard navigation log (PDF, US\n"
     "  Letter): one row per leg with blanks for the times flown, the fuel with\n"
     "  its legal reserve (30 minutes by day, 45 with --night or when PLAN.DAT\n"
@@ -87,7 +94,14 @@ constexpr const char* kUsage =
     "  alternate airport ID (in the destination's state unless ST is given,\n"
     "  else an ICAO identifier in any state).\n"
     "  The airspace each leg enters is drawn on the map and listed after it,\n"
-    "  set against the cruise altitude when --altitude gives one.\n";
+    "  set against the cruise altitude when --altitude gives one.\n"
+    "  --time is the departure time (UTC) and --date its day (else the next\n"
+    "  such time): the ETA, sunrise, sunset and civil twilight at both ends,\n"
+    "  and an arrival at night takes the 45-minute reserve unless --reserve\n"
+    "  gives one. --metar and --taf are text files of METAR/SPECI reports and\n"
+    "  TAFs as the official products print them: each end's latest report\n"
+    "  (flight category, density altitude, every runway's wind components)\n"
+    "  and the forecast at its time. --crosswind marks the runways beyond KT.\n";
 
 // The highest cruise altitude taken, feet MSL, and the strongest wind.
 constexpr int kHighestAltitudeFt = 60000;
@@ -102,6 +116,10 @@ struct Options {
   std::optional<AltitudeWind> wind;
   std::string alternate;
   std::string alternateState;
+  std::optional<int> timeHhmm;   // --time
+  std::optional<briefing::CivilDate> date;  // --date
+  std::string metarFile, tafFile;
+  std::optional<double> crosswindKt;
 };
 
 // A whole number of digits only, within 0..most.
@@ -111,6 +129,24 @@ std::optional<int> WholeNumber(std::string_view text, int most) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > most) return std::nullopt;
   return value;
+}
+
+// HHMM, 0000 to 2359.
+std::optional<int> ClockTime(std::string_view text) {
+  if (text.size() != 4) return std::nullopt;
+  const std::optional<int> value = WholeNumber(text, 2359);
+  if (!value || *value % 100 > 59) return std::nullopt;
+  return value;
+}
+
+// YYMMDD of this century, a day the month has.
+std::optional<briefing::CivilDate> Day(std::string_view text) {
+  if (text.size() != 6 || !WholeNumber(text, 999999)) return std::nullopt;
+  const auto two = [&text](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+  const briefing::CivilDate date{2000 + two(0), two(2), two(4)};
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > briefing::DaysInMonth(date.year, date.month))
+    return std::nullopt;
+  return date;
 }
 
 // DDD/SS: three digits of degrees true 0..360 (0 and 360 are north), two
@@ -175,14 +211,19 @@ bool PlanSaysIfr(DosFiles& files) {
 // The forecast text, read no further than any forecast runs. FILE is a
 // path of the directory the pilot is in, as -o is, not of the data folder
 // the DOS drives stand for.
-std::string WindsText(const std::string& path) {
-  const BoundedRead read = ReadRegularHostFile(path, kLongestWindsText);
+std::string ProductText(const std::string& what, const std::string& path, std::size_t longest,
+                        const std::string& product) {
+  const BoundedRead read = ReadRegularHostFile(path, longest);
   if (read.Ok()) return read.bytes;
-  if (read.error == ENOENT) throw ExportError("winds " + path + ": not found");
+  if (read.error == ENOENT) throw ExportError(what + " " + path + ": not found");
   if (read.tooLarge)
-    throw ExportError("winds " + path + ": longer than any winds aloft forecast (" +
-                      std::to_string(kLongestWindsText / 1024) + " KB)");
-  throw ExportError("winds " + path + ": " + BoundedReadProblem(read, kLongestWindsText));
+    throw ExportError(what + " " + path + ": longer than any " + product + " (" + std::to_string(longest / 1024) +
+                      " KB)");
+  throw ExportError(what + " " + path + ": " + BoundedReadProblem(read, longest));
+}
+
+std::string WindsText(const std::string& path) {
+  return ProductText("winds", path, kLongestWindsText, "winds aloft forecast");
 }
 
 // Each leg's wind and its triangle, or nullopt without a wind.
@@ -243,6 +284,70 @@ std::optional<AirportFactsTable> Facts(const DosFiles& files, const std::string&
   }
 }
 
+// The departure instant of --time and --date; without --date the next
+// such time from now.
+std::optional<briefing::Minutes> DepartureTime(const Options& options, briefing::Minutes now) {
+  if (!options.timeHhmm) return std::nullopt;
+  const int hour = *options.timeHhmm / 100, minute = *options.timeHhmm % 100;
+  if (options.date) return briefing::At(*options.date, hour, minute);
+  return briefing::NextClockTime(hour, minute, now);
+}
+
+briefing::Minutes ClockNow() {
+  const DateTime t = UtcClock().Now();
+  return briefing::At({t.year, t.month, t.day}, t.hour, t.minute);
+}
+
+// The minutes from take-off to the destination, as the table's totals
+// add them: the climb and each leg's time.
+double MinutesToDestination(const RouteTables& log, const std::optional<NavlogWind>& wind, const FuelPlan& fuel) {
+  double minutes = 0;
+  if (wind) {
+    minutes = fuel.climbMinutes;
+    for (const LegInWind& leg : wind->legs) minutes += static_cast<double>(leg.solution.time);
+  } else {
+    for (int leg = 1; leg <= LegCount(log); ++leg) minutes += static_cast<double>(log.legTime[static_cast<std::size_t>(leg)]);
+  }
+  return minutes;
+}
+
+std::optional<std::vector<briefing::Metar>> Metars(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  const std::string text = ProductText("metar", path, briefing::kLongestMetarText, "file of reports");
+  try {
+    return briefing::ParseMetars(text);
+  } catch (const briefing::BriefingError& e) {
+    throw ExportError("metar " + path + ": " + e.what());
+  }
+}
+
+std::optional<std::vector<briefing::Taf>> Tafs(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  const std::string text = ProductText("taf", path, briefing::kLongestTafText, "file of forecasts");
+  try {
+    return briefing::ParseTafs(text);
+  } catch (const briefing::BriefingError& e) {
+    throw ExportError("taf " + path + ": " + e.what());
+  }
+}
+
+FieldOfFlight Field(const std::string& role, const ExportPoint& point, const AirportFactsTable* facts,
+                    std::optional<briefing::Minutes> at, bool daylight) {
+  FieldOfFlight field;
+  field.role = role;
+  field.ident = ChartedName(point);
+  field.facts = facts ? FindByFaaId(*facts, point.ident, point.state) : nullptr;
+  if (field.facts) {
+    field.runways = field.facts->runways.empty() ? RunwaysOf(*facts, field.facts->faaId, field.facts->state)
+                                                 : field.facts->runways;
+  }
+  field.station = ReportStation(field.ident, field.facts);
+  field.position = {point.lat, point.lon};
+  field.at = at;
+  field.daylight = daylight;
+  return field;
+}
+
 }  // namespace
 
 int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -290,6 +395,36 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
       }
     } else if (*arg == "--winds") {
       if (const auto given = args.ValueOf(*arg)) options.windsFile = *given;
+    } else if (*arg == "--time") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      options.timeHhmm = ClockTime(*given);
+      if (!options.timeHhmm) {
+        err << "qelvor-export: --time " << ShownText(*given) << ": not a time HHMM (UTC, 0000 to 2359)\n";
+        return 1;
+      }
+    } else if (*arg == "--date") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      options.date = Day(*given);
+      if (!options.date) {
+        err << "qelvor-export: --date " << ShownText(*given) << ": not a date YYMMDD\n";
+        return 1;
+      }
+    } else if (*arg == "--crosswind") {
+      const auto given = args.ValueOf(*arg);
+      if (!given) break;
+      const std::optional<int> value = WholeNumber(*given, kStrongestWindKt);
+      if (!value || *value == 0) {
+        err << "qelvor-export: --crosswind " << ShownText(*given) << ": not a whole number of knots from 1 to "
+            << kStrongestWindKt << "\n";
+        return 1;
+      }
+      options.crosswindKt = *value;
+    } else if (*arg == "--metar") {
+      if (const auto given = args.PathOf(*arg)) options.metarFile = *given;
+    } else if (*arg == "--taf") {
+      if (const auto given = args.PathOf(*arg)) options.tafFile = *given;
     } else if (*arg == "--alternate") {
       if (const auto given = args.ValueOf(*arg)) options.alternate = ToUpperDos(*given);
     } else if (*arg == "--alternate-state") {
@@ -300,8 +435,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
       args.TakeOperand(options.log, *arg, "one flight log at a time");
     }
   }
-  if (!args.Ended() && options.fuel.night && options.fuel.reserveMinutes)
-    args.Refuse("--reserve and --night: give one of them");
+  if (!args.Ended() && options.date && !options.timeHhmm) args.Refuse("--date without --time");
   if (!args.Ended() && options.wind && !options.windsFile.empty())
     args.Refuse("--winds and --wind: give one of them");
   if (!args.Ended() && (options.wind || !options.windsFile.empty()) && !options.altitudeFt)
@@ -331,8 +465,37 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const std::optional<AirportFactsTable> facts = Facts(files, dataPath);
     if (facts) sources.facts = &*facts;
     sources.today = ToolToday();
-    const FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
-    const Navlog navlog = BuildNavlog(log, route, fuel, sources);
+    FieldBriefingInputs briefing;
+    briefing.metars = Metars(options.metarFile);
+    briefing.tafs = Tafs(options.tafFile);
+    briefing.now = ClockNow();
+    briefing.time = DepartureTime(options, briefing.now);
+    briefing.crosswindLimitKt = options.crosswindKt;
+    FuelPlan fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
+    std::optional<briefing::Minutes> eta;
+    if (briefing.time) {
+      eta = *briefing.time + std::llround(MinutesToDestination(log, sources.wind, fuel));
+      const ExportPoint& end = route.points.back();
+      const std::string night = NightArrivalReason({end.lat, end.lon}, *eta);
+      // An arrival at night asks for the night's reserve (and makes it the
+      // minimum a given reserve is held to), whether or not --night said so.
+      if (!night.empty() && !options.fuel.night) {
+        options.fuel.night = true;
+        options.fuel.nightBecause = night;
+        fuel = PlanFuel(LoggedFlightOf(log), options.fuel);
+      }
+    }
+    Navlog navlog = BuildNavlog(log, route, fuel, sources);
+    std::vector<FieldOfFlight> fields = {
+        Field("DEPARTURE", route.points.front(), sources.facts, briefing.time, true),
+        Field("DESTINATION", route.points.back(), sources.facts, eta, true)};
+    if (!options.alternate.empty()) {
+      const ExportPoint& alternate = *sources.alternate;
+      std::optional<briefing::Minutes> there;
+      if (eta && fuel.alternate) there = *eta + std::llround(fuel.alternate->minutes);
+      fields.push_back(Field("ALTERNATE", alternate, sources.facts, there, false));
+    }
+    navlog.fieldWeather = BriefFields(fields, briefing);
     const std::vector<BoundaryLine> boundaries = ReadBoundaryLines(MapFilePath("QELVOR_MAP", QELVOR_MAP_FILE));
     const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath(files, dataPath));
     const AirspaceIndex airspaceIndex(airspaceData);

@@ -11,6 +11,7 @@
 
 #include "export/fuel_plan.h"
 #include "export/navlog/airport_box.h"
+#include "export/navlog/field_weather.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/projection.h"
 #include "export/route_export.h"
@@ -86,6 +87,7 @@ struct Navlog {
   /// With a cruise altitude: from the field elevations of the facts (sea
   /// level where they give none, the longest climb) at the TAS.
   std::optional<VerticalPath> path;
+  std::vector<FieldWeather> fieldWeather;  // the ends' weather and daylight, when asked for
 };
 
 /// The page's contents. `log` is the saved log as the disk menu reads it

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "export/navlog/field_weather_section.h"
 #include "export/navlog/navlog_map.h"
 #include "export/navlog/text_lines.h"
 #include "export/export_error.h"
@@ -163,6 +164,8 @@ class Page {
     // Further sections of the log go here, between the table and the fuel.
     y = FuelBlock(y + kBelowNotes);
     const double bottom = paper::kLetter.height - kMargin - kMapNoteRoom;
+    y = DrawFieldWeather(doc_, navlog_.fieldWeather, y, kMargin, Width(), bottom,
+                         "NAVIGATION LOG   " + navlog_.route + "   (weather)");
     if (bottom - (y + kAboveMap) < kSmallestMap) {
       doc_.NewPage();
       doc_.Text({kMargin, kMargin + 10}, "NAVIGATION LOG   " + navlog_.route + "   (map)",
@@ -389,6 +392,7 @@ class Page {
       entries.push_back({text, Gallons(f.alternate->fuel) + " GAL"});
     }
     entries.push_back({ReserveText(f), Gallons(f.reserveFuel) + " GAL"});
+    if (!f.nightBecause.empty()) entries.push_back({"  " + f.nightBecause, ""});
     if (f.reserveBelowLegal) {
       std::snprintf(text, sizeof text, "  below the 14 CFR %s minimum (%g MIN)",
                     f.ifr ? "91.167" : "91.151", f.legalReserveMinutes);

@@ -758,10 +758,84 @@ TEST_F(NavlogCommand, ABadAirspaceFileIsOneLine) {
   }
 }
 
+TEST_F(NavlogCommand, AnArrivalAtNightTakesTheNightsReserve) {
+  // ORL-PBI: 72 minutes climb included; PBI's evening civil twilight ends
+  // at 2306Z on 5 January 2027.
+  const struct {
+    std::vector<const char*> args;
+    std::vector<const char*> wanted;
+    const char* absent;
+  } kCases[] = {
+      {{"--time", "2150", "--date", "270105"}, {"Reserve 30 MIN, VFR by day", "ETA 5 JAN 2302Z"}, "night arrival"},
+      {{"--time", "2200", "--date", "270105"},
+       {"Reserve 45 MIN, VFR at night (14 CFR 91.151)",
+        "night arrival 2312Z, after civil twilight ends 2306Z", "NIGHT at 2312Z"},
+       "below the 14 CFR"},
+      {{"--time", "2200", "--date", "270105", "--reserve", "30"},
+       {"Reserve 30 MIN, as given", "below the 14 CFR 91.151 minimum (45 MIN)", "night arrival 2312Z"},
+       "VFR at night"},
+      // --night and --reserve together: the given reserve held to the night's.
+      {{"--night", "--reserve", "30"}, {"Reserve 30 MIN, as given", "below the 14 CFR 91.151 minimum (45 MIN)"},
+       "night arrival"},
+      {{"--night", "--reserve", "50"}, {"Reserve 50 MIN, as given"}, "below the 14 CFR"},
+  };
+  for (const auto& c : kCases) {
+    std::vector<const char*> args = {"--navlog", "-o", "nav.pdf"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("ORL-PBI");
+    SCOPED_TRACE(args[3]);
+    ASSERT_EQ(Run(args), 0) << err.str();
+    const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+    for (const char* wanted : c.wanted) EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+    EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent << "\n" << text;
+  }
+}
+
+TEST_F(NavlogCommand, TheReportsAndForecastsOfTheEnds) {
+  dir.Put("metar.txt", testing::ReadHostFile(testing::SourcePath("tests/fixtures/metar/ORL-LNA.TXT")));
+  dir.Put("taf.txt", testing::ReadHostFile(testing::SourcePath("tests/fixtures/taf/ORL-LNA.TXT")));
+  ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "--time", "2200", "--date", "270105", "--metar", "metar.txt",
+                 "--taf", "taf.txt", "ORL-PBI"}),
+            0)
+      << err.str();
+  const std::string text = PdfText(dir, dir.Get("nav.pdf"));
+  for (const char* wanted :
+       {"DEPARTURE ORL (KORL)", "departing 5 JAN 2200Z", "METAR 5 JAN 2153Z, 0:07 before 2200Z",
+        "KORL 052153Z 28010KT 10SM FEW045 24/14 A3002", "temperature 23.9 C, dew point 13.9 C",
+        "TAF at 2200Z (issued 5 JAN 1730Z)", "DESTINATION PBI (KPBI)", "ETA 5 JAN 2312Z",
+        "KPBI 052153Z 30009KT", "TAF at 2312Z (issued 5 JAN 1730Z)"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+
+  const struct {
+    std::vector<const char*> args;
+    int status;
+    const char* message;
+  } kCases[] = {
+      {{"--metar", "missing.txt"}, 1, "metar missing.txt: not found"},
+      {{"--taf", "bad.txt"}, 1, "taf bad.txt: line 2: KORL: no valid period (DDHH/DDHH)"},
+      {{"--time", "2460"}, 1, "--time 2460: not a time HHMM"},
+      {{"--time", "930"}, 1, "--time 930: not a time HHMM"},
+      {{"--time", "0930", "--date", "270229"}, 1, "--date 270229: not a date YYMMDD"},
+      {{"--crosswind", "0"}, 1, "--crosswind 0: not a whole number of knots"},
+  };
+  dir.Put("bad.txt", "FTUS42 KMLB 051730\nTAF KORL 051730Z 27010KT P6SM=\n");
+  for (const auto& c : kCases) {
+    std::vector<const char*> args = {"--navlog", "-o", "bad.pdf"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("ORL-PBI");
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(Run(args), c.status);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
+    EXPECT_FALSE(dir.Has("bad.pdf"));
+  }
+}
+
 TEST_F(NavlogCommand, UsageErrors) {
   EXPECT_EQ(Run({"--navlog"}), 2);
   EXPECT_NE(err.str().find("no flight log named"), std::string::npos);
-  EXPECT_EQ(Run({"--navlog", "--reserve", "20", "--night", "ORL-PBI"}), 2);
+  EXPECT_EQ(Run({"--navlog", "--date", "270105", "ORL-PBI"}), 2);
+  EXPECT_NE(err.str().find("--date without --time"), std::string::npos);
   EXPECT_EQ(Run({"--navlog", "--gpx", "ORL-PBI"}), 2);
   EXPECT_EQ(Run({"--navlog", "--flow"}), 2);
   EXPECT_EQ(Run({"--navlog", "--wind", "270/20", "ORL-PBI"}), 2);
