@@ -377,15 +377,6 @@ IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std:
   flight.totalTime = log.cumTime[static_cast<std::size_t>(LegCount(log))];
   flight.fuelLog = LoggedFlightOf(log);
   flight.nowUtc = utc.Now();
-  const std::string factsName = AirportFactsFileName(dataPath);
-  try {
-    flight.facts = ReadAirportFacts(files, dataPath);
-  } catch (const Failure& failure) {
-    throw ExportError(factsName + " cannot be read (error " +
-                      std::to_string(failure.errorNumber) + ")");
-  } catch (const std::runtime_error& e) {
-    throw ExportError(e.what());
-  }
 
   struct AlternateOption {
     const std::string& ident;
@@ -421,6 +412,21 @@ IcaoFiling IcaoDocument(DosFiles& files, const std::string& dataPath, const std:
     } catch (const ExportError& e) {
       throw ExportError(std::string(a.option) + " " + ident + ": " + e.what());
     }
+  }
+  // The facts of the aerodromes the message names, and no others.
+  std::vector<std::pair<std::string, std::string>> aerodromes = {
+      {flight.route.points.front().ident, flight.route.points.front().state},
+      {flight.route.points.back().ident, flight.route.points.back().state}};
+  for (const std::optional<ExportPoint>* alternate : {&flight.alternate, &flight.alternate2})
+    if (*alternate) aerodromes.emplace_back((*alternate)->ident, (*alternate)->state);
+  const std::string factsName = AirportFactsFileName(dataPath);
+  try {
+    flight.facts = ReadAirportFacts(files, dataPath, aerodromes);
+  } catch (const Failure& failure) {
+    throw ExportError(factsName + " cannot be read (error " +
+                      std::to_string(failure.errorNumber) + ")");
+  } catch (const std::runtime_error& e) {
+    throw ExportError(e.what());
   }
   IcaoFiling filing;
   filing.message = IcaoMessage(flight, request, &filing.warnings);

@@ -103,7 +103,7 @@ ExportRoute RouteOfLog(const DosFiles& files, const std::string& dataPath,
   // The positions are what the facts name a cycle for; a database without
   // a readable facts file still gives its route, naming none.
   try {
-    if (const std::optional<AirportFactsTable> facts = ReadAirportFacts(files, dataPath)) {
+    if (const std::optional<AirportFactsTable> facts = ReadAirportFactsCycles(files, dataPath)) {
       const CalendarDate today = ToolToday();
       route.cycles = CyclesSentence(*facts, today);
       route.notice = CycleNotice(*facts, today);

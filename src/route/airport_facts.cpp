@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/files/dos_names.h"
+#include "platform/files/mapped_file.h"
 #include "platform/failure.h"
 
 namespace qelvor {
@@ -128,6 +129,30 @@ std::size_t LineStart(std::string_view lines, std::size_t at) {
   return newline == std::string_view::npos ? 0 : newline + 1;
 }
 
+// The line at `at` of `lines`, its line end included.
+std::string_view LineOf(std::string_view lines, std::size_t at) {
+  if (at >= lines.size()) return {};
+  const std::size_t end = lines.find('\n', at);
+  return lines.substr(at, end == std::string_view::npos ? lines.size() - at : end + 1 - at);
+}
+
+// The start of the first line of ordered `lines` for which `before` is
+// false, found by halving; lines.size() when every line is before.
+template <typename Before>
+std::size_t FirstLineNotBefore(std::string_view lines, const Before& before) {
+  std::size_t lo = 0, hi = lines.size();
+  while (lo < hi) {
+    const std::size_t line = LineStart(lines, lo + (hi - lo) / 2);
+    if (before(LineOf(lines, line))) {
+      const std::size_t next = lines.find('\n', line);
+      lo = next == std::string_view::npos ? lines.size() : next + 1;
+    } else {
+      hi = line;
+    }
+  }
+  return lo;
+}
+
 }  // namespace
 
 std::string CyclesSentence(const AirportFactsTable& table, const CalendarDate& today) {
@@ -152,7 +177,61 @@ std::string CycleNotice(const AirportFactsTable& table, const CalendarDate& toda
 
 std::string AirportFactsFileName(const std::string& dataPath) { return dataPath + "FACTS.TXT"; }
 
-AirportFactsTable ParseAirportFacts(std::string_view bytes) {
+AirportFactsTable ParseAirportFacts(std::string_view bytes) { return ParseAirportFacts(bytes, AirportFactsWanted{}); }
+
+AirportFactsTable ParseAirportFacts(std::string_view bytes, const AirportsOfStates& wanted) {
+  // The file's own head, the wanted airports' lines and their runways'
+  // make a small file of the same layout, which the one parser reads and
+  // checks as it would the whole. Both parts are ordered by state, then
+  // FAA identifier, so each airport is found by halving.
+  std::size_t head = bytes.find('\n');
+  if (head != std::string_view::npos) head = bytes.find('\n', head + 1);
+  if (head == std::string_view::npos) return ParseAirportFacts(bytes);
+  ++head;
+  std::size_t runways = bytes.find("\nSTATE\t", head - 1);
+  runways = runways == std::string_view::npos ? bytes.size() : runways + 1;
+  const std::string_view airports = bytes.substr(head, runways - head);
+  const std::string_view runwayPart = bytes.substr(runways);
+  const std::size_t runwayBody = std::min(runwayPart.size(), runwayPart.find('\n') + 1);
+  std::string small(bytes.substr(0, head));
+  std::vector<std::pair<std::string, std::string>> runwayLines;  // by key, as RunwaysOf halves them
+  for (const auto& [faaId, givenState] : wanted) {
+    const std::string state = ToUpperDos(givenState);
+    // An airport line's (state, identifier): its third and first fields.
+    const auto airportKey = [](std::string_view line) {
+      const std::size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+      if (c == std::string_view::npos) return std::pair<std::string_view, std::string_view>{};
+      return std::pair{line.substr(b + 1, c - b - 1), line.substr(0, a)};
+    };
+    const std::pair<std::string_view, std::string_view> key{state, faaId};
+    const std::size_t at = FirstLineNotBefore(airports, [&](std::string_view line) {
+      return airportKey(line) < key;
+    });
+    const std::string_view line = LineOf(airports, at);
+    if (at >= airports.size() || airportKey(line) != key) continue;
+    small += line;
+    if (!small.ends_with('\n')) small += "\r\n";
+    const std::string prefix = state + "\t" + faaId + "\t";
+    const std::string_view body = runwayPart.substr(runwayBody);
+    std::string& chunk = runwayLines.emplace_back(prefix, "").second;
+    for (std::size_t r = FirstLineNotBefore(body, [&](std::string_view l) { return l.substr(0, prefix.size()) < prefix; });
+         r < body.size() && body.compare(r, prefix.size(), prefix) == 0;) {
+      const std::string_view runway = LineOf(body, r);
+      chunk += runway;
+      if (!chunk.ends_with('\n')) chunk += "\r\n";
+      r += runway.size();
+    }
+  }
+  if (!runwayPart.empty()) {
+    small += runwayPart.substr(0, runwayBody);
+    std::sort(runwayLines.begin(), runwayLines.end());
+    runwayLines.erase(std::unique(runwayLines.begin(), runwayLines.end()), runwayLines.end());
+    for (const auto& [key, chunk] : runwayLines) small += chunk;
+  }
+  return ParseAirportFacts(small);
+}
+
+AirportFactsTable ParseAirportFacts(std::string_view bytes, const AirportFactsWanted& wanted) {
   AirportFactsTable table;
   std::size_t lineNumber = 0;
   std::size_t start = 0;
@@ -164,6 +243,15 @@ AirportFactsTable ParseAirportFacts(std::string_view bytes) {
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++lineNumber;
+    if (wanted && lineNumber > 2 && !line.empty() && !line.starts_with("STATE\t")) {
+      // The first three fields alone decide; a line left out costs its scan.
+      const std::size_t a = line.find('\t');
+      const std::size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
+      const std::size_t c = b == std::string_view::npos ? b : line.find('\t', b + 1);
+      if (c != std::string_view::npos &&
+          !wanted(line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1, c - b - 1)))
+        continue;
+    }
     const std::string where = LineName(lineNumber);
     const std::vector<std::string_view> f = SplitTabs(line);
     if (lineNumber == 1) {
@@ -272,13 +360,49 @@ std::vector<Runway> RunwaysOf(const AirportFactsTable& table, std::string_view f
 
 std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files,
                                                   const std::string& dataPath) {
+  return ReadAirportFacts(files, dataPath, AirportFactsWanted{});
+}
+
+std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const std::string& dataPath,
+                                                  const AirportFactsWanted& wanted) {
   const std::string name = AirportFactsFileName(dataPath);
   if (!files.FileExists(name)) return std::nullopt;
   const std::string bytes = files.ReadFileStart(name, kMaxFactsBytes + 1);
   if (bytes.size() > kMaxFactsBytes)
     throw std::runtime_error("FACTS.TXT is larger than " + std::to_string(kMaxFactsBytes >> 20) +
                              " MiB: no facts file is that large");
-  return ParseAirportFacts(bytes);
+  return ParseAirportFacts(bytes, wanted);
+}
+
+std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const std::string& dataPath,
+                                                  const AirportsOfStates& wanted) {
+  const std::string name = AirportFactsFileName(dataPath);
+  if (!files.FileExists(name)) return std::nullopt;
+  // Mapped, the halving reads a few pages of the file; what cannot be
+  // mapped is read whole, which says what is wrong with it.
+  if (const MappedHostFile mapped = MappedHostFile::Open(files.HostPath(name), kMaxFactsBytes);
+      mapped.Mapped()) {
+    return ParseAirportFacts(mapped.Bytes(), wanted);
+  }
+  const std::string bytes = files.ReadFileStart(name, kMaxFactsBytes + 1);
+  if (bytes.size() > kMaxFactsBytes)
+    throw std::runtime_error("FACTS.TXT is larger than " + std::to_string(kMaxFactsBytes >> 20) +
+                             " MiB: no facts file is that large");
+  return ParseAirportFacts(bytes, wanted);
+}
+
+std::optional<AirportFactsTable> ReadAirportFactsCycles(const DosFiles& files,
+                                                        const std::string& dataPath) {
+  // The CYCLE line is some 30 bytes; the header after it is read too, so
+  // that a file that is no facts file is told as the whole read tells it.
+  constexpr std::size_t kStart = 4096;
+  const std::string name = AirportFactsFileName(dataPath);
+  if (!files.FileExists(name)) return std::nullopt;
+  std::string bytes = files.ReadFileStart(name, kStart);
+  std::size_t second = bytes.find('\n');
+  if (second != std::string::npos) second = bytes.find('\n', second + 1);
+  if (second != std::string::npos) bytes.resize(second + 1);
+  return ParseAirportFacts(bytes, [](std::string_view, std::string_view, std::string_view) { return false; });
 }
 
 const AirportFacts* FindByFaaId(const AirportFactsTable& table, std::string_view faaId,

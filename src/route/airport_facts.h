@@ -37,9 +37,11 @@
 // as well: the facts it lacks are empty.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files/dos_files.h"
@@ -125,6 +127,22 @@ std::string AirportFactsFileName(const std::string& dataPath);
 /// fields, a number that is none).
 AirportFactsTable ParseAirportFacts(std::string_view bytes);
 
+/// Which airports a read keeps, by the first three fields of their lines
+/// (FAA identifier, ICAO identifier, state as written): a tool that needs
+/// two airports of 13,000 reads no more than their lines.
+using AirportFactsWanted =
+    std::function<bool(std::string_view faaId, std::string_view icaoId, std::string_view state)>;
+
+/// ParseAirportFacts keeping only the airports `wanted` takes (all for an
+/// empty one); the lines left out are not read past their third field.
+AirportFactsTable ParseAirportFacts(std::string_view bytes, const AirportFactsWanted& wanted);
+
+/// The airports of these FAA identifiers in these states (state letters in
+/// either case) and their runways, found by a search of the bytes for their
+/// lines: the rest of the file is never parsed.
+using AirportsOfStates = std::vector<std::pair<std::string, std::string>>;
+AirportFactsTable ParseAirportFacts(std::string_view bytes, const AirportsOfStates& wanted);
+
 /// The facts file's bytes for a table, in the layout above, airports and
 /// their runways in the table's order (which the look-ups expect ordered
 /// by state and FAA identifier). ParseAirportFacts of them gives the
@@ -149,6 +167,19 @@ std::vector<Runway> RunwaysOf(const AirportFactsTable& table, std::string_view f
 /// than kMaxFactsBytes, before more than that is read.
 std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files,
                                                   const std::string& dataPath);
+
+/// ReadAirportFacts keeping only the airports `wanted` takes.
+std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const std::string& dataPath,
+                                                  const AirportFactsWanted& wanted);
+std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const std::string& dataPath,
+                                                  const AirportsOfStates& wanted);
+
+/// The facts file's cycles alone (a table without airports), from its first
+/// line: what a document names its data by. nullopt without a facts file;
+/// throws as ReadAirportFacts for one that does not start with its CYCLE
+/// line.
+std::optional<AirportFactsTable> ReadAirportFactsCycles(const DosFiles& files,
+                                                        const std::string& dataPath);
 
 /// The airport of the state whose FAA identifier is faaId, or nullptr.
 /// State letters in either case.

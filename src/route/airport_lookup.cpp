@@ -11,9 +11,10 @@ namespace {
 
 // The facts beside the database, or none: a look-up never fails for want
 // of them, it only stops at the state file.
-std::optional<AirportFactsTable> FactsOf(const DosFiles& files, const std::string& dataPath) {
+std::optional<AirportFactsTable> FactsOf(const DosFiles& files, const std::string& dataPath,
+                                         const AirportFactsWanted& wanted) {
   try {
-    return ReadAirportFacts(files, dataPath);
+    return ReadAirportFacts(files, dataPath, wanted);
   } catch (const Failure&) {
   } catch (const std::runtime_error&) {
   }
@@ -27,9 +28,12 @@ std::optional<LocatedAirport> FindAirport(const DosFiles& files, const std::stri
   const std::string id = ToUpperDos(ident);
   const std::string st = ToUpperDos(state);
   if (auto record = FindWaypoint(files, dataPath, id, st)) return LocatedAirport{st, *record};
-  const std::optional<AirportFactsTable> facts = FactsOf(files, dataPath);
-  if (!facts) return std::nullopt;
   // An ICAO identifier names one airport in the whole country.
+  const std::optional<AirportFactsTable> facts =
+      FactsOf(files, dataPath, [&id](std::string_view, std::string_view icao, std::string_view) {
+        return !icao.empty() && ToUpperDos(std::string(icao)) == id;
+      });
+  if (!facts) return std::nullopt;
   for (const AirportFacts& airport : facts->airports) {
     if (airport.icaoId.empty() || ToUpperDos(airport.icaoId) != id) continue;
     const std::string home = ToUpperDos(airport.state);
@@ -42,9 +46,12 @@ std::optional<LocatedAirport> FindAirport(const DosFiles& files, const std::stri
 std::vector<std::string> OtherStatesWithAirport(const DosFiles& files, const std::string& dataPath,
                                                 const std::string& ident, const std::string& state) {
   std::vector<std::string> states;
-  const std::optional<AirportFactsTable> facts = FactsOf(files, dataPath);
-  if (!facts) return states;
   const std::string id = ToUpperDos(ident);
+  const std::optional<AirportFactsTable> facts =
+      FactsOf(files, dataPath, [&id](std::string_view faa, std::string_view, std::string_view) {
+        return ToUpperDos(std::string(faa)) == id;
+      });
+  if (!facts) return states;
   for (const AirportFacts& airport : facts->airports)
     if (ToUpperDos(airport.faaId) == id && ToUpperDos(airport.state) != ToUpperDos(state))
       states.push_back(ToUpperDos(airport.state));

@@ -104,9 +104,10 @@ std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dat
 // The airport facts beside the state files, or none. The facts only widen
 // the look-up: a missing, unreadable or damaged facts file leaves the state
 // file's own records and the prefix rule, never a failed look-up.
-std::optional<AirportFactsTable> FactsBeside(const DosFiles& files, const std::string& dataPath) {
+std::optional<AirportFactsTable> FactsBeside(const DosFiles& files, const std::string& dataPath,
+                                             const AirportFactsWanted& wanted) {
   try {
-    return ReadAirportFacts(files, dataPath);
+    return ReadAirportFacts(files, dataPath, wanted);
   } catch (const Failure&) {
   } catch (const std::runtime_error&) {
   }
@@ -152,7 +153,11 @@ std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::str
   // for those, and only when the state file does not hold it as typed.
   if (ident.size() != 4) return Scan(files, dataPath, state, {ident, prefixed});
   if (auto typed = Scan(files, dataPath, state, {ident})) return typed;
-  const std::optional<AirportFactsTable> facts = FactsBeside(files, dataPath);
+  // Only the two airports the rules ask about are read.
+  const std::optional<AirportFactsTable> facts = FactsBeside(
+      files, dataPath, [&](std::string_view faa, std::string_view icao, std::string_view st) {
+        return SameDosName(std::string(st), state) && (icao == ident || faa == prefixed);
+      });
   if (!facts) return Scan(files, dataPath, state, {"", prefixed});
   std::string charted;
   if (const AirportFacts* airport = FindByIcaoId(*facts, ident, state)) charted = airport->faaId;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+
 #include <stdexcept>
 
 namespace qelvor::testing {
@@ -191,3 +193,39 @@ TEST(AirportFacts, TheCyclesSayWhenTheyAreNoLongerInForce) {
 
 }  // namespace
 }  // namespace qelvor::testing
+
+namespace qelvor {
+namespace {
+
+// The look-up of a few airports reads what the whole parse reads of them,
+// on the shipped file, whose runways are many lines after their airports.
+TEST(AirportFacts, AFewAirportsReadAsTheWholeFileHasThem) {
+  const std::string bytes = testing::ReadHostFile(testing::SourcePath("data/waypoints/FACTS.TXT"));
+  const AirportFactsTable whole = ParseAirportFacts(bytes);
+  struct Case { const char* faa; const char* state; };
+  const Case cases[] = {{"ORL", "FL"}, {"TEB", "nj"}, {"OMA", "NE"}, {"00AK", "AK"}, {"ZZZZ", "FL"},
+                        {"ORL", "GA"}};
+  AirportsOfStates wanted;
+  for (const Case& c : cases) wanted.emplace_back(c.faa, c.state);
+  const AirportFactsTable few = ParseAirportFacts(bytes, wanted);
+  EXPECT_EQ(few.cycle, whole.cycle);
+  EXPECT_EQ(few.navaidCycle, whole.navaidCycle);
+  EXPECT_EQ(few.airports.size(), 4u);
+  for (const Case& c : cases) {
+    const AirportFacts* a = FindByFaaId(whole, c.faa, c.state);
+    const AirportFacts* b = FindByFaaId(few, c.faa, c.state);
+    ASSERT_EQ(a == nullptr, b == nullptr) << c.faa;
+    if (!a) continue;
+    EXPECT_EQ(AirportFactsBytes({whole.cycle, whole.navaidCycle, {*a}, ""}),
+              AirportFactsBytes({few.cycle, few.navaidCycle, {*b}, ""}))
+        << c.faa;
+    const std::vector<Runway> runways = RunwaysOf(few, c.faa, c.state);
+    EXPECT_EQ(runways.size(), RunwaysOf(whole, c.faa, c.state).size()) << c.faa;
+    if (std::string(c.faa) == "TEB") {
+      EXPECT_EQ(runways.size(), 2u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qelvor

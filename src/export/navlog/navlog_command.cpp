@@ -273,10 +273,15 @@ AlternateLeg Alternate(const ExportRoute& route, const ExportPoint& alternate) {
   return {ChartedName(alternate), std::floor(leg.distanceNm + 0.5)};
 }
 
-// The database's airport facts, when it comes with them.
-std::optional<AirportFactsTable> Facts(const DosFiles& files, const std::string& dataPath) {
+// The database's airport facts of the route's points and the alternate,
+// when it comes with them: the page names no other airport.
+std::optional<AirportFactsTable> Facts(const DosFiles& files, const std::string& dataPath,
+                                       const ExportRoute& route, const std::optional<ExportPoint>& alternate) {
+  std::vector<std::pair<std::string, std::string>> points;
+  for (const ExportPoint& p : route.points) points.emplace_back(p.ident, p.state);
+  if (alternate) points.emplace_back(alternate->ident, alternate->state);
   try {
-    return ReadAirportFacts(files, dataPath);
+    return ReadAirportFacts(files, dataPath, points);
   } catch (const Failure& failure) {
     throw ExportError(AirportFactsFileName(dataPath) + ": " + Reason(failure));
   } catch (const std::runtime_error& e) {
@@ -462,7 +467,7 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
       sources.alternate = AlternatePoint(files, dataPath, options, route);
       options.fuel.alternate = Alternate(route, *sources.alternate);
     }
-    const std::optional<AirportFactsTable> facts = Facts(files, dataPath);
+    const std::optional<AirportFactsTable> facts = Facts(files, dataPath, route, sources.alternate);
     if (facts) sources.facts = &*facts;
     sources.today = ToolToday();
     FieldBriefingInputs briefing;
