@@ -25,7 +25,7 @@ else
   echo "qelvor_bench: not built (Google Benchmark missing)"
 fi
 
-for script in export_start_time memory_at_first_menu; do
+for script in export_start_time memory_at_first_menu navlog_time; do
   code=0
   QELVOR_BENCH_SMOKE=1 bash "$repo/benchmarks/$script.sh" "$bindir" 1 > "$work/$script.out" 2>&1 ||
     code=$?

@@ -36,6 +36,8 @@ tests+=(clang libclang-rt-14-dev)
 # The benchmark that weighs the terminal programs against a plain menu
 # program.
 tests+=(dialog)
+# The benchmark that sets the navigation log beside the plainest text page.
+tests+=(enscript ghostscript)
 [ "$scope" = run ] || packages+=("${tests[@]}")
 if [ "$list" = yes ]; then
   printf '%s\n' "${packages[@]}"
