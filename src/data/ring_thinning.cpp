@@ -51,11 +51,6 @@ std::vector<bool> Kept(const std::vector<Plane>& plane, double tolerance) {
 
 }  // namespace
 
-double WrapLongitude(double lon) {
-  const double w = std::fmod(std::fmod(lon + 180, 360) + 360, 360) - 180;
-  return w == 180 ? -180 : w;
-}
-
 // Distances are taken on a plane in nautical miles around the ring's
 // middle latitude; a degree of longitude is shorter on that plane than on
 // the earth wherever the ring comes nearer the equator, so the tolerance

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "route/earth.h"
+
 namespace qelvor::data {
 
 /// Decimal degrees, north and east positive.
@@ -17,9 +19,6 @@ struct GeoPoint {
 
 /// The bound a pilot can rely on, against the source's own points (NM).
 inline constexpr double kMaxRingErrorNm = 0.05;
-
-/// Longitude brought into -180 (included) to 180 (excluded).
-double WrapLongitude(double lon);
 
 /// The closed ring (its last point repeats its first) thinned, without the
 /// closing point; a ring smaller than the tolerance keeps its own points.

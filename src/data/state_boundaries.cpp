@@ -95,17 +95,9 @@ bool StateBoundaries::InsideRing(const Ring& ring, double latitude, double longi
       longitude > ring.maxLon) {
     return false;
   }
-  // Crossings of a ray towards the east: odd inside.
-  bool inside = false;
-  const std::size_t n = ring.lon.size();
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    const double xi = ring.lon[i], yi = ring.lat[i], xj = ring.lon[j], yj = ring.lat[j];
-    if ((yi > latitude) != (yj > latitude) &&
-        longitude < (xj - xi) * (latitude - yi) / (yj - yi) + xi) {
-      inside = !inside;
-    }
-  }
-  return inside;
+  return RingHolds(
+      ring.lon.size(), [&ring](std::size_t i) { return std::pair{ring.lon[i], ring.lat[i]}; }, longitude,
+      latitude);
 }
 
 bool StateBoundaries::Inside(const State& state, double latitude, double longitude) {
@@ -164,7 +156,7 @@ double StateBoundaries::Distance(const State& area, double latitude, double long
   // On a plane tangent at the point, longitudes the short way round, so the
   // Aleutians on either side of 180 degrees are near each other.
   const double kx = kNmPerDegree * std::cos(latitude * kRadiansPerDegree);
-  auto x = [&](double lon) { return (std::fmod(std::fmod(lon - longitude, 360) + 540, 360) - 180) * kx; };
+  auto x = [&](double lon) { return WrapLongitude(lon - longitude) * kx; };
   double best = std::numeric_limits<double>::infinity();
   for (const Ring& ring : found->rings) {
     double ax = x(ring.lon[0]), ay = (ring.lat[0] - latitude) * kNmPerDegree;

@@ -11,6 +11,7 @@
 
 #include "platform/files/dos_names.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 
 namespace qelvor::exporting {
 
@@ -24,15 +25,10 @@ namespace icao {
 
 inline std::string Upper(std::string_view text) { return ToUpperDos(text); }
 
-inline std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+inline std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)); }
 
 inline bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 inline bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-inline bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 inline bool AllAlnum(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsAlnum);

@@ -10,7 +10,9 @@
 // in decimal degrees north and EAST positive. The conversions between the
 // two are here and nowhere else, so a sign is flipped in one place.
 
+#include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <numbers>
 
 namespace qelvor {
@@ -41,6 +43,28 @@ constexpr T EastPositiveLongitude(T westPositive) {
 template <std::floating_point T>
 constexpr T WestPositiveLongitude(T eastPositive) {
   return -eastPositive;
+}
+
+/// Longitude brought into -180 (included) to 180 (excluded).
+inline double WrapLongitude(double lon) {
+  const double w = std::fmod(std::fmod(lon + 180, 360) + 360, 360) - 180;
+  return w == 180 ? -180 : w;
+}
+
+/// True when the closed ring of `n` points (the last joins the first), the
+/// point `at(i)` giving its i-th as {x, y}, holds (x, y) on the plane of
+/// the ring's own coordinates: crossings of a ray towards +x, odd inside.
+/// The state boundaries and the airspace take their longitudes into one
+/// frame first.
+template <typename PointAt>
+bool RingHolds(std::size_t n, const PointAt& at, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const auto [xi, yi] = at(i);
+    const auto [xj, yj] = at(j);
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
 }
 
 }  // namespace qelvor

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/failure.h"
+#include "platform/text.h"
 
 namespace qelvor::numbers {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr int kPlainDigits = 7;
 
 bool IsBlank(char c) { return c == ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // A magnitude as decimal digits: d1.d2d3... x 10^exponent. No leading or
 // trailing zeros in digits; an empty digits is zero.

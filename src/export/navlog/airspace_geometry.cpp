@@ -80,14 +80,10 @@ double InFrame(double lon, const GeoBox& box) {
 bool InsideArea(GeoPoint p, const Airspace& area) {
   if (!BoxesOverlap({p.lat, p.lat, p.lon, p.lon}, area.box)) return false;
   const double x = InFrame(p.lon, area.box), y = p.lat;
+  // The outline and its holes: a point inside a hole is inside two rings.
   bool inside = false;
   for (const auto& ring : area.rings)
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-      const GeoPoint& a = ring[i];
-      const GeoPoint& b = ring[j];
-      if ((a.lat > y) != (b.lat > y) && x < (b.lon - a.lon) * (y - a.lat) / (b.lat - a.lat) + a.lon)
-        inside = !inside;
-    }
+    inside ^= RingHolds(ring.size(), [&ring](std::size_t i) { return std::pair{ring[i].lon, ring[i].lat}; }, x, y);
   return inside;
 }
 
@@ -127,34 +123,36 @@ GeoBox LegBox(GeoPoint a, GeoPoint b) {
   return {box.south - kPad, box.north + kPad, box.west - kPad, box.east + kPad};
 }
 
+// The index's cells a box covers, one degree square each: rows of latitude
+// from 90 S, columns of longitude from 180 W, a box across 180 running on
+// into the first columns.
+template <typename Visit>
+void ForEachCell(const GeoBox& box, const Visit& visit) {
+  const int south = std::clamp(static_cast<int>(std::floor(box.south + 90)), 0, AirspaceIndex::kRows - 1);
+  const int north = std::clamp(static_cast<int>(std::floor(box.north + 90)), 0, AirspaceIndex::kRows - 1);
+  const int west = static_cast<int>(std::floor(box.west));
+  const int east = std::min(static_cast<int>(std::floor(box.east)), west + AirspaceIndex::kColumns - 1);
+  for (int row = south; row <= north; ++row)
+    for (int lon = west; lon <= east; ++lon) {
+      const int column = ((lon + 180) % AirspaceIndex::kColumns + AirspaceIndex::kColumns) % AirspaceIndex::kColumns;
+      visit(static_cast<std::size_t>(row) * AirspaceIndex::kColumns + static_cast<std::size_t>(column));
+    }
+}
+
 AirspaceIndex::AirspaceIndex(const AirspaceData& data)
     : data_(data), cells_(static_cast<std::size_t>(kColumns) * kRows) {
   for (std::size_t i = 0; i < data.areas.size(); ++i) {
     const GeoBox& b = data.areas[i].box;
-    const int south = std::clamp(static_cast<int>(std::floor(b.south + 90)), 0, kRows - 1);
-    const int north = std::clamp(static_cast<int>(std::floor(b.north + 90)), 0, kRows - 1);
-    const int west = static_cast<int>(std::floor(b.west));
-    const int east = std::min(static_cast<int>(std::floor(b.east)), west + kColumns - 1);
-    for (int row = south; row <= north; ++row)
-      for (int lon = west; lon <= east; ++lon) {
-        const int column = ((lon + 180) % kColumns + kColumns) % kColumns;
-        cells_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)].push_back(i);
-      }
+    ForEachCell(b, [&](std::size_t cell) { cells_[cell].push_back(i); });
   }
 }
 
 std::vector<std::size_t> AirspaceIndex::Near(const GeoBox& box) const {
   std::vector<std::size_t> found;
-  const int south = std::clamp(static_cast<int>(std::floor(box.south + 90)), 0, kRows - 1);
-  const int north = std::clamp(static_cast<int>(std::floor(box.north + 90)), 0, kRows - 1);
-  const int west = static_cast<int>(std::floor(box.west));
-  const int east = std::min(static_cast<int>(std::floor(box.east)), west + kColumns - 1);
-  for (int row = south; row <= north; ++row)
-    for (int lon = west; lon <= east; ++lon) {
-      const int column = ((lon + 180) % kColumns + kColumns) % kColumns;
-      for (const std::size_t i : cells_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)])
-        if (BoxesOverlap(box, data_.areas[i].box)) found.push_back(i);
-    }
+  ForEachCell(box, [&](std::size_t cell) {
+    for (const std::size_t i : cells_[cell])
+      if (BoxesOverlap(box, data_.areas[i].box)) found.push_back(i);
+  });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;

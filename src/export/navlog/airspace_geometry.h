@@ -29,11 +29,13 @@ class AirspaceIndex {
  public:
   explicit AirspaceIndex(const AirspaceData& data);
 
+  /// One-degree cells, row-major, row 0 at 90 S.
+  static constexpr int kColumns = 360, kRows = 180;
+
   /// The areas whose boxes overlap `box`, in file order, each once.
   std::vector<std::size_t> Near(const GeoBox& box) const;
 
  private:
-  static constexpr int kColumns = 360, kRows = 180;
   const AirspaceData& data_;
   std::vector<std::vector<std::size_t>> cells_;  // row-major, row 0 at 90 S
 };

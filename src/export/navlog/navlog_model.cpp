@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell/numbers.h"
+#include "platform/text.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -15,12 +16,7 @@ using numbers::TextField;
 constexpr int kIdentColumn = 6;
 constexpr int kFrequencyColumn = 7;  // "118.025"
 
-std::string Trimmed(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
+std::string Trimmed(const std::string& text) { return std::string(TrimBlanks(text)); }
 
 // The report's form of the log's figures, without the blanks around it.
 std::string Plain(float v) { return Trimmed(PlainNumber(v)); }

@@ -38,12 +38,6 @@ double CentralAngle(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-double WrapLongitude(double lon) {
-  double w = std::fmod(lon + 180.0, 360.0);
-  if (w < 0) w += 360.0;
-  return w - 180.0;
-}
-
 LambertConic::LambertConic(double lat1, double lat2, double lat0, double lon0) : lon0_(lon0) {
   const double p1 = ClampLat(lat1) * kRadiansPerDegree, p2 = ClampLat(lat2) * kRadiansPerDegree;
   if (std::abs(p1 - p2) < 1e-9) {

@@ -23,9 +23,6 @@ struct PlanePoint {
   double y = 0;
 };
 
-/// Longitude brought into -180 (included) to 180 (excluded).
-double WrapLongitude(double lon);
-
 class LambertConic {
  public:
   /// Standard parallels lat1 and lat2 (either order, equal for a tangent

@@ -6,20 +6,16 @@
 
 #include "export/export_error.h"
 #include "export/navlog/text_lines.h"
+#include "platform/text.h"
 
 namespace qelvor::exporting {
 namespace {
 
 constexpr int kDefaultNegativeAboveFt = 24000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentChar(char c) { return (c >= 'A' && c <= 'Z') || IsDigit(c); }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return TrimBlanks(s, " \t\r"); }
 
 int Digits(std::string_view s) {
   int value = 0;
