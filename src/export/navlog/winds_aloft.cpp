@@ -85,7 +85,7 @@ std::optional<LevelForecast> DecodeWindGroup(std::string_view group, int levelFt
   } else {
     if (dd >= 51 && dd <= 86) {
       dd -= 50;
-      ss = ss == 99 ? 199 : ss + 100;
+      ss += 100;
     }
     if (dd < 1 || dd > 36) BadGroup(group);
     level.direction = dd * 10;

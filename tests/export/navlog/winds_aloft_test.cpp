@@ -148,3 +148,58 @@ TEST(WindsAloft, TheTemperatureAt2500FeetIsTheForecastsDifferenceFromTheStandard
 
 }  // namespace
 }  // namespace qelvor::exporting
+
+namespace qelvor::exporting {
+namespace {
+
+// The group's edges, each of which a decoder can get wrong by one.
+TEST(WindsAloft, GroupsAtTheEdgesOfTheirCodes) {
+  struct Case {
+    const char* group;
+    int levelFt;
+    std::optional<int> direction, speed, temperature;  // direction nullopt: refused
+  };
+  const Case kCases[] = {
+      {"5100", 30000, 10, 100, std::nullopt},  // code 51: 010 at 100 kt, the first of the fast codes
+      {"5101-30", 30000, 10, 101, -30},
+      {"8699", 30000, 360, 199, std::nullopt},  // the last fast code at its greatest speed
+      {"3699", 30000, 360, 99, std::nullopt},   // the last slow code
+      {"0100", 30000, 10, 0, std::nullopt},
+      {"5000", 30000, std::nullopt, 0, std::nullopt},  // between the slow and the fast codes
+      {"8700", 30000, std::nullopt, 0, std::nullopt},
+      {"0005", 30000, std::nullopt, 0, std::nullopt},
+      {"9900", 30000, 0, 0, std::nullopt},
+      // An unsigned temperature is negative only above the TEMPS NEG ABV level:
+      // at the level itself it must carry its sign.
+      {"271215", 24000, std::nullopt, 0, std::nullopt},
+      {"2712-15", 24000, 270, 12, -15},
+      {"271215", 24001, 270, 12, -15},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.group) + " at " + std::to_string(c.levelFt));
+    if (!c.direction) {
+      EXPECT_THROW(DecodeWindGroup(c.group, c.levelFt, 24000), ExportError);
+      continue;
+    }
+    const std::optional<LevelForecast> l = DecodeWindGroup(c.group, c.levelFt, 24000);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->direction, *c.direction);
+    EXPECT_EQ(l->speed, *c.speed);
+    EXPECT_EQ(l->temperature, c.temperature);
+  }
+}
+
+// The forecast's top level is a level of it; a foot above is not.
+TEST(WindsAloft, TheTopLevelIsForecastAndNothingAboveIt) {
+  const WindsAloft f = ParseWindsAloft(kForecast);
+  const WindsAloftStation& orl = f.stations[1];
+  const std::optional<AltitudeWind> top = WindAt(f, orl, 39000);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->direction, 250);
+  EXPECT_EQ(top->speed, 51);
+  EXPECT_EQ(top->temperature, -54);
+  EXPECT_FALSE(WindAt(f, orl, 39001));
+}
+
+}  // namespace
+}  // namespace qelvor::exporting
