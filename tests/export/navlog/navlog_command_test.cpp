@@ -42,14 +42,20 @@ std::string PdfText(const ScratchDir& dir, const std::string& pdf) {
   return dir.Get("page.txt");
 }
 
-ExportRoute OrlToPbi() {
+// The route the model is built on, as the export loads it from the log.
+ExportRoute Route(const char* name, std::vector<ExportPoint> points) {
   ExportRoute route;
-  route.name = "ORL-PBI";
-  route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
-                  {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
-                  {"MLB", "FL", "MELBOURNE INTERNATIONAL", 28.102, -80.641},
-                  {"PBI", "FL", "PALM BEACH INTERNATIONAL", 26.6832, -80.0957}};
+  route.name = name;
+  route.points = std::move(points);
   return route;
+}
+
+const ExportPoint kOrlando{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317};
+const ExportPoint kOrlandoVortac{"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335};
+
+ExportRoute OrlToPbi() {
+  return Route("ORL-PBI", {kOrlando, kOrlandoVortac, {"MLB", "FL", "MELBOURNE INTERNATIONAL", 28.102, -80.641},
+                           {"PBI", "FL", "PALM BEACH INTERNATIONAL", 26.6832, -80.0957}});
 }
 
 std::vector<std::string> Cells(const NavlogRow& r) {
@@ -237,11 +243,8 @@ TEST(NavlogModel, HeadingsAndGroundSpeedsAreTheWindCorrectionsOwn) {
   ReadFlightLog(" 3 ,ORL,FL,TPA,FL, 242 , 72 , 41 , 5.1 ,,, 245 , 72 , .41 , 5.1 , 120 ,?\r\n"
                 " 3 ,TPA,FL,ORL,FL, 62 , 72 , 36 , 5.1 ,,, 65 , 144 , 1.17 , 10.2 , 120 ,?\r\n",
                 log);
-  ExportRoute route;
-  route.name = "ORL-ORL";
-  route.points = {{"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317},
-                  {"TPA", "FL", "TAMPA INTERNATIONAL", 27.975, -82.533},
-                  {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
+  const ExportRoute route =
+      Route("ORL-ORL", {kOrlando, {"TPA", "FL", "TAMPA INTERNATIONAL", 27.975, -82.533}, kOrlando});
   const AltitudeWind wind = WholeWind(270, 20);
   NavlogWind inWind{5500, "270/20 given for every leg", FlyInWind(log, {{wind, "", 0}, {wind, "", 0}})};
   FuelRequest request;
@@ -320,11 +323,7 @@ TEST(NavlogModel, LongIdentifiersAndFrequenciesAreCutToTheirColumns) {
   ReadFlightLog(" 3 ,FARAWAYPT,FL,VORL,FL, 1 , 9 , 5 , 1 ,,116.8005, 1 , 9 , .05 , 1 , 120 ,?\r\n"
                 " 3 ,VORL,FL,ORL,FL, 1 , 1 , 1 , .1 ,116.8005,, 1 , 10 , .06 , 1.1 , 120 ,?\r\n",
                 log);
-  ExportRoute route;
-  route.name = "FARAWAYP";
-  route.points = {{"FARAWAYPT", "FL", "FAR AWAY", 28.6, -81.3},
-                  {"VORL", "FL", "ORLANDO VORTAC", 28.5427, -81.335},
-                  {"ORL", "FL", "ORLANDO EXECUTIVE", 28.545, -81.3317}};
+  const ExportRoute route = Route("FARAWAYP", {{"FARAWAYPT", "FL", "FAR AWAY", 28.6, -81.3}, kOrlandoVortac, kOrlando});
   FuelRequest request;
   request.flow = 8.5;
   const Navlog navlog = BuildNavlog(log, route, PlanFuel(LoggedFlightOf(log), request), {});
