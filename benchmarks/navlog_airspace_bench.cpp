@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/airspace_geometry.h"
-#include "export/navlog/airspace_list.h"
+#include "airspace/airspace_data.h"
+#include "airspace/airspace_geometry.h"
+#include "export/navlog/airspace_pages.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/navlog_command.h"
 #include "export/navlog/navlog_model.h"
@@ -75,7 +75,7 @@ void BM_NavlogWithAirspace(benchmark::State& state) {
   for (auto _ : state) {
     const AirspaceData data = ReadAirspace(AirspacePath());
     const AirspaceIndex index(data);
-    const NavlogAirspace airspace{data, index, ListAirspace(navlog.points, data, index, VerticalPath{4500, 0, 0, 120})};
+    const NavlogAirspace airspace{data, index, ListAirspace(RoutePointsOf(navlog.points), data, index, VerticalPath{4500, 0, 0, 120})};
     benchmark::DoNotOptimize(NavlogPdf(navlog, Boundaries(), &airspace));
   }
 }
@@ -145,7 +145,7 @@ void BM_AirspaceListNineLegs(benchmark::State& state) {
   const Navlog navlog = CrossCountry();
   const AirspaceData data = ReadAirspace(AirspacePath());
   const AirspaceIndex index(data);
-  for (auto _ : state) benchmark::DoNotOptimize(ListAirspace(navlog.points, data, index, VerticalPath{4500, 0, 0, 120}));
+  for (auto _ : state) benchmark::DoNotOptimize(ListAirspace(RoutePointsOf(navlog.points), data, index, VerticalPath{4500, 0, 0, 120}));
 }
 BENCHMARK(BM_AirspaceListNineLegs)->Unit(benchmark::kMillisecond);
 

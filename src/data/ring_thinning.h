@@ -11,12 +11,6 @@
 
 namespace qelvor::data {
 
-/// Decimal degrees, north and east positive.
-struct GeoPoint {
-  double lat = 0;
-  double lon = 0;
-};
-
 /// The bound a pilot can rely on, against the source's own points (NM).
 inline constexpr double kMaxRingErrorNm = 0.05;
 

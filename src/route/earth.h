@@ -45,6 +45,13 @@ constexpr T WestPositiveLongitude(T eastPositive) {
   return -eastPositive;
 }
 
+/// A position in decimal degrees, north and EAST positive: what is drawn
+/// or handed to other programs.
+struct GeoPoint {
+  double lat = 0;
+  double lon = 0;
+};
+
 /// Longitude brought into -180 (included) to 180 (excluded).
 inline double WrapLongitude(double lon) {
   const double w = std::fmod(std::fmod(lon + 180, 360) + 360, 360) - 180;

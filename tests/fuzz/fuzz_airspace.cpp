@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "export/export_error.h"
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/airspace_geometry.h"
+#include "airspace/airspace_data.h"
+#include "airspace/airspace_geometry.h"
 #include "fuzz_support.h"
 
 using namespace qelvor::exporting;

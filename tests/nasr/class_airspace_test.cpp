@@ -15,9 +15,9 @@
 #include "data/data_command.h"
 #include "data/nasr_download.h"
 #include "export/export_error.h"
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/airspace_geometry.h"
-#include "export/navlog/airspace_list.h"
+#include "airspace/airspace_data.h"
+#include "airspace/airspace_geometry.h"
+#include "export/navlog/airspace_pages.h"
 #include "nasr/nasr_fixture.h"
 #include "platform/files/dos_names.h"
 
@@ -113,7 +113,7 @@ std::vector<Shape> Orlando() {
 }
 
 // Distance in NM from p to the segment a-b on a local plane (lon, lat).
-double DistanceNm(std::pair<double, double> p, const exporting::GeoPoint& a, const exporting::GeoPoint& b) {
+double DistanceNm(std::pair<double, double> p, const GeoPoint& a, const GeoPoint& b) {
   const double k = std::cos(a.lat * M_PI / 180);
   const double px = (p.first - a.lon) * 60 * k, py = (p.second - a.lat) * 60;
   const double bx = (b.lon - a.lon) * 60 * k, by = (b.lat - a.lat) * 60;
@@ -125,8 +125,8 @@ double DistanceNm(std::pair<double, double> p, const exporting::GeoPoint& a, con
 TEST(ClassAirspace, TheShapefileBecomesTheFileTheNavigationLogReads) {
   ScratchDir dir;
   const ShapefileBytes shapes = WriteShapefile(dir, "Class_Airspace", Orlando());
-  const exporting::AirspaceData data =
-      exporting::ParseAirspace(ClassAirspaceText(shapes, "2026-10-29", kShipped));
+  const AirspaceData data =
+      ParseAirspace(ClassAirspaceText(shapes, "2026-10-29", kShipped));
   ASSERT_EQ(data.cycles, (std::vector<std::string>{"2026-10-29", "2026-04-16"}));
   const struct {
     const char* name;
@@ -144,15 +144,15 @@ TEST(ClassAirspace, TheShapefileBecomesTheFileTheNavigationLogReads) {
   ASSERT_EQ(data.areas.size(), std::size(kAreas));
   for (std::size_t i = 0; i < data.areas.size(); ++i) {
     SCOPED_TRACE(kAreas[i].name);
-    const exporting::Airspace& a = data.areas[i];
+    const Airspace& a = data.areas[i];
     EXPECT_EQ(a.name, kAreas[i].name);
-    EXPECT_EQ(exporting::LimitsText(a), kAreas[i].limits);
+    EXPECT_EQ(LimitsText(a), kAreas[i].limits);
     EXPECT_EQ(a.rings.size(), kAreas[i].rings);
     EXPECT_EQ(a.cycle, kAreas[i].cycle);
     EXPECT_EQ(a.schedule, kAreas[i].schedule);
   }
   // The circle thinned, every source point within 0.05 NM of what is kept.
-  const std::vector<exporting::GeoPoint>& kept = data.areas[3].rings[0];
+  const std::vector<GeoPoint>& kept = data.areas[3].rings[0];
   EXPECT_LT(kept.size(), 1000u);
   double worst = 0;
   for (const auto& p : Circle(-81.33, 28.55)) {
@@ -162,8 +162,8 @@ TEST(ClassAirspace, TheShapefileBecomesTheFileTheNavigationLogReads) {
     worst = std::max(worst, best);
   }
   EXPECT_LE(worst, 0.05);
-  const exporting::AirspaceIndex index(data);
-  EXPECT_EQ(exporting::ListAirspace({}, data, index, std::nullopt).header,
+  const AirspaceIndex index(data);
+  EXPECT_EQ(ListAirspace({}, data, index, std::nullopt).header,
             "Airspace: Class B, C and D of NASR cycle 2026-10-29; special-use areas of NASR cycle "
             "2026-04-16. Temporary flight restrictions are not included: check NOTAMs.");
 }
@@ -275,7 +275,7 @@ TEST(ClassAirspace, TheImportRenewsTheDataFoldersAirspace) {
   const std::string progress = run(dir / "with-airspace.zip");
   EXPECT_NE(progress.find("Class_Airspace.shp: 5 areas of Class B, C and D"), std::string::npos) << progress;
   const std::string written = dir.Get("data/AIRSPACE.TXT");
-  const exporting::AirspaceData data = exporting::ParseAirspace(written);
+  const AirspaceData data = ParseAirspace(written);
   EXPECT_EQ(data.cycles, (std::vector<std::string>{"2026-10-29", "2026-04-16"}));
   EXPECT_EQ(data.areas.size(), 6u);
   run(download.subscription);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/navlog/airspace_list.h"
+#include "export/navlog/airspace_pages.h"
 #include "export/navlog/map_clip.h"
 #include "route/earth.h"
 

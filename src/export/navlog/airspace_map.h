@@ -11,8 +11,8 @@
 #include <array>
 #include <vector>
 
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/airspace_geometry.h"
+#include "airspace/airspace_data.h"
+#include "airspace/airspace_geometry.h"
 #include "export/navlog/projection.h"
 #include "paper/pdf_document.h"
 

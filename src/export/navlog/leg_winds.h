@@ -11,13 +11,26 @@
 #include <vector>
 
 #include "export/navlog/projection.h"
-#include "export/navlog/winds_aloft.h"
+#include "briefing/winds_aloft.h"
 #include "export/route_export.h"
 #include "platform/files/dos_files.h"
 #include "route/route_tables.h"
 #include "wind/wind_triangle.h"
 
 namespace qelvor::exporting {
+
+// The winds aloft forecast is the briefing room's; the navigation log flies
+// its legs in it.
+using briefing::AltitudeWind;
+using briefing::DecodeWindGroup;
+using briefing::IsaTemperatureC;
+using briefing::kLongestWindsText;
+using briefing::LevelForecast;
+using briefing::ParseWindsAloft;
+using briefing::WholeWind;
+using briefing::WindAt;
+using briefing::WindsAloft;
+using briefing::WindsAloftStation;
 
 /// A forecast station farther than this from a leg's midpoint is not used.
 inline constexpr double kFarthestWindStationNm = 300;

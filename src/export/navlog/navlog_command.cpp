@@ -19,16 +19,16 @@
 #include "briefing/taf.h"
 #include "briefing/utc_time.h"
 #include "disk/flight_log_files.h"
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/airspace_geometry.h"
-#include "export/navlog/airspace_list.h"
+#include "airspace/airspace_data.h"
+#include "airspace/airspace_geometry.h"
+#include "export/navlog/airspace_pages.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/field_weather.h"
 #include "export/fuel_plan.h"
 #include "export/navlog/navlog_model.h"
 #include "export/navlog/leg_winds.h"
 #include "export/navlog/navlog_page.h"
-#include "export/navlog/winds_aloft.h"
+#include "briefing/winds_aloft.h"
 #include "export/output_file.h"
 #include "export/route_loader.h"
 #include "flightplan/flight_plan_record.h"
@@ -505,13 +505,19 @@ int RunNavlogCommand(int argc, const char* const* argv, std::ostream& out, std::
     const AirspaceData airspaceData = ReadAirspace(AirspaceFilePath(files, dataPath));
     const AirspaceIndex airspaceIndex(airspaceData);
     const NavlogAirspace airspace{airspaceData, airspaceIndex,
-                                  ListAirspace(navlog.points, airspaceData, airspaceIndex, navlog.path)};
+                                  ListAirspace(RoutePointsOf(navlog.points), airspaceData, airspaceIndex, navlog.path)};
     WriteDocument(options.output, NavlogPdf(navlog, boundaries, &airspace), out);
     if (!route.notice.empty()) err << "qelvor-export: " << route.notice << "\n";
     if (fuel.exhaustedOnLeg)
       err << "qelvor-export: " << FuelExhaustedText(*fuel.exhaustedOnLeg) << " ("
           << navlog.rows[static_cast<std::size_t>(*fuel.exhaustedOnLeg - 1)].fuelLeft << " GAL LEFT at its end)\n";
   } catch (const ExportError& e) {
+    err << "qelvor-export: " << ShownText(e.what()) << "\n";
+    return 1;
+  } catch (const AirspaceError& e) {
+    err << "qelvor-export: " << ShownText(e.what()) << "\n";
+    return 1;
+  } catch (const briefing::BriefingError& e) {
     err << "qelvor-export: " << ShownText(e.what()) << "\n";
     return 1;
   }

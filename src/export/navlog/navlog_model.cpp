@@ -122,6 +122,12 @@ std::string ChartedName(const ExportPoint& point) {
   return IsVor(point) ? ChartedIdent(point) + " " + VorKind(point.name) : point.ident;
 }
 
+std::vector<RoutePoint> RoutePointsOf(const std::vector<NavlogPoint>& points) {
+  std::vector<RoutePoint> out;
+  for (const NavlogPoint& p : points) out.push_back({p.label, p.position});
+  return out;
+}
+
 Navlog BuildNavlog(const RouteTables& log, const ExportRoute& logRoute, const FuelPlan& fuel,
                    const NavlogSources& sources) {
   // The page is set in UTF-8; the database's and the log's texts are code

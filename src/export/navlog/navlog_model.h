@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "airspace/airspace_list.h"
 #include "export/fuel_plan.h"
 #include "export/navlog/airport_box.h"
 #include "export/navlog/field_weather.h"
@@ -26,6 +27,9 @@ struct NavlogPoint {
   GeoPoint position;
   bool vor = false;  // drawn as a hexagon; every other point as a circle
 };
+
+/// The points as the airspace list names them.
+std::vector<RoutePoint> RoutePointsOf(const std::vector<NavlogPoint>& points);
 
 /// One row of the table, every cell a text ready to print; the pilot's
 /// three columns are always empty.
@@ -45,17 +49,6 @@ struct NavlogWind {
   int altitudeFt = 0;
   std::string source;  // "FB forecast valid 021800Z (data of 021200Z)" or "given for every leg"
   std::vector<LegInWind> legs;  // one per leg
-};
-
-/// The flight's path up and down, against which the areas are set: the
-/// climb from the departure's elevation to the cruise altitude and the
-/// descent from it to the destination's, each at kClimbAndDescentFpm at
-/// `speedKt` along the route, the cruise between them (feet MSL).
-struct VerticalPath {
-  int cruiseFt = 0;
-  double departureElevationFt = 0;
-  double destinationElevationFt = 0;
-  double speedKt = 0;
 };
 
 /// What the page is made from besides the log, its route and its fuel.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/navlog/airspace_list.h"
+#include "export/navlog/airspace_pages.h"
 #include "export/navlog/boundary_lines.h"
 #include "export/navlog/navlog_model.h"
 

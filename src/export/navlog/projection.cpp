@@ -15,27 +15,6 @@ double ClampLat(double lat) { return std::clamp(lat, -kMaxLat, kMaxLat); }
 // tan(pi/4 + phi/2), the isometric latitude's exponential.
 double T(double latRad) { return std::tan(std::numbers::pi / 4 + latRad / 2); }
 
-struct Vec3 {
-  double x, y, z;
-};
-
-Vec3 ToVector(GeoPoint p) {
-  const double lat = p.lat * kRadiansPerDegree, lon = p.lon * kRadiansPerDegree;
-  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-}
-
-GeoPoint ToGeo(Vec3 v) {
-  return {std::atan2(v.z, std::hypot(v.x, v.y)) / kRadiansPerDegree, std::atan2(v.y, v.x) / kRadiansPerDegree};
-}
-
-// The angle between two points seen from the earth's centre, in radians;
-// from the cross and dot products, so that it stays exact for short legs.
-double CentralAngle(Vec3 a, Vec3 b) {
-  const Vec3 c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  return std::atan2(std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z),
-                    a.x * b.x + a.y * b.y + a.z * b.z);
-}
-
 }  // namespace
 
 LambertConic::LambertConic(double lat1, double lat2, double lat0, double lon0) : lon0_(lon0) {
@@ -87,24 +66,6 @@ double LambertConic::ScaleFactor(double lat) const {
   const double phi = ClampLat(lat) * kRadiansPerDegree;
   if (n_ == 0) return f_ / std::cos(phi);
   return n_ * Rho(phi) / (kEarthRadiusNm * std::cos(phi));
-}
-
-std::vector<GeoPoint> GreatCirclePoints(GeoPoint a, GeoPoint b, double stepNm) {
-  const Vec3 va = ToVector(a), vb = ToVector(b);
-  const double omega = CentralAngle(va, vb);
-  const int steps = std::max(1, static_cast<int>(std::ceil(omega * kEarthRadiusNm / stepNm)));
-  std::vector<GeoPoint> points{a};
-  for (int i = 1; i < steps; ++i) {
-    const double t = static_cast<double>(i) / steps;
-    double wa = 1 - t, wb = t;
-    if (omega > 1e-9) {
-      wa = std::sin((1 - t) * omega) / std::sin(omega);
-      wb = std::sin(t * omega) / std::sin(omega);
-    }
-    points.push_back(ToGeo({wa * va.x + wb * vb.x, wa * va.y + wb * vb.y, wa * va.z + wb * vb.z}));
-  }
-  points.push_back(b);
-  return points;
 }
 
 LambertConic MapFrame::ConicFor(const std::vector<std::vector<GeoPoint>>& legs,

@@ -10,13 +10,9 @@
 #include <vector>
 
 #include "route/earth.h"
+#include "route/sphere_vectors.h"
 
 namespace qelvor::exporting {
-
-struct GeoPoint {
-  double lat = 0;
-  double lon = 0;
-};
 
 struct PlanePoint {
   double x = 0;
@@ -52,10 +48,6 @@ class LambertConic {
   double rho0_ = 0; // rho at lat0, or Mercator y at lat0
   double lon0_ = 0;
 };
-
-/// Points along the great circle from a to b, both included, no two more
-/// than stepNm apart (a minimum of one step).
-std::vector<GeoPoint> GreatCirclePoints(GeoPoint a, GeoPoint b, double stepNm);
 
 /// The rectangle of the page a map is drawn in, in points.
 struct PageRect {

@@ -15,7 +15,7 @@
 #include "export/export_command_fixture.h"
 #include "export/navlog/navlog_model.h"
 #include "export/navlog/navlog_page.h"
-#include "export/navlog/winds_aloft.h"
+#include "briefing/winds_aloft.h"
 #include "platform/scratch_dir.h"
 #include "shell/configuration.h"
 #include "support/program_run.h"

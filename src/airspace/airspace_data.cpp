@@ -1,4 +1,4 @@
-#include "export/navlog/airspace_data.h"
+#include "airspace/airspace_data.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,10 @@
 #include <optional>
 #include <utility>
 
-#include "export/export_error.h"
-#include "export/navlog/text_lines.h"
+#include "platform/text.h"
 #include "platform/files/bounded_file.h"
 
-namespace qelvor::exporting {
+namespace qelvor {
 namespace {
 
 // Far above what one cycle holds (about 1.4 MB, 2,500 areas, 62,000
@@ -44,7 +43,7 @@ class LineError {
  public:
   explicit LineError(int line) : line_(line) {}
   [[noreturn]] void operator()(const std::string& what) const {
-    throw ExportError("line " + std::to_string(line_) + ": " + what);
+    throw AirspaceError("line " + std::to_string(line_) + ": " + what);
   }
 
  private:
@@ -235,24 +234,24 @@ AirspaceData ParseAirspace(std::string_view text) {
     }
   }
   close();
-  if (data.cycles.empty()) throw ExportError("no CYCLE line names the NASR cycle");
+  if (data.cycles.empty()) throw AirspaceError("no CYCLE line names the NASR cycle");
   for (const Airspace& area : data.areas)
-    if (area.rings.empty()) throw ExportError("the area " + area.name + " has no ring");
-  if (!whole) throw ExportError("the file is cut short: it does not end with its END line");
+    if (area.rings.empty()) throw AirspaceError("the area " + area.name + " has no ring");
+  if (!whole) throw AirspaceError("the file is cut short: it does not end with its END line");
   return data;
 }
 
 AirspaceData ReadAirspace(const std::string& hostPath) {
   const std::string named = "airspace " + hostPath + ": ";
   const BoundedRead read = ReadRegularHostFile(hostPath, kMaxFileBytes);
-  if (read.tooLarge) throw ExportError(named + "too large for an airspace file");
+  if (read.tooLarge) throw AirspaceError(named + "too large for an airspace file");
   if (!read.Ok())
-    throw ExportError(named + BoundedReadProblem(read, kMaxFileBytes) + " (set QELVOR_AIRSPACE to the file)");
+    throw AirspaceError(named + BoundedReadProblem(read, kMaxFileBytes) + " (set QELVOR_AIRSPACE to the file)");
   try {
     return ParseAirspace(read.bytes);
-  } catch (const ExportError& e) {
-    throw ExportError(named + e.what());
+  } catch (const AirspaceError& e) {
+    throw AirspaceError(named + e.what());
   }
 }
 
-}  // namespace qelvor::exporting
+}  // namespace qelvor

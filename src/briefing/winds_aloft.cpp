@@ -1,14 +1,13 @@
-#include "export/navlog/winds_aloft.h"
+#include "briefing/winds_aloft.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "export/export_error.h"
-#include "export/navlog/text_lines.h"
+#include "briefing/briefing_error.h"
 #include "platform/text.h"
 
-namespace qelvor::exporting {
+namespace qelvor::briefing {
 namespace {
 
 constexpr int kDefaultNegativeAboveFt = 24000;
@@ -56,16 +55,16 @@ std::vector<LevelColumn> LevelColumns(std::string_view line, int lineNumber) {
     const std::size_t start = i;
     while (i < line.size() && IsDigit(line[i])) ++i;
     if (i == start || (i < line.size() && line[i] != ' ' && line[i] != '\r'))
-      throw ExportError("winds line " + std::to_string(lineNumber) + ": the FT line holds a level that is no number");
+      throw BriefingError("winds line " + std::to_string(lineNumber) + ": the FT line holds a level that is no number");
     columns.push_back({Digits(line.substr(start, i - start)), i});
   }
   if (columns.empty())
-    throw ExportError("winds line " + std::to_string(lineNumber) + ": the FT line names no level");
+    throw BriefingError("winds line " + std::to_string(lineNumber) + ": the FT line names no level");
   return columns;
 }
 
 [[noreturn]] void BadGroup(std::string_view group) {
-  throw ExportError("\"" + std::string(group) + "\" is no wind group");
+  throw BriefingError("\"" + std::string(group) + "\" is no wind group");
 }
 
 }  // namespace
@@ -142,19 +141,19 @@ WindsAloft ParseWindsAloft(std::string_view text) {
       try {
         const std::optional<LevelForecast> level = DecodeWindGroup(group, c.feet, negativeAbove);
         station.levels.push_back(level.value_or(LevelForecast{}));
-      } catch (const ExportError& e) {
-        throw ExportError("winds line " + std::to_string(lineNumber) + ", " + station.id + " at " +
+      } catch (const BriefingError& e) {
+        throw BriefingError("winds line " + std::to_string(lineNumber) + ", " + station.id + " at " +
                           std::to_string(c.feet) + " FT: " + e.what());
       }
       from = c.end;
     }
     if (from < line.size() && !Trim(line.substr(from)).empty())
-      throw ExportError("winds line " + std::to_string(lineNumber) + ", " + station.id +
+      throw BriefingError("winds line " + std::to_string(lineNumber) + ", " + station.id +
                         ": a group beyond the last level of the FT line");
     forecast.stations.push_back(std::move(station));
   }
-  if (forecast.levelsFt.empty()) throw ExportError("the winds text has no FT line of levels");
-  if (forecast.stations.empty()) throw ExportError("the winds text names no station");
+  if (forecast.levelsFt.empty()) throw BriefingError("the winds text has no FT line of levels");
+  if (forecast.stations.empty()) throw BriefingError("the winds text names no station");
   return forecast;
 }
 
@@ -223,4 +222,4 @@ std::optional<AltitudeWind> WindAt(const WindsAloft& forecast, const WindsAloftS
   return result;
 }
 
-}  // namespace qelvor::exporting
+}  // namespace qelvor::briefing

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qelvor::exporting {
+namespace qelvor::briefing {
 
 /// The longest forecast text read: a whole bulletin is a few kilobytes.
 inline constexpr std::size_t kLongestWindsText = 256 * 1024;
@@ -67,14 +67,14 @@ AltitudeWind WholeWind(int direction, int speed);
 /// 1.98 C less per 1,000 ft.
 double IsaTemperatureC(double altitudeFt);
 
-/// The forecast of a text. Throws ExportError naming the line for a text
+/// The forecast of a text. Throws BriefingError naming the line for a text
 /// with no FT line, no station, a group that is none of the forms above, or
 /// an unsigned temperature at or below the TEMPS NEG ABV level.
 WindsAloft ParseWindsAloft(std::string_view text);
 
 /// The wind of one group ("0809+14", "731960", "9900", ""); levelFt and
 /// negativeAbove decide what an unsigned temperature means. nullopt for a
-/// blank group; throws ExportError (without a line) for a malformed one.
+/// blank group; throws BriefingError (without a line) for a malformed one.
 std::optional<LevelForecast> DecodeWindGroup(std::string_view group, int levelFt,
                                              int negativeAboveFt);
 
@@ -89,4 +89,4 @@ std::optional<LevelForecast> DecodeWindGroup(std::string_view group, int levelFt
 std::optional<AltitudeWind> WindAt(const WindsAloft& forecast, const WindsAloftStation& station,
                                    double altitudeFt);
 
-}  // namespace qelvor::exporting
+}  // namespace qelvor::briefing

@@ -7,13 +7,21 @@
 // any holes). The last line, "END n areas", says the file is whole.
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "export/navlog/projection.h"
+#include "route/earth.h"
 
-namespace qelvor::exporting {
+namespace qelvor {
+
+/// An airspace file that cannot be read or breaks its format: one sentence
+/// naming the file or the line.
+class AirspaceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 enum class AirspaceKind { ClassB, ClassC, ClassD, Prohibited, Restricted, Moa, Warning, Alert };
 inline constexpr std::size_t kAirspaceKinds = 8;
@@ -58,14 +66,14 @@ struct AirspaceData {
 /// before any cycle, a field missing, a text that is no number, a ring of
 /// fewer than three points, more than the file can hold) or that is cut
 /// short (no END line, or one that counts other areas than the file holds)
-/// throws ExportError naming the line.
+/// throws AirspaceError naming the line.
 AirspaceData ParseAirspace(std::string_view text);
 
 
 /// The name of the airspace file in the data folder, beside FACTS.TXT.
 inline constexpr const char* kDataFolderAirspace = "AIRSPACE.TXT";
 
-/// ParseAirspace of the file; ExportError naming it when it cannot be read.
+/// ParseAirspace of the file; AirspaceError naming it when it cannot be read.
 AirspaceData ReadAirspace(const std::string& hostPath);
 
-}  // namespace qelvor::exporting
+}  // namespace qelvor

@@ -1,30 +1,18 @@
-#include "export/navlog/airspace_geometry.h"
+#include "airspace/airspace_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "route/earth.h"
+#include "route/sphere_vectors.h"
 
-namespace qelvor::exporting {
+namespace qelvor {
 namespace {
 
 // How near a point must be to a great circle, in radians (about 0.02 ft),
 // to count as on it: rounding, not geography.
 constexpr double kOnArc = 1e-12;
 
-struct Vec3 {
-  double x = 0, y = 0, z = 0;
-};
-
-Vec3 ToVector(GeoPoint p) {
-  const double lat = p.lat * kRadiansPerDegree, lon = p.lon * kRadiansPerDegree;
-  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-}
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
-Vec3 Scaled(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double Angle(Vec3 a, Vec3 b) { return std::atan2(Norm(Cross(a, b)), Dot(a, b)); }
 
 // An arc of a great circle: its ends and the unit normal of its plane.
 struct Arc {
@@ -158,4 +146,4 @@ std::vector<std::size_t> AirspaceIndex::Near(const GeoBox& box) const {
   return found;
 }
 
-}  // namespace qelvor::exporting
+}  // namespace qelvor

@@ -1,12 +1,12 @@
-#include "export/navlog/winds_aloft.h"
+#include "briefing/winds_aloft.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "export/export_error.h"
+#include "briefing/briefing_error.h"
 
-namespace qelvor::exporting {
+namespace qelvor::briefing {
 namespace {
 
 // As the briefing gives it; ORL's and ABI's lines as published, the others
@@ -75,7 +75,7 @@ TEST(WindsAloft, TextsThatAreNoForecastAreRefusedByLine) {
     try {
       ParseWindsAloft(c.text);
       ADD_FAILURE() << c.text;
-    } catch (const ExportError& e) {
+    } catch (const BriefingError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
@@ -147,9 +147,9 @@ TEST(WindsAloft, TheTemperatureAt2500FeetIsTheForecastsDifferenceFromTheStandard
 }
 
 }  // namespace
-}  // namespace qelvor::exporting
+}  // namespace qelvor::briefing
 
-namespace qelvor::exporting {
+namespace qelvor::briefing {
 namespace {
 
 // The group's edges, each of which a decoder can get wrong by one.
@@ -178,7 +178,7 @@ TEST(WindsAloft, GroupsAtTheEdgesOfTheirCodes) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.group) + " at " + std::to_string(c.levelFt));
     if (!c.direction) {
-      EXPECT_THROW(DecodeWindGroup(c.group, c.levelFt, 24000), ExportError);
+      EXPECT_THROW(DecodeWindGroup(c.group, c.levelFt, 24000), BriefingError);
       continue;
     }
     const std::optional<LevelForecast> l = DecodeWindGroup(c.group, c.levelFt, 24000);
@@ -202,4 +202,4 @@ TEST(WindsAloft, TheTopLevelIsForecastAndNothingAboveIt) {
 }
 
 }  // namespace
-}  // namespace qelvor::exporting
+}  // namespace qelvor::briefing

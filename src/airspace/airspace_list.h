@@ -2,19 +2,34 @@
 // "Airspace along the route": for each leg, in the order flown, the areas
 // its great circle enters or starts or ends in, with their limits as
 // charted, what each kind asks of the pilot and, with a cruise altitude,
-// where that altitude lies against the limits. Worked out as texts before
-// anything is drawn; DrawAirspaceList sets them on pages of their own.
+// where that altitude lies against the limits. Worked out as texts; the
+// navigation log sets them on pages of their own.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/airspace_geometry.h"
-#include "export/navlog/navlog_model.h"
-#include "paper/pdf_document.h"
+#include "airspace/airspace_data.h"
+#include "airspace/airspace_geometry.h"
 
-namespace qelvor::exporting {
+namespace qelvor {
+
+/// A point of the route as the list names it: "ORL VORTAC" for a VOR.
+struct RoutePoint {
+  std::string label;
+  GeoPoint position;
+};
+
+/// The flight's path up and down, against which the areas are set: the
+/// climb from the departure's elevation to the cruise altitude and the
+/// descent from it to the destination's, each at kClimbAndDescentFpm at
+/// `speedKt` along the route, the cruise between them (feet MSL).
+struct VerticalPath {
+  int cruiseFt = 0;
+  double departureElevationFt = 0;
+  double destinationElevationFt = 0;
+  double speedKt = 0;
+};
 
 /// "Class B", "Restricted", "MOA" ...
 std::string KindText(AirspaceKind kind);
@@ -55,25 +70,14 @@ struct AirspaceList {
   std::vector<LegAirspace> legs;
 };
 
-/// What the navigation log shows of the airspace: the areas for its map
-/// and the list for its legs.
-struct NavlogAirspace {
-  const AirspaceData& data;
-  const AirspaceIndex& index;
-  AirspaceList list;
-};
-
-/// The list for the navlog's legs (consecutive points), from `data`
+/// The list for the route's legs (consecutive points), from `data`
 /// through `index`. With a path, each shelf says where the cruise altitude
 /// lies against it; a shelf the path passes through while climbing or
 /// descending, where the cruise altitude is not inside it, says "inside on
 /// climb-out" or "inside on descent" and what it asks. An area holding the
 /// departure or the destination is one of those: the path starts and ends
 /// on the ground.
-AirspaceList ListAirspace(const std::vector<NavlogPoint>& points, const AirspaceData& data,
+AirspaceList ListAirspace(const std::vector<RoutePoint>& points, const AirspaceData& data,
                           const AirspaceIndex& index, std::optional<VerticalPath> path);
 
-/// Sets the list on new pages of the document, as many as it takes.
-void DrawAirspaceList(paper::Document& document, const AirspaceList& list, const std::string& route);
-
-}  // namespace qelvor::exporting
+}  // namespace qelvor

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "export/navlog/airspace_data.h"
-#include "export/navlog/projection.h"
+#include "airspace/airspace_data.h"
+#include "route/earth.h"
 
-namespace qelvor::exporting {
+namespace qelvor {
 
 /// True when p is inside the area (within its outline, not in a hole).
 bool InsideArea(GeoPoint p, const Airspace& area);
@@ -40,4 +40,4 @@ class AirspaceIndex {
   std::vector<std::vector<std::size_t>> cells_;  // row-major, row 0 at 90 S
 };
 
-}  // namespace qelvor::exporting
+}  // namespace qelvor
