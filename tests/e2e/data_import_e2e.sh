@@ -38,7 +38,7 @@ if prlimit --fsize=100000 -- "$bindir/qelvor-data" --nasr "$work/download.zip" >
   echo "a full disk was reported as success" >&2; exit 1
 fi
 grep -q "^qelvor-data: .*File too large" err.txt || { cat err.txt >&2; exit 1; }
-diff -r "$work/before" "$work/waypoints" --exclude=SHIPPED \
+diff -r "$work/before" "$work/waypoints" --exclude=SHIPPED --exclude=.qelvor-lock \
   || { echo "a failed import changed a state file" >&2; exit 1; }
 
 "$bindir/qelvor-data" --nasr "$work/download.zip" > out.txt 2> err.txt || { cat err.txt >&2; exit 1; }

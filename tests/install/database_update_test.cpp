@@ -62,9 +62,9 @@ TEST(DatabaseUpdate, AFolderFromBeforeTheRecordKeepsThePilotsWaypointsSorted) {
   ASSERT_EQ(update.kept.size(), 2u);
   EXPECT_EQ(update.kept[0].texts.ident, "QQX");
   EXPECT_EQ(update.kept[1].texts.name, "PILOTS APOPKA");
-  EXPECT_EQ(update.frequencies,
+  EXPECT_EQ(update.changes.vorFrequencies,
             (std::vector<std::string>{"FL VORL ORLANDO VORTAC 112.2 -> 112.25"}));
-  EXPECT_EQ(update.vorsGone,
+  EXPECT_EQ(update.changes.vorsGone,
             (std::vector<std::string>{"FL VCTY CROSS CITY VORTAC", "GA VXYZ GONE VOR"}));
   EXPECT_EQ(dir.Get("copy/FL.FIL"), kSortedCopy);  // planning writes nothing
   ApplyDatabaseUpdate(dir / "copy", update);
