@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/failure.h"
+#include "platform/files/dos_files.h"
 #include "platform/files/host_files.h"
 
 namespace qelvor {
@@ -174,6 +177,30 @@ FolderLock FolderLock::TakeIfWritable(const std::string& folder) {
     }
   }
   return FolderLock(fd);
+}
+
+FolderLock LockForOwnWrite(const std::string& hostFilePath) {
+  const std::size_t slash = hostFilePath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : hostFilePath.substr(0, std::max<std::size_t>(slash, 1));
+  FolderLock lock = FolderLock::TakeIfWritable(folder);
+  if (lock.Held()) {
+    try {
+      FinishCutShortChange(folder);
+    } catch (const std::exception&) {
+      // The write goes ahead into what is there; the next renewal mends it.
+    }
+  }
+  return lock;
+}
+
+FolderLock LockForOwnWrite(const DosFiles& files, std::string_view dosPath) {
+  std::string path;
+  try {
+    path = files.HostPath(dosPath);
+  } catch (const Failure&) {
+    return FolderLock();  // the write itself says what is wrong with the name
+  }
+  return LockForOwnWrite(path);
 }
 
 FreeSpaceFunction HostFreeSpace() {

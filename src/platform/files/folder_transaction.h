@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,18 @@ class FolderLock {
   explicit FolderLock(int fd) : fd_(fd) {}
   int fd_ = -1;
 };
+
+/// For a program's own write of a file in a folder a renewal may change
+/// (a waypoint saved, a state file sorted): the folder's lock, with a
+/// change cut short finished first, so that the write lands in the files
+/// of one whole set. A folder that cannot be locked or mended is left to
+/// the write itself, which then fails, or not, on its own.
+FolderLock LockForOwnWrite(const std::string& hostFilePath);
+
+class DosFiles;
+/// The same for the DOS path of the file; a path that names no host folder
+/// takes no lock.
+FolderLock LockForOwnWrite(const DosFiles& files, std::string_view dosPath);
 
 /// Free bytes for an unprivileged writer in the file system of a folder;
 /// nullopt when the host does not tell.
