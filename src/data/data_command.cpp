@@ -121,6 +121,12 @@ void Put(const std::string& path, const std::string& bytes) {
   }
 }
 
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 // The host folder of the database: the data path of QELVOR.PRO.
 std::string DataFolder() {
   DosFiles files = DosFiles::FromEnvironment();
@@ -132,7 +138,14 @@ std::string DataFolder() {
     throw std::runtime_error(std::string("QELVOR.PRO: ") + e.what());
   }
   if (!read) throw std::runtime_error("no QELVOR.PRO in the working folder: run qelsetup first");
-  const std::string folder = files.HostPath(DataPath(config));
+  std::string folder;
+  try {
+    folder = files.HostPath(DataPath(config));
+  } catch (const Failure&) {
+    throw std::runtime_error("the data path " + DataPath(config) +
+                             " of QELVOR.PRO names no folder here: map its drive with QELVOR_DRIVE_" +
+                             DataPath(config).substr(0, 1) + " or run qelsetup");
+  }
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
     throw std::runtime_error("the data folder " + folder + " does not exist");
@@ -425,7 +438,8 @@ int RunDataCommand(int argc, const char* const* argv, std::ostream& out, std::os
     err << "qelvor-data: " << ShownText(e.what()) << "\n";
     return 1;
   } catch (const Failure& failure) {
-    err << "qelvor-data: " << ShownText(ErrorMessage(failure.errorNumber)) << "\n";
+    err << "qelvor-data: " << ShownText(Trimmed(ErrorMessage(failure.errorNumber))) << " (error "
+        << failure.errorNumber << ")\n";
     return 1;
   }
 }

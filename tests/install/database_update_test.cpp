@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +146,175 @@ TEST(DatabaseUpdate, ARenewalCutShortLeavesEveryFileWholeAndTheNextRunFinishes) 
       // every later renewal failed on it.
       for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "copy"))
         EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
+  }
+}
+
+// Every file under a folder with its bytes, but the lock file, which is
+// the renewal's own and stays.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == kFolderLockName) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[std::filesystem::relative(entry.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+void PutAll(const std::string& folder, const std::map<std::string, std::string>& files) {
+  for (const auto& [name, bytes] : files) {
+    std::filesystem::create_directories(std::filesystem::path(folder + "/" + name).parent_path());
+    std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+  }
+}
+
+// How a renewal is cut short: a write that fails (a full disk, the
+// file-size limit) or a signal, at a byte of the new files or before a
+// step of the commit.
+struct Interruption {
+  const char* what;
+  int signal;          // 0: the write fails with `error` instead
+  int error;
+  std::size_t room;    // bytes written before it
+  int step;            // >= 0: at that step of the commit instead
+};
+
+WriteFunction CutAfter(const Interruption& cut) {
+  return [cut, room = cut.room](int fd, const void* data, std::size_t size,
+                                off_t offset) mutable -> ssize_t {
+    if (cut.step < 0 && room == 0) {
+      if (cut.signal != 0) ::raise(cut.signal);
+      errno = cut.error;
+      return -1;
+    }
+    const std::size_t n = std::min(room, size);
+    room -= n;
+    return ::pwrite(fd, data, n, offset);
+  };
+}
+
+FolderChangeSteps StepsFor(const Interruption& cut) {
+  FolderChangeSteps steps(cut.step >= 0 ? SystemWrite() : CutAfter(cut));
+  if (cut.step >= 0) {
+    steps.beforeEachStep = [cut, step = 0]() mutable {
+      if (step++ == cut.step) ::raise(cut.signal);
+    };
+  }
+  return steps;
+}
+
+// Runs `renew` in a child that the interruption may end; the child's own
+// failure (a full disk) is no concern of the test, what it left is.
+void RunCutShort(const std::function<void(const FolderChangeSteps&)>& renew,
+                 const Interruption& cut) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    try {
+      renew(StepsFor(cut));
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (cut.signal != 0) {
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == cut.signal) << status;
+  }
+}
+
+TEST(DatabaseUpdate, ARenewalCutShortAnyHowIsOfOneCycleAfterTheNextStart) {
+  constexpr char kGeorgiaOld[] = "ATL,ATLANTA INTL,33,38,84,26,5,\r\nVLGC,LA GRANGE VORTAC,33,3,85,12,5,115.2\r\n";
+  constexpr char kGeorgiaNew[] = "ATL,ATLANTA INTL,33,38.4,84,25.7,5,\r\n";
+  constexpr char kOldFacts[] = "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n";
+  constexpr char kPilots[] = "QQX,MY STRIP,28,1,81,2,6,\r\n";
+  const DatabaseFiles cycleA{{{"FL.FIL", kOldShipped}, {"GA.FIL", kGeorgiaOld}}, kOldFacts};
+  const DatabaseFiles cycleB{{{"FL.FIL", kNewShipped}, {"GA.FIL", kGeorgiaNew}}, kNewFacts};
+  // The folder of each cycle, the pilot's strip in it, from clean renewals.
+  ScratchDir clean;
+  clean.MakeDirs("a");
+  clean.Put("a/FL.FIL", std::string(kOldShipped) + kPilots);
+  clean.Put("a/GA.FIL", kGeorgiaOld);
+  const std::string legacy = Fingerprints("FL", kOldShipped) + Fingerprints("GA", kGeorgiaOld);
+  ApplyDatabaseUpdate(clean / "a", PlanDatabaseUpdate(clean / "a", cycleA, legacy));
+  const auto folderA = Snapshot(clean / "a");
+  clean.MakeDirs("b");
+  PutAll(clean / "b", folderA);
+  ApplyDatabaseUpdate(clean / "b", PlanDatabaseUpdate(clean / "b", cycleB, ""));
+  const auto folderB = Snapshot(clean / "b");
+  ASSERT_NE(folderB.at("FL.FIL").find(kPilots), std::string::npos);
+
+  std::vector<Interruption> cuts;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+    for (const std::size_t room : {0, 60, 150, 400}) {
+      cuts.push_back({strsignal(signal), signal, 0, room, -1});
+    }
+    for (int step = 0; step < 6; ++step) cuts.push_back({strsignal(signal), signal, 0, 0, step});
+  }
+  for (const std::size_t room : {0, 60, 150, 400, 100000}) {
+    cuts.push_back({"full disk", 0, ENOSPC, room, -1});
+    cuts.push_back({"file-size limit", 0, EFBIG, room, -1});
+  }
+  struct Direction {
+    const char* what;
+    const std::map<std::string, std::string>* from;
+    const std::map<std::string, std::string>* to;
+    const DatabaseFiles* set;
+  };
+  const Direction directions[] = {{"to the newer cycle", &folderA, &folderB, &cycleB},
+                                  {"back to the older cycle", &folderB, &folderA, &cycleA}};
+  for (const Direction& d : directions) {
+    for (const bool atStart : {false, true}) {
+      for (const Interruption& cut : cuts) {
+        if (atStart && d.set == &cycleA) continue;  // the start renews only to a newer cycle
+        SCOPED_TRACE(std::string(d.what) + (atStart ? ", at the start, " : ", by an import, ") +
+                     cut.what + (cut.step >= 0 ? " before step " + std::to_string(cut.step)
+                                               : " after " + std::to_string(cut.room) + " bytes"));
+        ScratchDir dir;
+        dir.MakeDirs("share/waypoints");
+        dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
+        dir.Put("share/QELVOR.HLP", "help");
+        for (const auto& [name, bytes] : d.set->stateFiles) dir.Put("share/waypoints/" + name, bytes);
+        dir.Put("share/waypoints/FACTS.TXT", d.set->facts);
+        dir.MakeDirs("pilot/WAYPOINTS");
+        dir.Put("pilot/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
+        dir.Put("pilot/QELVOR.HLP", "help");
+        const std::string copy = dir / "pilot/WAYPOINTS";
+        PutAll(copy, *d.from);
+        const std::function<void(const FolderChangeSteps&)> renew =
+            [&](const FolderChangeSteps& steps) {
+              if (atStart) {
+                PreparePilotFolder(dir / "share", dir / "pilot", steps.write);
+                return;
+              }
+              const FolderLock lock = LockDatabase(copy);
+              ApplyDatabaseUpdate(copy, PlanDatabaseUpdate(copy, *d.set, ""), steps);
+            };
+        if (atStart && cut.step >= 0) continue;  // the start's seam is its writes
+        RunCutShort(renew, cut);
+        // Every file whole, of one cycle or the other.
+        for (const auto& [name, bytes] : Snapshot(copy)) {
+          if (name.starts_with(kStagingName)) continue;
+          const bool known = (d.from->contains(name) && d.from->at(name) == bytes) ||
+                             (d.to->contains(name) && d.to->at(name) == bytes);
+          EXPECT_TRUE(known) << name << ":\n" << bytes;
+        }
+        // The next start finishes or undoes it: the folder is one cycle's.
+        { const FolderLock lock = LockDatabase(copy); }
+        const auto mended = Snapshot(copy);
+        EXPECT_TRUE(mended == *d.from || mended == *d.to);
+        // Broke: records of a cycle cut short were kept as the pilot's.
+        {
+          const FolderLock lock = LockDatabase(copy);
+          const DatabaseUpdate again = PlanDatabaseUpdate(copy, *d.set, "");
+          ASSERT_EQ(again.kept.size(), 1u);
+          EXPECT_EQ(again.kept[0].texts.ident, "QQX");
+          ApplyDatabaseUpdate(copy, again);
+        }
+        EXPECT_EQ(Snapshot(copy), *d.to);
+      }
     }
   }
 }
