@@ -344,5 +344,50 @@ TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
   EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FL.FIL"), "ORL,ORLANDO EXEC,1,1,1,1,1,\r\n");
 }
 
+TEST(DatabaseUpdate, TheStartLeavesOutAStateTheImportDidNotHoldAndNamesADamagedCopy) {
+  ScratchDir dir;
+  dir.MakeDirs("share/waypoints");
+  dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
+  dir.Put("share/QELVOR.HLP", "help");
+  dir.Put("share/waypoints/FL.FIL", kOldShipped);
+  dir.Put("share/waypoints/MP.FIL", "GSN,SAIPAN INTL,15,7.17,-145,-43.77,-2,\r\n");
+  dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
+  PreparePilotFolder(dir / "share", dir / "pilot");
+  const std::string copy = dir / "pilot/WAYPOINTS";
+  // An import of a download without MP, taken with --force.
+  ApplyDatabaseUpdate(copy, PlanDatabaseUpdate(copy, DatabaseFiles{{{"FL.FIL", kNewShipped}}, kNewFacts}, ""));
+  ASSERT_FALSE(std::filesystem::exists(copy + "/MP.FIL"));
+  // Broke: the next start copied MP back, and its records then counted as the pilot's.
+  PreparePilotFolder(dir / "share", dir / "pilot");
+  EXPECT_FALSE(std::filesystem::exists(copy + "/MP.FIL"));
+
+  // A damaged copy holding the pilot's record, when a renewal is due: one
+  // line naming it (broke: an uncaught Failure ended every tool).
+  dir.Put("pilot/WAYPOINTS/FL.FIL", dir.Get("pilot/WAYPOINTS/FL.FIL") +
+                                        "QQX,MY STRIP,28,1,81,2,6,\r\n" + std::string(5000, '\0'));
+  dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
+  try {
+    PreparePilotFolder(dir / "share", dir / "pilot");
+    ADD_FAILURE() << "a damaged copy was renewed over the pilot's record";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), copy + "/FL.FIL is damaged at line 5 and may hold the "
+                                            "pilot's waypoints: mend it or move it away");
+  }
+}
+
+TEST(DatabaseUpdate, TheAirspaceOfTheSetIsWrittenWithItAndTheFoldersOwnStaysWithout) {
+  ScratchDir dir;
+  dir.MakeDirs("copy");
+  dir.Put("copy/AIRSPACE.TXT", "THE FOLDER'S OWN\r\n");
+  const auto renew = [&](const DatabaseFiles& set) {
+    const FolderLock lock = LockDatabase(dir / "copy");
+    ApplyDatabaseUpdate(dir / "copy", PlanDatabaseUpdate(dir / "copy", set, ""));
+  };
+  renew(DatabaseFiles{{{"FL.FIL", kOldShipped}}, "CYCLE\t2026-04-16\r\n"});
+  EXPECT_EQ(dir.Get("copy/AIRSPACE.TXT"), "THE FOLDER'S OWN\r\n");
+  renew(DatabaseFiles{{{"FL.FIL", kNewShipped}}, kNewFacts, "FROM THE DOWNLOAD\r\n"});
+  EXPECT_EQ(dir.Get("copy/AIRSPACE.TXT"), "FROM THE DOWNLOAD\r\n");
+}
+
 }  // namespace
 }  // namespace qelvor::install
