@@ -150,6 +150,16 @@ TEST(DatabaseUpdate, ARenewalCutShortLeavesEveryFileWholeAndTheNextRunFinishes) 
   }
 }
 
+// The installed folder: its configuration, help file and database.
+void PutInstalled(const ScratchDir& dir, const std::map<std::string, std::string>& stateFiles,
+                  const std::string& facts) {
+  dir.MakeDirs("share/waypoints");
+  dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
+  dir.Put("share/QELVOR.HLP", "help");
+  for (const auto& [name, bytes] : stateFiles) dir.Put("share/waypoints/" + name, bytes);
+  dir.Put("share/waypoints/FACTS.TXT", facts);
+}
+
 // Every file under a folder with its bytes, but the lock file, which is
 // the renewal's own and stays.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
@@ -273,11 +283,7 @@ TEST(DatabaseUpdate, ARenewalCutShortAnyHowIsOfOneCycleAfterTheNextStart) {
                      cut.what + (cut.step >= 0 ? " before step " + std::to_string(cut.step)
                                                : " after " + std::to_string(cut.room) + " bytes"));
         ScratchDir dir;
-        dir.MakeDirs("share/waypoints");
-        dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
-        dir.Put("share/QELVOR.HLP", "help");
-        for (const auto& [name, bytes] : d.set->stateFiles) dir.Put("share/waypoints/" + name, bytes);
-        dir.Put("share/waypoints/FACTS.TXT", d.set->facts);
+        PutInstalled(dir, d.set->stateFiles, d.set->facts);
         dir.MakeDirs("pilot/WAYPOINTS");
         dir.Put("pilot/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
         dir.Put("pilot/QELVOR.HLP", "help");
@@ -321,11 +327,7 @@ TEST(DatabaseUpdate, ARenewalCutShortAnyHowIsOfOneCycleAfterTheNextStart) {
 
 TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
   ScratchDir dir;
-  dir.MakeDirs("share/waypoints");
-  dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
-  dir.Put("share/QELVOR.HLP", "help");
-  dir.Put("share/waypoints/FL.FIL", kOldShipped);
-  dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
+  PutInstalled(dir, {{"FL.FIL", kOldShipped}}, "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
   PreparePilotFolder(dir / "share", dir / "pilot");
   const std::string copy = dir / "pilot/WAYPOINTS";
   dir.Put("pilot/WAYPOINTS/FL.FIL", dir.Get("pilot/WAYPOINTS/FL.FIL") + "QQX,MY STRIP,28,1,81,2,6,\r\n");
@@ -346,12 +348,8 @@ TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
 
 TEST(DatabaseUpdate, TheStartLeavesOutAStateTheImportDidNotHoldAndNamesADamagedCopy) {
   ScratchDir dir;
-  dir.MakeDirs("share/waypoints");
-  dir.Put("share/QELVOR.PRO", "7,1,15,11,1,14,4,3,Y,D:,,C:,\\");
-  dir.Put("share/QELVOR.HLP", "help");
-  dir.Put("share/waypoints/FL.FIL", kOldShipped);
-  dir.Put("share/waypoints/MP.FIL", "GSN,SAIPAN INTL,15,7.17,-145,-43.77,-2,\r\n");
-  dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
+  PutInstalled(dir, {{"FL.FIL", kOldShipped}, {"MP.FIL", "GSN,SAIPAN INTL,15,7.17,-145,-43.77,-2,\r\n"}},
+               "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
   PreparePilotFolder(dir / "share", dir / "pilot");
   const std::string copy = dir / "pilot/WAYPOINTS";
   // An import of a download without MP, taken with --force.
