@@ -179,28 +179,27 @@ FolderLock FolderLock::TakeIfWritable(const std::string& folder) {
   return FolderLock(fd);
 }
 
-FolderLock LockForOwnWrite(const std::string& hostFilePath) {
-  const std::size_t slash = hostFilePath.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : hostFilePath.substr(0, std::max<std::size_t>(slash, 1));
-  FolderLock lock = FolderLock::TakeIfWritable(folder);
+FolderLock LockAndMend(const std::string& hostFolder) {
+  FolderLock lock = FolderLock::TakeIfWritable(hostFolder);
   if (lock.Held()) {
     try {
-      FinishCutShortChange(folder);
+      FinishCutShortChange(hostFolder);
     } catch (const std::exception&) {
-      // The write goes ahead into what is there; the next renewal mends it.
+      // The program goes on with what is there; the next renewal mends it.
     }
   }
   return lock;
 }
 
-FolderLock LockForOwnWrite(const DosFiles& files, std::string_view dosPath) {
+FolderLock LockForOwnWrite(const DosFiles& files, std::string_view dosFilePath) {
   std::string path;
   try {
-    path = files.HostPath(dosPath);
+    path = files.HostPath(dosFilePath);
   } catch (const Failure&) {
     return FolderLock();  // the write itself says what is wrong with the name
   }
-  return LockForOwnWrite(path);
+  const std::size_t slash = path.rfind('/');
+  return LockAndMend(slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1)));
 }
 
 FreeSpaceFunction HostFreeSpace() {

@@ -51,17 +51,18 @@ class FolderLock {
   int fd_ = -1;
 };
 
-/// For a program's own write of a file in a folder a renewal may change
-/// (a waypoint saved, a state file sorted): the folder's lock, with a
-/// change cut short finished first, so that the write lands in the files
-/// of one whole set. A folder that cannot be locked or mended is left to
-/// the write itself, which then fails, or not, on its own.
-FolderLock LockForOwnWrite(const std::string& hostFilePath);
+/// For a program's own write in a folder a renewal may change (a waypoint
+/// saved, a state file sorted), and at its start: the folder's lock, with
+/// a change cut short finished first, so that the program reads and writes
+/// the files of one whole set. A folder that cannot be locked or mended is
+/// left to the program's own reads and writes, which fail, or not, on
+/// their own.
+FolderLock LockAndMend(const std::string& hostFolder);
 
 class DosFiles;
-/// The same for the DOS path of the file; a path that names no host folder
-/// takes no lock.
-FolderLock LockForOwnWrite(const DosFiles& files, std::string_view dosPath);
+/// LockAndMend for the folder of the file at a DOS path; a path that names
+/// no host folder takes no lock.
+FolderLock LockForOwnWrite(const DosFiles& files, std::string_view dosFilePath);
 
 /// Free bytes for an unprivileged writer in the file system of a folder;
 /// nullopt when the host does not tell.
