@@ -203,24 +203,28 @@ void PrintUpdate(std::ostream& out, const install::DatabaseUpdate& update) {
 // judge below this many.
 constexpr std::size_t kFewest = 4;
 
+std::string Counted(std::size_t n, const char* what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 std::string Losses(const install::DatabaseUpdate& update) {
   std::vector<std::string> lost;
   for (const auto& [state, counts] : update.shipped) {
     const auto& [before, after] = counts;
     if (before.airports + before.vors == 0) continue;
     if (after.airports + after.vors == 0) {
-      lost.push_back(state + " missing (" + std::to_string(before.airports) + " airports, " +
-                     std::to_string(before.vors) + " VORs in place)");
+      lost.push_back(state + " missing (" + Counted(before.airports, "airport") + ", " +
+                     Counted(before.vors, "VOR") + " in place)");
       continue;
     }
     auto loses = [](std::size_t was, std::size_t is) { return was >= kFewest && is * 2 < was; };
     if (loses(before.airports, after.airports)) {
       lost.push_back(state + " " + std::to_string(after.airports) + " of " +
-                     std::to_string(before.airports) + " airports");
+                     Counted(before.airports, "airport"));
     }
     if (loses(before.vors, after.vors)) {
       lost.push_back(state + " " + std::to_string(after.vors) + " of " +
-                     std::to_string(before.vors) + " VORs");
+                     Counted(before.vors, "VOR"));
     }
   }
   std::string line;

@@ -186,7 +186,7 @@ TEST(DataCommand, ADownloadMuchSmallerThanTheDatabaseNeedsForce) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err.substr(refused.err.find("qelvor-data: the download holds")),
             "qelvor-data: the download holds much less than the database in place: FL 3 of 11 "
-            "airports, HI missing (1 airports, 0 VORs in place) (--force takes it anyway)\n");
+            "airports, HI missing (1 airport, 0 VORs in place) (--force takes it anyway)\n");
   EXPECT_EQ(Snapshot(data.folder), before);
   const Outcome forced = Command(data.folder, {"--nasr", cut, "--force"}, {2026, 10, 2});
   EXPECT_EQ(forced.status, 0) << forced.err;
