@@ -64,7 +64,7 @@ for signal in INT TERM HUP KILL; do
     pid=$!
     # While it writes the new database, or at once if it was quicker.
     until_true "$limit" staging_or_ended "$pid"
-    kill -s "$signal" "$pid" 2>/dev/null || true
+    kill -s "$signal" "$pid" 2> kill.txt || true  # it may have ended already
     wait "$pid" || true
     # The next run finishes or undoes it first, and names one cycle.
     data --status > status.txt 2> err.txt || { cat err.txt >&2; exit 1; }
