@@ -23,8 +23,14 @@ foreach(command ${QELVOR_COMMANDS})
   else()
     set(terminal 0)
   endif()
+  # The printer tool reads only the stream it is given, never the database.
+  if(command STREQUAL qelvor-print)
+    set(database 0)
+  else()
+    set(database 1)
+  endif()
   target_compile_definitions(${entry} PRIVATE
-    QELVOR_COMMAND="${command}" QELVOR_TERMINAL_PROGRAM=${terminal}
+    QELVOR_COMMAND="${command}" QELVOR_TERMINAL_PROGRAM=${terminal} QELVOR_USES_DATABASE=${database}
     QELVOR_PROGRAM_DIR="${QELVOR_PROGRAM_DIR}" QELVOR_DATA_DIR="${QELVOR_DATA_DIR}")
   target_link_libraries(${entry} PRIVATE qelvor_core)
   # Under the command's own name, apart from the real program of the same name.

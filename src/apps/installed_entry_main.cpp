@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
   return qelvor::install::RunInstalledCommand(
-      {QELVOR_COMMAND, QELVOR_TERMINAL_PROGRAM != 0, QELVOR_PROGRAM_DIR, QELVOR_DATA_DIR}, argc,
+      {QELVOR_COMMAND, QELVOR_TERMINAL_PROGRAM != 0, QELVOR_PROGRAM_DIR, QELVOR_DATA_DIR,
+       QELVOR_USES_DATABASE != 0}, argc,
       argv);
 }

@@ -14,10 +14,12 @@
 #include "data/nasr_download.h"
 #include "install/database_update.h"
 #include "platform/files/dos_files.h"
+#include "platform/failure.h"
 #include "platform/files/host_files.h"
 #include "platform/shown_text.h"
 #include "platform/tool_arguments.h"
 #include "shell/configuration.h"
+#include "shell/error_handler.h"
 
 namespace qelvor::data {
 namespace {
@@ -35,14 +37,30 @@ constexpr const char* kUsage =
     "  --nasr PATH    the subscription zip as downloaded, its CSV zip, or a\n"
     "                 folder of the extracted CSV files\n"
     "  --dry-run      print what would change, write nothing\n"
-    "  --force        take a cycle older than the one in place\n"
-    "  --status       show the cycle of the data folder's database\n"
+    "  --force        take a cycle older than the one in place, or a download\n"
+    "                 that holds much less than the database in place\n"
+    "  --status       show the cycle of the data folder's database, and\n"
+    "                 whether it is in force\n"
     "  --renew DIR    renew the data folder from a folder of shipped files of a\n"
     "                 newer cycle, as the installed commands do at start\n"
     "  --out FOLDER   write the database files themselves into FOLDER (how\n"
     "                 the shipped files are made); --report FILE adds its notes\n"
     "  -h, --help     this text\n"
     "  --version      the version\n"
+    "\n"
+    "What to download: the FAA's free \"28 Day NASR Subscription\" of the\n"
+    "cycle in force (the FAA's aeronautical data pages list the current and\n"
+    "the next cycle). Give either the whole subscription zip or the CSV zip\n"
+    "inside it (CSV_Data/...CSV.zip). Read from it: APT_BASE.csv (airports),\n"
+    "APT_RWY.csv (runways), FRQ.csv (frequencies) and NAV_BASE.csv (VORs).\n"
+    "A cycle is in force for 28 days from its effective date; one of a later\n"
+    "date (a preview) is taken and said to hold from that date. No entry of\n"
+    "an archive is inflated past 256 MiB.\n"
+    "\n"
+    "Nothing is written until every table has been read and checked; the new\n"
+    "database then replaces the old one as one change, so a run cut short\n"
+    "leaves the old one, and the next run (or the next start of a program)\n"
+    "finishes or undoes it. One writer at a time: a second run waits.\n"
     "\n"
     "The data folder is the one QELVOR.PRO of the working folder names (the\n"
     "installed command's is the pilot's own data folder).\n";
@@ -104,6 +122,12 @@ void Put(const std::string& path, const std::string& bytes) {
   }
 }
 
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 // The host folder of the database: the data path of QELVOR.PRO.
 std::string DataFolder() {
   DosFiles files = DosFiles::FromEnvironment();
@@ -115,7 +139,14 @@ std::string DataFolder() {
     throw std::runtime_error(std::string("QELVOR.PRO: ") + e.what());
   }
   if (!read) throw std::runtime_error("no QELVOR.PRO in the working folder: run qelsetup first");
-  const std::string folder = files.HostPath(DataPath(config));
+  std::string folder;
+  try {
+    folder = files.HostPath(DataPath(config));
+  } catch (const Failure&) {
+    throw std::runtime_error("the data path " + DataPath(config) +
+                             " of QELVOR.PRO names no folder here: map its drive with QELVOR_DRIVE_" +
+                             DataPath(config).substr(0, 1) + " or run qelsetup");
+  }
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
     throw std::runtime_error("the data folder " + folder + " does not exist");
@@ -123,8 +154,13 @@ std::string DataFolder() {
   return folder;
 }
 
+// The set one import brings: its state files, facts and airspace, made
+// together from the same download.
 install::DatabaseFiles FilesOf(const BuiltDatabase& database) {
-  return {StateFiles(database), AirportFactsBytes(database.facts)};
+  install::DatabaseFiles files;
+  files.stateFiles = StateFiles(database);
+  files.facts = AirportFactsBytes(database.facts);
+  return files;
 }
 
 void ShortList(std::ostream& out, const std::string& title, const std::vector<std::string>& lines) {
@@ -133,9 +169,27 @@ void ShortList(std::ostream& out, const std::string& title, const std::vector<st
   if (lines.size() > kShortList) out << "  and " << lines.size() - kShortList << " more\n";
 }
 
+// What a pilot acts on first, the counts after.
 void PrintUpdate(std::ostream& out, const install::DatabaseUpdate& update) {
   out << "Cycle in place: " << (update.cycleBefore.empty() ? "unknown" : update.cycleBefore)
       << "\n";
+  const install::CycleChanges& c = update.changes;
+  ShortList(out, "VORs gone", c.vorsGone);
+  ShortList(out, "VOR frequencies changed", c.vorFrequencies);
+  ShortList(out, "Airports closed", c.airportsClosed);
+  ShortList(out, "Airports new", c.airportsNew);
+  ShortList(out, "Airports renamed", c.airportsRenamed);
+  ShortList(out, "Airports moved more than 0.1 NM", c.airportsMoved);
+  ShortList(out, "Airport frequencies changed", c.airportFrequencies);
+  if (!update.hiding.empty()) ShortList(out, "The pilot's waypoints hiding the FAA's", update.hiding);
+  std::vector<std::string> kept;
+  for (const install::SavedWaypoint& w : update.kept) {
+    kept.push_back(w.state + " " + w.texts.ident + " " + w.texts.name);
+  }
+  ShortList(out, "The pilot's waypoints kept", kept);
+  for (const std::string& file : update.repaired) {
+    out << "Damaged, renewed from the download: " << ShownText(file) << "\n";
+  }
   out << "State  airports before -> after   VORs before -> after\n";
   for (const auto& [state, counts] : update.states) {
     const auto& [before, after] = counts;
@@ -143,13 +197,81 @@ void PrintUpdate(std::ostream& out, const install::DatabaseUpdate& update) {
         << " -> " << std::setw(5) << after.airports << std::setw(13) << before.vors << " -> "
         << std::setw(5) << after.vors << "\n";
   }
-  ShortList(out, "VORs gone", update.vorsGone);
-  ShortList(out, "VOR frequencies changed", update.frequencies);
-  std::vector<std::string> kept;
-  for (const install::SavedWaypoint& w : update.kept) {
-    kept.push_back(w.state + " " + w.texts.ident + " " + w.texts.name);
+}
+
+// A state losing most of its airports or VORs is a download cut short, or
+// one of a few states, far more often than the FAA's doing. Too few to
+// judge below this many.
+constexpr std::size_t kFewest = 4;
+
+std::string Counted(std::size_t n, const char* what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+std::string Losses(const install::DatabaseUpdate& update) {
+  std::vector<std::string> lost;
+  for (const auto& [state, counts] : update.shipped) {
+    const auto& [before, after] = counts;
+    if (before.airports + before.vors == 0) continue;
+    if (after.airports + after.vors == 0) {
+      lost.push_back(state + " missing (" + Counted(before.airports, "airport") + ", " +
+                     Counted(before.vors, "VOR") + " in place)");
+      continue;
+    }
+    auto loses = [](std::size_t was, std::size_t is) { return was >= kFewest && is * 2 < was; };
+    if (loses(before.airports, after.airports)) {
+      lost.push_back(state + " " + std::to_string(after.airports) + " of " +
+                     Counted(before.airports, "airport"));
+    }
+    if (loses(before.vors, after.vors)) {
+      lost.push_back(state + " " + std::to_string(after.vors) + " of " +
+                     Counted(before.vors, "VOR"));
+    }
   }
-  ShortList(out, "The pilot's waypoints kept", kept);
+  std::string line;
+  for (std::size_t i = 0; i < lost.size() && i < kShortList; ++i) line += (i ? ", " : "") + lost[i];
+  if (lost.size() > kShortList) line += " and " + std::to_string(lost.size() - kShortList) + " more";
+  return line;
+}
+
+CalendarDate Today(const DataCommandFiles& files) { return files.today ? files.today() : TodayUtc(); }
+
+std::string FolderOf(const DataCommandFiles& files) {
+  return files.dataFolder ? files.dataFolder() : DataFolder();
+}
+
+// The lock of the database folder, what a run cut short left mended.
+FolderLock LockFolder(const std::string& folder, std::ostream& err) {
+  return install::LockDatabase(folder, [&] {
+    err << "qelvor-data: another renewal of " << ShownText(folder)
+        << " is under way; waiting for it to finish\n"
+        << std::flush;
+  });
+}
+
+// The standing of the cycle dated `cycle` on `today`, as a tail for a line:
+// ", expired on 2026-10-01, 3 cycles behind"; empty while in force.
+std::string StandingText(const std::string& cycle, const CalendarDate& today) {
+  const auto date = ParseCycleDate(cycle);
+  if (!date) return "";
+  const CycleStanding standing = StandingOf(*date, today);
+  if (standing.kind == CycleStanding::Kind::Current) return "";
+  std::string text = ", " + CycleWarning(cycle, today);
+  if (standing.kind == CycleStanding::Kind::Expired) {
+    text += ", " + std::to_string(standing.cyclesBehind) +
+            (standing.cyclesBehind == 1 ? " cycle behind" : " cycles behind");
+  }
+  return text;
+}
+
+bool IsPreview(const std::string& cycle, const CalendarDate& today) {
+  const auto date = ParseCycleDate(cycle);
+  return date && StandingOf(*date, today).kind == CycleStanding::Kind::Preview;
+}
+
+bool IsInForce(const std::string& cycle, const CalendarDate& today) {
+  const auto date = ParseCycleDate(cycle);
+  return date && StandingOf(*date, today).kind == CycleStanding::Kind::Current;
 }
 
 int Import(const Options& options, std::ostream& out, std::ostream& err,
@@ -176,33 +298,59 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
         << stateFiles.size() << " state files written to " << options.out << "\n";
     return 0;
   }
-  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
+  const std::string folder = FolderOf(files);
+  const FolderLock lock = LockFolder(folder, err);
   const std::string legacy =
       files.shippedFolder.empty() ? "" : install::KnownShippedFingerprints(files.shippedFolder);
   install::DatabaseFiles renewed = FilesOf(database);
   renewed.airspace = ClassAirspaceOfDownload(options.nasr, database.cycle, files.airspace, err);
   const install::DatabaseUpdate update = install::PlanDatabaseUpdate(folder, renewed, legacy);
+  const CalendarDate today = Today(files);
   const std::string inPlace = update.cycleBefore.substr(0, update.cycleBefore.find(' '));
-  if (!options.force && !inPlace.empty() && database.cycle < inPlace) {
+  if (!update.cycleBefore.empty() && update.cycleBefore == update.cycleAfter) {
+    out << "NASR cycle " << inPlace << " is already in place in " << folder
+        << ": nothing changed\n";
+    return 0;
+  }
+  // A preview in place gives way to the cycle in force without --force.
+  const bool previewInPlace = IsPreview(inPlace, today) && IsInForce(database.cycle, today);
+  if (!options.force && !inPlace.empty() && database.cycle < inPlace && !previewInPlace) {
     err << "qelvor-data: the download's cycle " << database.cycle
         << " is older than the cycle in place " << inPlace << " (--force takes it)\n";
+    return 1;
+  }
+  if (const std::string losses = Losses(update); !options.force && !losses.empty()) {
+    err << "qelvor-data: the download holds much less than the database in place: " << losses
+        << " (--force takes it anyway)\n";
     return 1;
   }
   out << "NASR cycle " << database.cycle;
   if (database.navaidCycle != database.cycle) out << " (navaids " << database.navaidCycle << ")";
   out << " into " << folder << "\n";
+  if (IsPreview(database.cycle, today)) {
+    out << "NASR cycle " << database.cycle << " is a preview: it holds from " << database.cycle
+        << "\n";
+  }
   PrintUpdate(out, update);
   if (options.dryRun) {
     out << "Dry run: nothing written.\n";
     return 0;
   }
-  install::ApplyDatabaseUpdate(folder, update);
-  out << "The database is now of cycle " << database.cycle << ".\n";
+  FolderChangeSteps steps;
+  if (files.freeSpace) steps.freeSpace = files.freeSpace;
+  install::ApplyDatabaseUpdate(folder, update, steps);
+  out << "The database is now of cycle " << database.cycle << StandingText(database.cycle, today)
+      << ".\n";
   return 0;
 }
 
 int Status(std::ostream& out, const DataCommandFiles& files) {
-  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
+  const std::string folder = FolderOf(files);
+  {
+    // A folder nobody may write to can have nothing to finish by this run.
+    const FolderLock lock = FolderLock::TakeIfWritable(folder);
+    if (lock.Held()) FinishCutShortChange(folder);
+  }
   std::string facts;
   try {
     facts = ReadFile(folder + "/FACTS.TXT");
@@ -214,16 +362,21 @@ int Status(std::ostream& out, const DataCommandFiles& files) {
     return 0;
   }
   const std::size_t blank = cycle.find(' ');
-  out << folder << ": NASR cycle " << cycle.substr(0, blank);
+  const std::string airports = cycle.substr(0, blank);
+  out << folder << ": NASR cycle " << airports;
   if (blank != std::string::npos) out << " (navaids " << cycle.substr(blank + 1) << ")";
-  out << "\n";
+  out << StandingText(airports, Today(files)) << "\n";
   return 0;
 }
 
-int Renew(const Options& options, std::ostream& out, const DataCommandFiles& files) {
-  const std::string folder = files.dataFolder ? files.dataFolder() : DataFolder();
-  // As at the installed commands' start: only from a newer shipped cycle.
-  install::RenewIfShippedIsNewer(options.renew, folder);
+int Renew(const Options& options, std::ostream& out, std::ostream& err,
+          const DataCommandFiles& files) {
+  const std::string folder = FolderOf(files);
+  {
+    const FolderLock lock = LockFolder(folder, err);
+    // As at the installed commands' start: only from a newer shipped cycle.
+    install::RenewIfShippedIsNewer(options.renew, folder);
+  }
   return Status(out, files);
 }
 
@@ -323,10 +476,14 @@ int RunDataCommand(int argc, const char* const* argv, std::ostream& out, std::os
   if (const auto status = Parse(argc, argv, options, out, err)) return *status;
   try {
     if (options.status) return Status(out, files);
-    if (!options.renew.empty()) return Renew(options, out, files);
+    if (!options.renew.empty()) return Renew(options, out, err, files);
     return Import(options, out, err, files);
   } catch (const std::exception& e) {
     err << "qelvor-data: " << ShownText(e.what()) << "\n";
+    return 1;
+  } catch (const Failure& failure) {
+    err << "qelvor-data: " << ShownText(Trimmed(ErrorMessage(failure.errorNumber))) << " (error "
+        << failure.errorNumber << ")\n";
     return 1;
   }
 }

@@ -7,6 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "platform/files/folder_transaction.h"
+#include "route/nasr_cycle.h"
+
 namespace qelvor::data {
 
 /// Where the command finds its shipped files: the state boundaries, and the
@@ -21,6 +24,10 @@ struct DataCommandFiles {
   /// The host folder of the database; unset, the one the working folder's
   /// QELVOR.PRO names.
   std::function<std::string()> dataFolder;
+  /// Today's date, for the cycle's standing; unset, TodayUtc.
+  std::function<CalendarDate()> today;
+  /// The free space of the data folder's file system; unset, the host's.
+  FreeSpaceFunction freeSpace;
 };
 
 /// Runs the command: 0 on success, 1 after one line on `err` for a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -48,15 +49,18 @@ RenewedStateFile RenewStateFile(const std::vector<WaypointTexts>& shippedBefore,
   shipped.insert(now.begin(), now.end());
   const std::vector<WaypointTexts> copy = RecordsOf(copyBytes);
   RenewedStateFile result;
-  std::set<std::string> pilotIdents;
+  std::map<std::string, const WaypointTexts*> pilotIdents;
   for (const WaypointTexts& record : copy) {
     if (shipped.count(record) != 0) continue;
     result.kept.push_back(record);
-    pilotIdents.insert(record.ident);
   }
+  for (const WaypointTexts& record : result.kept) pilotIdents.emplace(record.ident, &record);
   std::vector<WaypointTexts> records;
   for (WaypointTexts& record : now) {
-    if (pilotIdents.count(record.ident) != 0) continue;
+    if (const auto pilot = pilotIdents.find(record.ident); pilot != pilotIdents.end()) {
+      result.hidden.emplace_back(*pilot->second, record);
+      continue;
+    }
     records.push_back(std::move(record));
   }
   result.shippedRecords = records.size();

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "route/waypoint_files.h"
@@ -13,6 +14,9 @@ namespace qelvor {
 struct RenewedStateFile {
   std::string bytes;                  // the new file
   std::vector<WaypointTexts> kept;    // the pilot's records carried over, in file order
+  /// The new cycle's records that gave way to a pilot's of the same
+  /// identifier, each beside the pilot's record that hides it.
+  std::vector<std::pair<WaypointTexts, WaypointTexts>> hidden;  // pilot's, the new cycle's
   std::size_t shippedRecords = 0;     // records of the new cycle in it
 };
 

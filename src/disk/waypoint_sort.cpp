@@ -6,6 +6,7 @@
 
 #include "disk/file_names.h"
 #include "disk/state_file.h"
+#include "platform/files/folder_transaction.h"
 
 namespace qelvor {
 
@@ -42,6 +43,9 @@ std::size_t SortStateFile(DosFiles& files, const std::string& dataPath, const st
                           std::string& listingCopyOf) {
   const std::string path = WaypointFileName(dataPath, state);
   CheckNameLengths(path);
+  // Read and written under the database's lock, so a renewal cannot come
+  // between and have its file replaced by the old cycle's records.
+  const FolderLock lock = LockForOwnWrite(files, path);
   const std::string bytes = ReadStateFileBytes(files, path);
   std::vector<WaypointTexts> records = StateFileRecords(bytes);
   ExchangeSort(records);

@@ -6,12 +6,14 @@
 // a record is known as shipped rather than the pilot's.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/files/host_io.h"
+#include "install/database_changes.h"
+#include "platform/files/folder_transaction.h"
 #include "route/waypoint_files.h"
 
 namespace qelvor::install {
@@ -45,12 +47,21 @@ struct SavedWaypoint {
 struct DatabaseUpdate {
   std::string cycleBefore;  // the CYCLE line's dates in place ("2026-09-03 2026-04-16"), or empty
   std::string cycleAfter;
-  std::map<std::string, std::pair<StateCounts, StateCounts>> states;  // before, after
-  std::vector<std::string> vorsGone;     // "FL VXXX NAME"
-  std::vector<std::string> frequencies;  // "FL VXXX NAME 108.2 -> 114.15"
+  std::map<std::string, std::pair<StateCounts, StateCounts>> states;  // the copy's, before, after
+  /// The shipped records alone: the record the copy was made from, and the
+  /// new set (a state the new set lacks has none after).
+  std::map<std::string, std::pair<StateCounts, StateCounts>> shipped;
+  CycleChanges changes;
   std::vector<SavedWaypoint> kept;       // the pilot's waypoints carried over
+  /// A pilot's waypoint that hides the new cycle's record of its
+  /// identifier: "FL X04 MY APOPKA at 28 42.5 N 81 35 W hides the FAA's
+  /// ORLANDO APOPKA at 28 42.43 N 81 34.90 W".
+  std::vector<std::string> hiding;
+  /// Files of the copy found damaged that held none of the pilot's records:
+  /// renewed from the new set.
+  std::vector<std::string> repaired;
   std::map<std::string, std::string> files;  // name under the folder -> new bytes
-  std::vector<std::string> removed;  // state files of the copy the new set lacks, left empty
+  std::vector<std::string> removed;  // files under the folder that go
 };
 
 /// The folder the shipped-file record lives in under the database folder.
@@ -66,18 +77,31 @@ std::string CycleOfFacts(const std::string& factsBytes);
 /// there was one, by the fingerprints of the records shipped then in
 /// `legacyFingerprints`) are kept after the new records; a state file of
 /// the copy the new set lacks keeps the pilot's records only, and goes
-/// when it has none. Throws
-/// std::runtime_error naming a file that cannot be read or a state file
-/// that breaks off inside a record.
+/// when it has none. A damaged file of the record is read as far as it
+/// holds records, the fingerprints helping; a damaged file of the copy
+/// that holds none of the pilot's records is renewed from the new set.
+/// Throws std::runtime_error naming a file that cannot be read, a damaged
+/// copy that may hold the pilot's records, a state file of the new set
+/// that breaks off inside a record, or a file of the folder that is a
+/// symbolic link (nothing is written through one).
 DatabaseUpdate PlanDatabaseUpdate(const std::string& folder, const DatabaseFiles& now,
                                   const std::string& legacyFingerprints);
 
-/// Writes the plan's files, each replaced only when complete: the state
-/// files, then FACTS.TXT, the SHIPPED/ record last, so a renewal cut
-/// short leaves every file whole and is finished by the next one. Throws
-/// std::runtime_error naming the file that failed.
+/// The database folder's lock (a renewal, an import, a program's own write
+/// of a state file: one at a time), with what a renewal stopped halfway
+/// left finished or undone first. `waiting` is called once when another
+/// writer holds it, before this one waits. Throws std::runtime_error.
+FolderLock LockDatabase(const std::string& folder, const std::function<void()>& waiting = {});
+
+/// Writes the plan's files as one change: until the moment it is decided
+/// the folder is as it was, after it every file is of the new set (the
+/// state files, FACTS.TXT, AIRSPACE.TXT when the set has one, the SHIPPED/
+/// record), and a change cut short is finished by the next LockDatabase.
+/// The caller holds the lock. Refuses before writing when the host tells
+/// that the new files do not fit. Throws std::runtime_error naming the
+/// file or the folder.
 void ApplyDatabaseUpdate(const std::string& folder, const DatabaseUpdate& update,
-                         const WriteFunction& write = SystemWrite());
+                         const FolderChangeSteps& steps = {});
 
 /// The shipped set of a shipped folder (its *.FIL and FACTS.TXT).
 DatabaseFiles ReadDatabaseFiles(const std::string& folder);
@@ -86,9 +110,12 @@ DatabaseFiles ReadDatabaseFiles(const std::string& folder);
 /// `shippedFolder` when the installed cycle differs from the one the copy
 /// was made from and is not older. Reads only the two CYCLE lines when
 /// nothing is to do. The legacy fingerprints are read from
-/// shippedFolder/SHIPPED.SUM when there.
+/// shippedFolder/SHIPPED.SUM when there. The caller holds the lock.
 void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& databaseFolder,
-                           const WriteFunction& write = SystemWrite());
+                           const FolderChangeSteps& steps = {});
+
+/// True when the copy in `folder` has a record of what it was made from.
+bool HasShippedRecord(const std::string& folder);
 
 /// What a copy without a record of its own was made from, as fingerprint
 /// lines: the shipped folder's SHIPPED.SUM (the records shipped before

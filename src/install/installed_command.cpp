@@ -79,9 +79,11 @@ int RunInstalledCommand(const InstalledCommand& command, int argc, char** argv) 
     const std::string folder = PilotFolder(environment);
     if (folder.empty()) return Fail(command, "no data folder: set HOME or XDG_DATA_HOME");
     try {
-      PreparePilotFolder(shipped, folder);
+      PreparePilotFolder(shipped, folder, SystemWrite(), command.usesDatabase);
     } catch (const std::exception& e) {
       return Fail(command, std::string("data folder not ready: ") + e.what());
+    } catch (...) {
+      return Fail(command, "data folder not ready: a file of it cannot be read");
     }
     if (::setenv("QELVOR_DRIVE_C", folder.c_str(), 1) != 0 ||
         ::setenv("QELVOR_DRIVE_D", DatabaseFolder(folder).c_str(), 1) != 0) {

@@ -10,6 +10,10 @@ struct InstalledCommand {
   bool terminalProgram;   ///< takes the terminal and works in its current directory
   const char* programDir; ///< real programs, relative to the install prefix
   const char* dataDir;    ///< shipped files, relative to the install prefix
+  /// Reads the waypoint database: its copy is made ready, and renewed, at
+  /// start. A tool that needs none never reads it, so a damaged copy
+  /// cannot stop it.
+  bool usesDatabase = true;
 };
 
 /// Starts PREFIX/programDir/name with the same arguments, PREFIX being the

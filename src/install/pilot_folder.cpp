@@ -120,7 +120,7 @@ std::string DatabaseFolder(const std::string& pilotFolder) {
 }
 
 void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder,
-                        const WriteFunction& write) {
+                        const WriteFunction& write, bool withDatabase) {
   std::error_code error;
   if (fs::equivalent(shippedFolder, pilotFolder, error)) {
     throw std::runtime_error(pilotFolder +
@@ -141,6 +141,7 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
                   write);
   }
 
+  if (!withDatabase) return;
   const std::string shippedDatabase = shippedFolder + "/" + kShippedDatabase;
   std::vector<std::string> stateFiles;
   for (fs::directory_iterator it(shippedDatabase, error), end; !error && it != end;
@@ -149,10 +150,17 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
     if (it->is_regular_file() && MatchesDosPattern(name, "*.FIL")) stateFiles.push_back(name);
   }
   if (error) throw std::runtime_error(shippedDatabase + ": " + error.message());
-  for (const std::string& name : stateFiles) {
-    if (!FindIgnoringCase(database, name).empty()) continue;
-    WriteHostFile(database + "/" + ToUpperDos(name), ReadHostFile(shippedDatabase + "/" + name),
-                  write);
+  // One writer of the copy at a time; a renewal cut short is finished first.
+  const FolderLock lock = LockDatabase(database);
+  // A copy with a record of what it was made from is the renewal's to keep:
+  // a state a download did not hold stays out, or its shipped records would
+  // come back as the pilot's.
+  if (!HasShippedRecord(database)) {
+    for (const std::string& name : stateFiles) {
+      if (!FindIgnoringCase(database, name).empty()) continue;
+      WriteHostFile(database + "/" + ToUpperDos(name), ReadHostFile(shippedDatabase + "/" + name),
+                    write);
+    }
   }
   // A package of a newer cycle renews the copy, keeping the pilot's waypoints.
   RenewIfShippedIsNewer(shippedDatabase, database, write);

@@ -39,8 +39,10 @@ std::string DatabaseFolder(const std::string& pilotFolder);
 /// std::runtime_error naming the file and the cause. The copies' contents
 /// go through `write`. When the installed database is of a newer cycle
 /// than the one the copy was made from, the copy is renewed keeping the
-/// pilot's waypoints (RenewIfShippedIsNewer).
+/// pilot's waypoints (RenewIfShippedIsNewer), under the copy's lock, and a
+/// renewal cut short is finished first. Without `withDatabase` the copy is
+/// neither made nor read.
 void PreparePilotFolder(const std::string& shippedFolder, const std::string& pilotFolder,
-                        const WriteFunction& write = SystemWrite());
+                        const WriteFunction& write = SystemWrite(), bool withDatabase = true);
 
 }  // namespace qelvor::install

@@ -4,6 +4,7 @@
 #include "route/earth.h"
 
 #include "platform/files/dos_names.h"
+#include "platform/files/folder_transaction.h"
 #include "platform/failure.h"
 
 #include <cmath>
@@ -203,7 +204,11 @@ void AppendWaypoint(DosFiles& files, const std::string& dataPath, const std::str
                              texts.frequency};
   FieldWriter line;
   WriteWaypointLine(line, stored);
-  files.AppendText(WaypointFileName(dataPath, state), line.Bytes());
+  const std::string name = WaypointFileName(dataPath, state);
+  // A renewal of the database under way finishes first: the waypoint goes
+  // into the new cycle's file, never into one about to be replaced.
+  const FolderLock lock = LockForOwnWrite(files, name);
+  files.AppendText(name, line.Bytes());
 }
 
 }  // namespace qelvor

@@ -17,7 +17,8 @@ namespace qelvor {
 bool ReadConfigurationAtStart(Shell& shell, const std::string& programName);
 
 /// Removes what killed writes left in the current directory and in the data
-/// directory of `config`.
+/// directory of `config`, and finishes (or undoes) a renewal of the
+/// database there that was stopped halfway.
 void RemoveWriteLeftovers(DosFiles& files, const Configuration& config);
 
 }  // namespace qelvor

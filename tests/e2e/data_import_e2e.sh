@@ -33,15 +33,23 @@ export QELVOR_DRIVE_C="$work/run" QELVOR_DRIVE_D="$work/waypoints"
 printf 'QQX,MY STRIP,28,1.00,81,2.00,6,\r\n' >> "$work/waypoints/FL.FIL"
 cp -r "$work/waypoints" "$work/before"
 
+# A download of one state against a database of them all: refused, with
+# what is missing, and --force then takes it.
+if "$bindir/qelvor-data" --nasr "$work/download.zip" > out.txt 2> err.txt; then
+  echo "a download of one state replaced the whole database" >&2; exit 1
+fi
+grep -q "^qelvor-data: the download holds much less than the database in place: AK missing (" err.txt \
+  && grep -q "(--force takes it anyway)$" err.txt || { cat err.txt >&2; exit 1; }
+
 # A disk that fills halfway: one line, status 1, every file as it was.
-if prlimit --fsize=100000 -- "$bindir/qelvor-data" --nasr "$work/download.zip" > out.txt 2> err.txt; then
+if prlimit --fsize=100000 -- "$bindir/qelvor-data" --nasr "$work/download.zip" --force > out.txt 2> err.txt; then
   echo "a full disk was reported as success" >&2; exit 1
 fi
 grep -q "^qelvor-data: .*File too large" err.txt || { cat err.txt >&2; exit 1; }
-diff -r "$work/before" "$work/waypoints" --exclude=SHIPPED \
+diff -r "$work/before" "$work/waypoints" --exclude=SHIPPED --exclude=.qelvor-lock \
   || { echo "a failed import changed a state file" >&2; exit 1; }
 
-"$bindir/qelvor-data" --nasr "$work/download.zip" > out.txt 2> err.txt || { cat err.txt >&2; exit 1; }
+"$bindir/qelvor-data" --nasr "$work/download.zip" --force > out.txt 2> err.txt || { cat err.txt >&2; exit 1; }
 grep -q "APT_BASE.csv: 3001 rows" err.txt || { cat err.txt >&2; exit 1; }
 for line in "NASR cycle 2026-10-01" "FL VORL ORLANDO VORTAC 112.2 -> 113.9" \
             "The pilot's waypoints kept: 1" "  FL QQX MY STRIP"; do
@@ -53,6 +61,8 @@ grep -q "^VORL,ORLANDO VORTAC,28,32.56,81,20.10,[0-9]*,113.9"$'\r'"$" "$work/way
 "$bindir/qelvor-data" --status | grep -q "NASR cycle 2026-10-01"
 # The same download again changes nothing; an older one is refused.
 cp "$work/waypoints/FL.FIL" fl.before
-"$bindir/qelvor-data" --nasr "$work/download.zip" > /dev/null 2>&1
+"$bindir/qelvor-data" --nasr "$work/download.zip" > out.txt 2> err.txt
+grep -q "^NASR cycle 2026-10-01 is already in place in .*: nothing changed$" out.txt \
+  || { cat out.txt err.txt >&2; exit 1; }
 cmp fl.before "$work/waypoints/FL.FIL"
 echo "data import end-to-end: ok"

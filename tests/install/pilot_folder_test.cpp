@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/folder_transaction.h"
 #include "platform/scratch_dir.h"
 
 namespace qelvor::install {
@@ -109,6 +110,8 @@ class PreparePilotFolderTest : public ::testing::Test {
   std::vector<std::string> Entries(const std::string& relative) const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(tmp / relative)) {
+      // The copy's lock file is the renewal's own, kept for good.
+      if (entry.path().filename() == kFolderLockName) continue;
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

@@ -15,6 +15,7 @@
 #include "disk/listing_copy.h"
 #include "flightplan/plan_file.h"
 #include "platform/failure.h"
+#include "platform/files/folder_transaction.h"
 #include "route/waypoint_files.h"
 #include "shell/configuration.h"
 #include "shell/fields.h"
@@ -134,6 +135,8 @@ inline void CheckFiles(const std::string& root, const std::map<std::string, std:
   }
   for (const auto& [name, bytes] : after) {
     if (before.contains(name)) continue;
+    // The empty lock file a write to the database takes its lock on.
+    if (name == kFolderLockName && bytes.empty()) continue;
     EXPECT_TRUE(mayWrite(name)) << name << " was made";
     EXPECT_EQ(ReadBack(root, name, bytes), 0) << name << " does not read back";
   }
