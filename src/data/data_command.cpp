@@ -12,7 +12,7 @@
 #include "data/class_airspace.h"
 #include "data/nasr_database.h"
 #include "data/nasr_download.h"
-#include "install/database_update.h"
+#include "renewal/database_update.h"
 #include "platform/files/dos_files.h"
 #include "platform/failure.h"
 #include "platform/files/host_files.h"
@@ -156,8 +156,8 @@ std::string DataFolder() {
 
 // The set one import brings: its state files, facts and airspace, made
 // together from the same download.
-install::DatabaseFiles FilesOf(const BuiltDatabase& database) {
-  install::DatabaseFiles files;
+renewal::DatabaseFiles FilesOf(const BuiltDatabase& database) {
+  renewal::DatabaseFiles files;
   files.stateFiles = StateFiles(database);
   files.facts = AirportFactsBytes(database.facts);
   return files;
@@ -170,10 +170,10 @@ void ShortList(std::ostream& out, const std::string& title, const std::vector<st
 }
 
 // What a pilot acts on first, the counts after.
-void PrintUpdate(std::ostream& out, const install::DatabaseUpdate& update) {
+void PrintUpdate(std::ostream& out, const renewal::DatabaseUpdate& update) {
   out << "Cycle in place: " << (update.cycleBefore.empty() ? "unknown" : update.cycleBefore)
       << "\n";
-  const install::CycleChanges& c = update.changes;
+  const renewal::CycleChanges& c = update.changes;
   ShortList(out, "VORs gone", c.vorsGone);
   ShortList(out, "VOR frequencies changed", c.vorFrequencies);
   ShortList(out, "Airports closed", c.airportsClosed);
@@ -183,7 +183,7 @@ void PrintUpdate(std::ostream& out, const install::DatabaseUpdate& update) {
   ShortList(out, "Airport frequencies changed", c.airportFrequencies);
   if (!update.hiding.empty()) ShortList(out, "The pilot's waypoints hiding the FAA's", update.hiding);
   std::vector<std::string> kept;
-  for (const install::SavedWaypoint& w : update.kept) {
+  for (const renewal::SavedWaypoint& w : update.kept) {
     kept.push_back(w.state + " " + w.texts.ident + " " + w.texts.name);
   }
   ShortList(out, "The pilot's waypoints kept", kept);
@@ -208,7 +208,7 @@ std::string Counted(std::size_t n, const char* what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
-std::string Losses(const install::DatabaseUpdate& update) {
+std::string Losses(const renewal::DatabaseUpdate& update) {
   std::vector<std::string> lost;
   for (const auto& [state, counts] : update.shipped) {
     const auto& [before, after] = counts;
@@ -242,7 +242,7 @@ std::string FolderOf(const DataCommandFiles& files) {
 
 // The lock of the database folder, what a run cut short left mended.
 FolderLock LockFolder(const std::string& folder, std::ostream& err) {
-  return install::LockDatabase(folder, [&] {
+  return renewal::LockDatabase(folder, [&] {
     err << "qelvor-data: another renewal of " << ShownText(folder)
         << " is under way; waiting for it to finish\n"
         << std::flush;
@@ -301,10 +301,10 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
   const std::string folder = FolderOf(files);
   const FolderLock lock = LockFolder(folder, err);
   const std::string legacy =
-      files.shippedFolder.empty() ? "" : install::KnownShippedFingerprints(files.shippedFolder);
-  install::DatabaseFiles renewed = FilesOf(database);
+      files.shippedFolder.empty() ? "" : renewal::KnownShippedFingerprints(files.shippedFolder);
+  renewal::DatabaseFiles renewed = FilesOf(database);
   renewed.airspace = ClassAirspaceOfDownload(options.nasr, database.cycle, files.airspace, err);
-  const install::DatabaseUpdate update = install::PlanDatabaseUpdate(folder, renewed, legacy);
+  const renewal::DatabaseUpdate update = renewal::PlanDatabaseUpdate(folder, renewed, legacy);
   const CalendarDate today = Today(files);
   const std::string inPlace = update.cycleBefore.substr(0, update.cycleBefore.find(' '));
   if (!update.cycleBefore.empty() && update.cycleBefore == update.cycleAfter) {
@@ -338,7 +338,7 @@ int Import(const Options& options, std::ostream& out, std::ostream& err,
   }
   FolderChangeSteps steps;
   if (files.freeSpace) steps.freeSpace = files.freeSpace;
-  install::ApplyDatabaseUpdate(folder, update, steps);
+  renewal::ApplyDatabaseUpdate(folder, update, steps);
   out << "The database is now of cycle " << database.cycle << StandingText(database.cycle, today)
       << ".\n";
   return 0;
@@ -356,7 +356,7 @@ int Status(std::ostream& out, const DataCommandFiles& files) {
     facts = ReadFile(folder + "/FACTS.TXT");
   } catch (const std::exception&) {
   }
-  const std::string cycle = install::CycleOfFacts(facts);
+  const std::string cycle = renewal::CycleOfFacts(facts);
   if (cycle.empty()) {
     out << folder << ": no NASR cycle recorded (a database from before the facts file)\n";
     return 0;
@@ -375,7 +375,7 @@ int Renew(const Options& options, std::ostream& out, std::ostream& err,
   {
     const FolderLock lock = LockFolder(folder, err);
     // As at the installed commands' start: only from a newer shipped cycle.
-    install::RenewIfShippedIsNewer(options.renew, folder);
+    renewal::RenewIfShippedIsNewer(options.renew, folder);
   }
   return Status(out, files);
 }

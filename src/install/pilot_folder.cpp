@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "install/database_update.h"
+#include "renewal/database_update.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_files.h"
 #include "platform/files/host_io.h"
@@ -151,11 +151,11 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
   }
   if (error) throw std::runtime_error(shippedDatabase + ": " + error.message());
   // One writer of the copy at a time; a renewal cut short is finished first.
-  const FolderLock lock = LockDatabase(database);
+  const FolderLock lock = renewal::LockDatabase(database);
   // A copy with a record of what it was made from is the renewal's to keep:
   // a state a download did not hold stays out, or its shipped records would
   // come back as the pilot's.
-  if (!HasShippedRecord(database)) {
+  if (!renewal::HasShippedRecord(database)) {
     for (const std::string& name : stateFiles) {
       if (!FindIgnoringCase(database, name).empty()) continue;
       WriteHostFile(database + "/" + ToUpperDos(name), ReadHostFile(shippedDatabase + "/" + name),
@@ -163,7 +163,7 @@ void PreparePilotFolder(const std::string& shippedFolder, const std::string& pil
     }
   }
   // A package of a newer cycle renews the copy, keeping the pilot's waypoints.
-  RenewIfShippedIsNewer(shippedDatabase, database, write);
+  renewal::RenewIfShippedIsNewer(shippedDatabase, database, write);
 }
 
 }  // namespace qelvor::install

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "install/database_update.h"
+#include "renewal/database_update.h"
 #include "nasr/nasr_fixture.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/folder_transaction.h"
@@ -298,7 +298,7 @@ TEST(DataCommand, ASecondImportWaitsForTheFirstAndSaysSo) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     // The first writer: holds the lock until told to let go.
-    const FolderLock lock = install::LockDatabase(data.folder);
+    const FolderLock lock = renewal::LockDatabase(data.folder);
     char byte = 'h';
     if (::write(held[1], &byte, 1) != 1) ::_exit(1);
     if (::read(release[0], &byte, 1) != 1) ::_exit(1);
@@ -339,7 +339,7 @@ TEST(DataCommand, AWaypointSavedDuringARenewalLandsInTheNewCyclesFile) {
   if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see the waiting writer";
   DataFolder data;
   const Download next = WriteDownload(data.dir, "next", FixtureTables("2026/10/01", "112.25"));
-  FolderLock lock = install::LockDatabase(data.folder);
+  FolderLock lock = renewal::LockDatabase(data.folder);
   DosFiles files({{'D', data.folder}}, data.folder);
   std::thread save([&] {
     std::string listing;
@@ -351,13 +351,13 @@ TEST(DataCommand, AWaypointSavedDuringARenewalLandsInTheNewCyclesFile) {
   }
   EXPECT_TRUE(SomeoneWaitsFor(data.folder + "/" + kFolderLockName));
   // The renewal the save waits for, as the command makes it under its lock.
-  const install::DatabaseUpdate update = install::PlanDatabaseUpdate(
+  const renewal::DatabaseUpdate update = renewal::PlanDatabaseUpdate(
       data.folder,
-      install::DatabaseFiles{
+      renewal::DatabaseFiles{
           {{"FL.FIL", "VORL,ORLANDO VORTAC,28,32.56,81,20.10,7,112.25\r\n"}},
           "CYCLE\t2026-10-01\r\n"},
       "");
-  install::ApplyDatabaseUpdate(data.folder, update);
+  renewal::ApplyDatabaseUpdate(data.folder, update);
   lock = FolderLock();
   save.join();
   const std::string fl = data.dir.Get("data/FL.FIL");

@@ -1,5 +1,5 @@
 // The airspace file's reader on any bytes: it refuses the file (an
-// ExportError naming the line) or gives areas whose every ring holds three
+// AirspaceError naming the line) or gives areas whose every ring holds three
 // points or more on the earth, inside the area's box, with limits in feet;
 // and a leg tested against each area ends without fault.
 
@@ -8,18 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "export/export_error.h"
 #include "airspace/airspace_data.h"
 #include "airspace/airspace_geometry.h"
 #include "fuzz_support.h"
 
-using namespace qelvor::exporting;
+using namespace qelvor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   AirspaceData parsed;
   try {
     parsed = ParseAirspace(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const ExportError& e) {
+  } catch (const AirspaceError& e) {
     FUZZ_CHECK(std::string_view(e.what()).size() > 0);
     return 0;
   }

@@ -30,10 +30,10 @@ LAYERS = {
                "platform"},
     "weightbalance": {"shell", "platform"},
     "setup": {"shell", "platform"},
-    "export": {"airspace", "briefing", "paper", "install", "wind", "flightplan", "disk", "route",
-               "shell", "platform"},
+    "export": {"airspace", "briefing", "paper", "wind", "flightplan", "disk", "route", "shell",
+               "platform"},
     "print": {"paper", "shell", "platform"},
-    "data": {"renewal", "install", "disk", "route", "shell", "platform"},
+    "data": {"renewal", "airspace", "disk", "route", "shell", "platform"},
     "apps": None,  # the main() files start whatever they need
 }
 

@@ -1,4 +1,4 @@
-#include "disk/database_renewal.h"
+#include "renewal/state_file_renewal.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 
 #include "route/waypoint_files.h"
 
-namespace qelvor::install {
+namespace qelvor::renewal {
 
 /// The records of a set of state files, by state ("FL").
 using RecordsByState = std::map<std::string, std::vector<WaypointTexts>>;
@@ -37,4 +37,4 @@ CycleChanges ChangesBetween(const RecordsByState& before, const RecordsByState& 
 /// A position of the state files' texts as "28 32.73 N 81 19.98 W".
 std::string PositionText(const WaypointTexts& record);
 
-}  // namespace qelvor::install
+}  // namespace qelvor::renewal

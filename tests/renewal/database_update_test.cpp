@@ -1,6 +1,6 @@
 // The pilot's database copy renewed from a new set of shipped files.
 
-#include "install/database_update.h"
+#include "renewal/database_update.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "install/pilot_folder.h"
 #include "platform/scratch_dir.h"
 
-namespace qelvor::install {
+namespace qelvor::renewal {
 namespace {
 
 using platform_testing::DiskWithRoom;
@@ -292,7 +292,7 @@ TEST(DatabaseUpdate, ARenewalCutShortAnyHowIsOfOneCycleAfterTheNextStart) {
         const std::function<void(const FolderChangeSteps&)> renew =
             [&](const FolderChangeSteps& steps) {
               if (atStart) {
-                PreparePilotFolder(dir / "share", dir / "pilot", steps.write);
+                install::PreparePilotFolder(dir / "share", dir / "pilot", steps.write);
                 return;
               }
               const FolderLock lock = LockDatabase(copy);
@@ -328,13 +328,13 @@ TEST(DatabaseUpdate, ARenewalCutShortAnyHowIsOfOneCycleAfterTheNextStart) {
 TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
   ScratchDir dir;
   PutInstalled(dir, {{"FL.FIL", kOldShipped}}, "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
-  PreparePilotFolder(dir / "share", dir / "pilot");
+  install::PreparePilotFolder(dir / "share", dir / "pilot");
   const std::string copy = dir / "pilot/WAYPOINTS";
   dir.Put("pilot/WAYPOINTS/FL.FIL", dir.Get("pilot/WAYPOINTS/FL.FIL") + "QQX,MY STRIP,28,1,81,2,6,\r\n");
   // The package moves to a new cycle: the next start renews the copy.
   dir.Put("share/waypoints/FL.FIL", kNewShipped);
   dir.Put("share/waypoints/FACTS.TXT", kNewFacts);
-  PreparePilotFolder(dir / "share", dir / "pilot");
+  install::PreparePilotFolder(dir / "share", dir / "pilot");
   EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FL.FIL"),
             std::string(kNewShipped) + "QQX,MY STRIP,28,1,81,2,6,\r\n");
   EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FACTS.TXT"), kNewFacts);
@@ -342,7 +342,7 @@ TEST(DatabaseUpdate, StartUpRenewsOnlyFromANewerInstalledCycle) {
   dir.Put("pilot/WAYPOINTS/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
   dir.Put("pilot/WAYPOINTS/SHIPPED/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
   dir.Put("pilot/WAYPOINTS/FL.FIL", "ORL,ORLANDO EXEC,1,1,1,1,1,\r\n");
-  PreparePilotFolder(dir / "share", dir / "pilot");
+  install::PreparePilotFolder(dir / "share", dir / "pilot");
   EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FL.FIL"), "ORL,ORLANDO EXEC,1,1,1,1,1,\r\n");
 }
 
@@ -350,13 +350,13 @@ TEST(DatabaseUpdate, TheStartLeavesOutAStateTheImportDidNotHoldAndNamesADamagedC
   ScratchDir dir;
   PutInstalled(dir, {{"FL.FIL", kOldShipped}, {"MP.FIL", "GSN,SAIPAN INTL,15,7.17,-145,-43.77,-2,\r\n"}},
                "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
-  PreparePilotFolder(dir / "share", dir / "pilot");
+  install::PreparePilotFolder(dir / "share", dir / "pilot");
   const std::string copy = dir / "pilot/WAYPOINTS";
   // An import of a download without MP, taken with --force.
   ApplyDatabaseUpdate(copy, PlanDatabaseUpdate(copy, DatabaseFiles{{{"FL.FIL", kNewShipped}}, kNewFacts}, ""));
   ASSERT_FALSE(std::filesystem::exists(copy + "/MP.FIL"));
   // Broke: the next start copied MP back, and its records then counted as the pilot's.
-  PreparePilotFolder(dir / "share", dir / "pilot");
+  install::PreparePilotFolder(dir / "share", dir / "pilot");
   EXPECT_FALSE(std::filesystem::exists(copy + "/MP.FIL"));
 
   // A damaged copy holding the pilot's record, when a renewal is due: one
@@ -365,7 +365,7 @@ TEST(DatabaseUpdate, TheStartLeavesOutAStateTheImportDidNotHoldAndNamesADamagedC
                                         "QQX,MY STRIP,28,1,81,2,6,\r\n" + std::string(5000, '\0'));
   dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
   try {
-    PreparePilotFolder(dir / "share", dir / "pilot");
+    install::PreparePilotFolder(dir / "share", dir / "pilot");
     ADD_FAILURE() << "a damaged copy was renewed over the pilot's record";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), copy + "/FL.FIL is damaged at line 5 and may hold the "
@@ -388,4 +388,4 @@ TEST(DatabaseUpdate, TheAirspaceOfTheSetIsWrittenWithItAndTheFoldersOwnStaysWith
 }
 
 }  // namespace
-}  // namespace qelvor::install
+}  // namespace qelvor::renewal

@@ -1,4 +1,4 @@
-#include "install/database_update.h"
+#include "renewal/database_update.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,12 +13,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "disk/database_renewal.h"
+#include "renewal/state_file_renewal.h"
 #include "disk/state_file.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_files.h"
 
-namespace qelvor::install {
+namespace qelvor::renewal {
 namespace {
 
 namespace fs = std::filesystem;
@@ -349,4 +349,4 @@ void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& 
   ApplyDatabaseUpdate(databaseFolder, update, steps);
 }
 
-}  // namespace qelvor::install
+}  // namespace qelvor::renewal

@@ -1,6 +1,6 @@
 // A state file of the pilot's copy renewed from a new cycle.
 
-#include "disk/database_renewal.h"
+#include "renewal/state_file_renewal.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "install/database_changes.h"
+#include "renewal/database_changes.h"
 #include "platform/files/folder_transaction.h"
 #include "route/waypoint_files.h"
 
-namespace qelvor::install {
+namespace qelvor::renewal {
 
 /// A set of shipped files: state files by upper-case name ("FL.FIL") and
 /// the facts file's bytes.
@@ -126,4 +126,4 @@ std::string KnownShippedFingerprints(const std::string& shippedFolder);
 /// 64-bit FNV-1a hash of the eight texts joined by commas.
 std::string RecordFingerprint(const WaypointTexts& texts);
 
-}  // namespace qelvor::install
+}  // namespace qelvor::renewal

@@ -1,4 +1,4 @@
-#include "install/database_changes.h"
+#include "renewal/database_changes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "route/great_circle.h"
 #include "shell/numbers.h"
 
-namespace qelvor::install {
+namespace qelvor::renewal {
 namespace {
 
 struct Placed {
@@ -144,4 +144,4 @@ CycleChanges ChangesBetween(const RecordsByState& before, const RecordsByState& 
   return changes;
 }
 
-}  // namespace qelvor::install
+}  // namespace qelvor::renewal
