@@ -86,6 +86,20 @@ std::vector<WaypointTexts> RecordsOrNone(const std::string& bytes, const std::st
   }
 }
 
+// The cycle of an airspace file's first CYCLE line ("CYCLE 2026-04-16"):
+// its class airspace's; empty for bytes that do not start with one.
+std::string AirspaceCycle(const std::string& bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size() && bytes[at] == '#') {
+    const std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) return "";
+    at = end + 1;
+  }
+  if (bytes.compare(at, 6, "CYCLE ") != 0) return "";
+  const std::size_t end = bytes.find_first_of("\r\n", at);
+  return bytes.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+}
+
 std::string StateOf(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
 
 // Nothing is written through a link in the data folder: a link there could
@@ -344,8 +358,15 @@ void RenewIfShippedIsNewer(const std::string& shippedFolder, const std::string& 
   const std::string inPlace = CycleOfFacts(Read(databaseFolder + "/" + kFacts, kLine));
   if (!made.empty() && installed < made) return;
   if (!inPlace.empty() && installed < inPlace) return;
-  const DatabaseUpdate update = PlanDatabaseUpdate(databaseFolder, ReadDatabaseFiles(shippedFolder),
-                                                   KnownShippedFingerprints(shippedFolder));
+  DatabaseUpdate update = PlanDatabaseUpdate(databaseFolder, ReadDatabaseFiles(shippedFolder),
+                                             KnownShippedFingerprints(shippedFolder));
+  // The folder's own airspace, made by an earlier import, gives way to the
+  // installed one once that is of a later cycle: the navigation log then
+  // reads the installed file.
+  constexpr std::size_t kHead = 4096;  // the comment lines before the CYCLE line
+  const std::string own = AirspaceCycle(Read(databaseFolder + "/" + kAirspace, kHead));
+  const std::string shipped = AirspaceCycle(Read(shippedFolder + "/../map/" + kAirspace, kHead));
+  if (!own.empty() && !shipped.empty() && own < shipped) update.removed.push_back(kAirspace);
   ApplyDatabaseUpdate(databaseFolder, update, steps);
 }
 

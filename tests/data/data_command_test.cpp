@@ -106,7 +106,7 @@ TEST(DataCommand, APreviewIsSaidToHoldFromItsDateAndTheCycleInForceStillComesBac
   EXPECT_NE(in.out.find("NASR cycle 2026-10-01 is a preview: it holds from 2026-10-01\n"),
             std::string::npos)
       << in.out;
-  // Broke: the cycle in force was then "older" and needed --force.
+  // The cycle in force is not "older" than a preview: no --force is needed.
   const Outcome back = Command(data.folder, {"--nasr", data.Next("current", FixtureTables())},
                                {2026, 9, 20});
   EXPECT_EQ(back.status, 0) << back.err;

@@ -71,7 +71,7 @@ for signal in INT TERM HUP KILL; do
     [ ! -e "$work/waypoints/.qelvor-staging" ] || { echo "SIG$signal: staging left" >&2; exit 1; }
     of_one_cycle || { echo "after SIG$signal, importing $direction" >&2; exit 1; }
     grep -q "NASR cycle 2026-10-\(01\|29\)" status.txt || { cat status.txt >&2; exit 1; }
-    # Broke: the records of the cycle cut short were kept as the pilot's.
+    # The records of the cycle cut short are never kept as the pilot's.
     data --nasr $direction > out.txt 2> err.txt || { cat err.txt >&2; exit 1; }
     grep -q "The pilot's waypoints kept: 1$\|is already in place" out.txt \
       || { echo "after SIG$signal:" >&2; cat out.txt >&2; exit 1; }

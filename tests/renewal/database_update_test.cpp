@@ -142,8 +142,8 @@ TEST(DatabaseUpdate, ARenewalCutShortLeavesEveryFileWholeAndTheNextRunFinishes) 
       EXPECT_EQ(dir.Get("copy/FL.FIL"), kRenewed);
       EXPECT_EQ(dir.Get("copy/GA.FIL"), now.stateFiles.at("GA.FIL"));
       EXPECT_EQ(dir.Get("copy/SHIPPED/FACTS.TXT"), kNewFacts);
-      // Broke: a killed write's temporary file counted as a state file, and
-      // every later renewal failed on it.
+      // A killed write's temporary file is no state file: counted as one,
+      // it would fail every later renewal.
       for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "copy"))
         EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
     }
@@ -311,7 +311,7 @@ TEST(DatabaseUpdate, ARenewalCutShortAnyHowIsOfOneCycleAfterTheNextStart) {
         { const FolderLock lock = LockDatabase(copy); }
         const auto mended = Snapshot(copy);
         EXPECT_TRUE(mended == *d.from || mended == *d.to);
-        // Broke: records of a cycle cut short were kept as the pilot's.
+        // Records of a cycle cut short are never kept as the pilot's.
         {
           const FolderLock lock = LockDatabase(copy);
           const DatabaseUpdate again = PlanDatabaseUpdate(copy, *d.set, "");
@@ -355,12 +355,12 @@ TEST(DatabaseUpdate, TheStartLeavesOutAStateTheImportDidNotHoldAndNamesADamagedC
   // An import of a download without MP, taken with --force.
   ApplyDatabaseUpdate(copy, PlanDatabaseUpdate(copy, DatabaseFiles{{{"FL.FIL", kNewShipped}}, kNewFacts}, ""));
   ASSERT_FALSE(std::filesystem::exists(copy + "/MP.FIL"));
-  // Broke: the next start copied MP back, and its records then counted as the pilot's.
+  // The next start leaves MP out: copied back, its records would count as the pilot's.
   install::PreparePilotFolder(dir / "share", dir / "pilot");
   EXPECT_FALSE(std::filesystem::exists(copy + "/MP.FIL"));
 
   // A damaged copy holding the pilot's record, when a renewal is due: one
-  // line naming it (broke: an uncaught Failure ended every tool).
+  // line naming it, not an uncaught failure that ends every tool.
   dir.Put("pilot/WAYPOINTS/FL.FIL", dir.Get("pilot/WAYPOINTS/FL.FIL") +
                                         "QQX,MY STRIP,28,1,81,2,6,\r\n" + std::string(5000, '\0'));
   dir.Put("share/waypoints/FACTS.TXT", "CYCLE\t2026-10-01\r\nFAA\tICAO\r\n");
@@ -385,6 +385,26 @@ TEST(DatabaseUpdate, TheAirspaceOfTheSetIsWrittenWithItAndTheFoldersOwnStaysWith
   EXPECT_EQ(dir.Get("copy/AIRSPACE.TXT"), "THE FOLDER'S OWN\r\n");
   renew(DatabaseFiles{{{"FL.FIL", kNewShipped}}, kNewFacts, "FROM THE DOWNLOAD\r\n"});
   EXPECT_EQ(dir.Get("copy/AIRSPACE.TXT"), "FROM THE DOWNLOAD\r\n");
+}
+
+// A package of a later cycle brings its airspace too: the folder's own,
+// from an import of an earlier cycle, gives way to it; a later one stays.
+TEST(DatabaseUpdate, AnOlderAirspaceOfTheFolderGivesWayToTheInstalledOne) {
+  struct Case { const char* own; bool stays; };
+  for (const Case c : {Case{"# made by an import\nCYCLE 2026-01-22\nEND 0 areas\n", false},
+                       Case{"# made by an import\nCYCLE 2026-10-29\nCYCLE 2026-04-16\nEND 0 areas\n", true}}) {
+    ScratchDir dir;
+    PutInstalled(dir, {{"FL.FIL", kOldShipped}}, "CYCLE\t2026-04-16\r\nFAA\tICAO\r\n");
+    dir.MakeDirs("share/map");
+    dir.Put("share/map/AIRSPACE.TXT", "# the installed airspace\nCYCLE 2026-04-16\nEND 0 areas\n");
+    install::PreparePilotFolder(dir / "share", dir / "pilot");
+    dir.Put("pilot/WAYPOINTS/AIRSPACE.TXT", c.own);
+    dir.Put("share/waypoints/FL.FIL", kNewShipped);
+    dir.Put("share/waypoints/FACTS.TXT", kNewFacts);
+    install::PreparePilotFolder(dir / "share", dir / "pilot");
+    EXPECT_EQ(std::filesystem::exists(dir / "pilot/WAYPOINTS/AIRSPACE.TXT"), c.stays) << c.own;
+    EXPECT_EQ(dir.Get("pilot/WAYPOINTS/FACTS.TXT"), kNewFacts);
+  }
 }
 
 }  // namespace

@@ -55,8 +55,12 @@ TEST(DatabaseRenewal, ARenewalRunTwiceGivesTheSameFile) {
   const std::vector<WaypointTexts> before = StateFileRecords(kOldShipped);
   const std::string copy = std::string(kOldShipped) + "QQ1,FARM STRIP,28,1,81,2,6,\r\n";
   const std::string once = RenewStateFile(before, copy, kNewShipped).bytes;
-  // Cut short before the record of what was shipped moved on.
-  EXPECT_EQ(RenewStateFile(before, once, kNewShipped).bytes, once);
+  // Cut short before the record of what was shipped moved on: the second
+  // run keeps only the pilot's strip, no second copy of the new records.
+  const RenewedStateFile twice = RenewStateFile(before, once, kNewShipped);
+  EXPECT_EQ(twice.bytes, once);
+  ASSERT_EQ(twice.kept.size(), 1u);
+  EXPECT_EQ(twice.kept[0].ident, "QQ1");
 }
 
 TEST(DatabaseRenewal, EmptyFilesHaveNoRecords) {
