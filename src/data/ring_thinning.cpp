@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "route/earth.h"
+#include "route/plane_lines.h"
 
 namespace qelvor::data {
 namespace {
@@ -14,40 +15,6 @@ namespace {
 // Rounding to five decimals takes at most 0.0004 NM of the bound; the
 // thinning keeps to the rest.
 constexpr double kThinningNm = 0.045;
-
-struct Plane {
-  double x, y;
-};
-
-// Distance in the plane from p to the segment a-b.
-double SegmentDistance(Plane p, Plane a, Plane b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-// Which points Douglas-Peucker keeps at `tolerance`; the ends always stay.
-std::vector<bool> Kept(const std::vector<Plane>& plane, double tolerance) {
-  std::vector<bool> keep(plane.size(), false);
-  keep.front() = keep.back() = true;
-  std::vector<std::pair<std::size_t, std::size_t>> stack{{0, plane.size() - 1}};
-  while (!stack.empty()) {
-    const auto [first, last] = stack.back();
-    stack.pop_back();
-    double worst = 0;
-    std::size_t index = 0;
-    for (std::size_t i = first + 1; i < last; ++i) {
-      const double d = SegmentDistance(plane[i], plane[first], plane[last]);
-      if (d > worst) worst = d, index = i;
-    }
-    if (index > 0 && worst > tolerance) {
-      keep[index] = true;
-      stack.push_back({first, index});
-      stack.push_back({index, last});
-    }
-  }
-  return keep;
-}
 
 }  // namespace
 
@@ -63,11 +30,11 @@ std::vector<GeoPoint> ThinnedRing(const std::vector<GeoPoint>& ring) {
   const double mid = (south + north) / 2, cosMid = std::cos(mid * kRadiansPerDegree);
   const double nearest = south <= 0 && north >= 0 ? 0 : std::min(std::abs(south), std::abs(north));
   const double stretch = std::max(1.0, std::cos(nearest * kRadiansPerDegree) / cosMid);
-  std::vector<Plane> plane;
+  std::vector<PlanePoint> plane;
   plane.reserve(ring.size());
   for (const GeoPoint& p : ring)
     plane.push_back({WrapLongitude(p.lon - ring.front().lon) * 60 * cosMid, (p.lat - mid) * 60});
-  const std::vector<bool> keep = Kept(plane, kThinningNm / stretch);
+  const std::vector<bool> keep = DouglasPeuckerKept(plane, kThinningNm / stretch);
   std::vector<GeoPoint> kept;
   for (std::size_t i = 0; i + 1 < ring.size(); ++i)
     if (keep[i]) kept.push_back(ring[i]);

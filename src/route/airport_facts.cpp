@@ -391,6 +391,16 @@ std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const s
   return ParseAirportFacts(bytes, wanted);
 }
 
+std::optional<AirportFactsTable> ReadAirportFactsIfReadable(const DosFiles& files, const std::string& dataPath,
+                                                            const AirportFactsWanted& wanted) {
+  try {
+    return ReadAirportFacts(files, dataPath, wanted);
+  } catch (const Failure&) {
+  } catch (const std::runtime_error&) {
+  }
+  return std::nullopt;
+}
+
 std::optional<AirportFactsTable> ReadAirportFactsCycles(const DosFiles& files,
                                                         const std::string& dataPath) {
   // The CYCLE line is some 30 bytes; the header after it is read too, so

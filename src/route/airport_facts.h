@@ -174,6 +174,11 @@ std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const s
 std::optional<AirportFactsTable> ReadAirportFacts(const DosFiles& files, const std::string& dataPath,
                                                   const AirportsOfStates& wanted);
 
+/// ReadAirportFacts where the facts only widen a look-up: a missing,
+/// unreadable or damaged facts file is none, never a failed look-up.
+std::optional<AirportFactsTable> ReadAirportFactsIfReadable(const DosFiles& files, const std::string& dataPath,
+                                                            const AirportFactsWanted& wanted);
+
 /// The facts file's cycles alone (a table without airports), from its first
 /// line: what a document names its data by. nullopt without a facts file;
 /// throws as ReadAirportFacts for one that does not start with its CYCLE

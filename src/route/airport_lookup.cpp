@@ -7,22 +7,6 @@
 #include "route/airport_facts.h"
 
 namespace qelvor {
-namespace {
-
-// The facts beside the database, or none: a look-up never fails for want
-// of them, it only stops at the state file.
-std::optional<AirportFactsTable> FactsOf(const DosFiles& files, const std::string& dataPath,
-                                         const AirportFactsWanted& wanted) {
-  try {
-    return ReadAirportFacts(files, dataPath, wanted);
-  } catch (const Failure&) {
-  } catch (const std::runtime_error&) {
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<LocatedAirport> FindAirport(const DosFiles& files, const std::string& dataPath,
                                           const std::string& ident, const std::string& state) {
   const std::string id = ToUpperDos(ident);
@@ -30,7 +14,7 @@ std::optional<LocatedAirport> FindAirport(const DosFiles& files, const std::stri
   if (auto record = FindWaypoint(files, dataPath, id, st)) return LocatedAirport{st, *record};
   // An ICAO identifier names one airport in the whole country.
   const std::optional<AirportFactsTable> facts =
-      FactsOf(files, dataPath, [&id](std::string_view, std::string_view icao, std::string_view) {
+      ReadAirportFactsIfReadable(files, dataPath, [&id](std::string_view, std::string_view icao, std::string_view) {
         return !icao.empty() && ToUpperDos(std::string(icao)) == id;
       });
   if (!facts) return std::nullopt;
@@ -48,7 +32,7 @@ std::vector<std::string> OtherStatesWithAirport(const DosFiles& files, const std
   std::vector<std::string> states;
   const std::string id = ToUpperDos(ident);
   const std::optional<AirportFactsTable> facts =
-      FactsOf(files, dataPath, [&id](std::string_view faa, std::string_view, std::string_view) {
+      ReadAirportFactsIfReadable(files, dataPath, [&id](std::string_view faa, std::string_view, std::string_view) {
         return ToUpperDos(std::string(faa)) == id;
       });
   if (!facts) return states;

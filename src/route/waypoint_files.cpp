@@ -102,19 +102,6 @@ std::optional<WaypointRecord> Scan(const DosFiles& files, const std::string& dat
   return best;
 }
 
-// The airport facts beside the state files, or none. The facts only widen
-// the look-up: a missing, unreadable or damaged facts file leaves the state
-// file's own records and the prefix rule, never a failed look-up.
-std::optional<AirportFactsTable> FactsBeside(const DosFiles& files, const std::string& dataPath,
-                                             const AirportFactsWanted& wanted) {
-  try {
-    return ReadAirportFacts(files, dataPath, wanted);
-  } catch (const Failure&) {
-  } catch (const std::runtime_error&) {
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string ReadStateFileBytes(const DosFiles& files, const std::string& dosPath) {
@@ -155,7 +142,7 @@ std::optional<WaypointRecord> FindWaypoint(const DosFiles& files, const std::str
   if (ident.size() != 4) return Scan(files, dataPath, state, {ident, prefixed});
   if (auto typed = Scan(files, dataPath, state, {ident})) return typed;
   // Only the two airports the rules ask about are read.
-  const std::optional<AirportFactsTable> facts = FactsBeside(
+  const std::optional<AirportFactsTable> facts = ReadAirportFactsIfReadable(
       files, dataPath, [&](std::string_view faa, std::string_view icao, std::string_view st) {
         return SameDosName(std::string(st), state) && (icao == ident || faa == prefixed);
       });

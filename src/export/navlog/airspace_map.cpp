@@ -128,46 +128,10 @@ std::vector<double> DashesOf(const Look& look) {
   return look.dashed ? std::vector<double>{kDashOn, kDashOff} : std::vector<double>{};
 }
 
-// The square of the distance from p to the segment a-b.
-double SegmentDistance2(PlanePoint p, PlanePoint a, PlanePoint b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-  const double ex = p.x - (a.x + t * dx), ey = p.y - (a.y + t * dy);
-  return ex * ex + ey * ey;
-}
-
-// Which points of the line Douglas-Peucker keeps at `tolerance`; its ends
-// always stay.
-std::vector<bool> KeptPoints(const std::vector<PlanePoint>& line, double tolerance) {
-  std::vector<bool> keep(line.size(), false);
-  if (line.empty()) return keep;
-  keep.front() = keep.back() = true;
-  std::vector<std::pair<std::size_t, std::size_t>> stack{{0, line.size() - 1}};
-  while (!stack.empty()) {
-    const auto [first, last] = stack.back();
-    stack.pop_back();
-    double worst = 0;
-    std::size_t index = 0;
-    for (std::size_t i = first + 1; i < last; ++i) {
-      const double d = SegmentDistance2(line[i], line[first], line[last]);
-      if (d > worst) {
-        worst = d;
-        index = i;
-      }
-    }
-    if (index > 0 && worst > tolerance * tolerance) {
-      keep[index] = true;
-      stack.push_back({first, index});
-      stack.push_back({index, last});
-    }
-  }
-  return keep;
-}
-
 // The points of the line Douglas-Peucker keeps at `tolerance`.
 std::vector<PlanePoint> ThinnedLine(const std::vector<PlanePoint>& line, double tolerance) {
   if (line.size() < 3) return line;
-  const std::vector<bool> keep = KeptPoints(line, tolerance);
+  const std::vector<bool> keep = DouglasPeuckerKept(line, tolerance);
   std::vector<PlanePoint> kept;
   for (std::size_t i = 0; i < line.size(); ++i)
     if (keep[i]) kept.push_back(line[i]);
@@ -191,7 +155,7 @@ std::vector<GeoPoint> GeoThinned(const std::vector<GeoPoint>& ring, double toler
   plane.reserve(ring.size() + 1);
   for (const GeoPoint& g : ring) plane.push_back({(g.lon - ring.front().lon) * k, (g.lat - ring.front().lat) * 60});
   plane.push_back(plane.front());
-  const std::vector<bool> keep = KeptPoints(plane, toleranceNm);
+  const std::vector<bool> keep = DouglasPeuckerKept(plane, toleranceNm);
   std::vector<GeoPoint> kept;
   for (std::size_t i = 0; i < ring.size(); ++i)
     if (keep[i]) kept.push_back(ring[i]);

@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "route/earth.h"
+#include "route/plane_lines.h"
 #include "route/sphere_vectors.h"
 
 namespace qelvor::exporting {
-
-struct PlanePoint {
-  double x = 0;
-  double y = 0;
-};
 
 class LambertConic {
  public:
