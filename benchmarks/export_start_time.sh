@@ -41,7 +41,7 @@ export_file=("$bindir/qelvor-export" --gpx -o route.gpx ORL-FLL)
 names=("qelvor --version" "qelvor-export --gpx LOG" "qelvor-export --fpl LOG"
        "qelvor-export --icao LOG ..." "qelvor-export --gpx -o FILE LOG")
 
-if command -v hyperfine > /dev/null; then
+if [ -n "$(command -v hyperfine)" ]; then
   if ! hyperfine -N --warmup 20 --runs "$runs" --style none --export-json times.json \
     "${version[*]}" "${export_gpx[*]}" "${export_fpl[*]}" "${export_icao[*]}" \
     "${export_file[*]}" > hyperfine.out 2> hyperfine.err; then

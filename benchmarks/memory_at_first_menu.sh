@@ -14,7 +14,7 @@
 set -euo pipefail
 bindir=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
-command -v dialog >/dev/null || { echo "dialog is not installed" >&2; exit 77; }
+[ -n "$(command -v dialog)" ] || { echo "dialog is not installed" >&2; exit 77; }
 rounds=${2:-5}
 limit=1.25
 floor_limit=1.1
@@ -22,7 +22,7 @@ work=$(mktemp -d)
 export TMUX_TMPDIR="$work"
 session=memory
 cleanup() {
-  tmux kill-server 2>/dev/null || true
+  tmux kill-server 2>"$work/discarded" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -60,8 +60,8 @@ peak() {
   # The pane runs env, which execs the program: the pane's process is it.
   [ "$(cat "/proc/$pid/comm")" = "${1:0:15}" ] || pid=$(pgrep -P "$pane" -x "${1:0:15}" | head -1)
   awk '/^VmHWM:/ {print $2}' "/proc/$pid/status"
-  tmux kill-server 2>/dev/null || true
-  while tmux has-session 2>/dev/null; do sleep 0.05; done
+  tmux kill-server 2>"$work/discarded" || true
+  while tmux has-session 2>"$work/discarded"; do sleep 0.05; done
 }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }

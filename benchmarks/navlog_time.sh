@@ -16,7 +16,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=${2:-21}
 smoke=${QELVOR_BENCH_SMOKE:-0}
 [ "$smoke" = 1 ] && runs=2
-command -v enscript >/dev/null && command -v ps2pdf >/dev/null ||
+[ -n "$(command -v enscript)" ] && [ -n "$(command -v ps2pdf)" ] ||
   { echo "enscript and ps2pdf are not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

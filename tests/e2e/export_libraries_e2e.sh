@@ -45,7 +45,7 @@ set -e
 mkdir "$work/alone"
 cp "$bindir/qelvor-export" "$work/alone/"
 set +e
-err=$("$work/alone/qelvor-export" --navlog -o lost.pdf ORL-LNA 2>&1 >/dev/null)
+err=$("$work/alone/qelvor-export" --navlog -o lost.pdf ORL-LNA 2>&1 >"$work/discarded")
 status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "without the companion: status $status, not 1" >&2; exit 1; }

@@ -14,7 +14,7 @@ check_limited() {  # check_limited WHAT MESSAGE ARGS...: run under a limit of 0 
   local what=$1 message=$2 status
   shift 2
   set +e
-  err=$( (ulimit -f 0; exec "$bindir/qelvor-export" "$@") 2>&1 >/dev/null)
+  err=$( (ulimit -f 0; exec "$bindir/qelvor-export" "$@") 2>&1 >"$work/discarded")
   status=$?
   set -e
   if [ "$status" -ne 1 ]; then

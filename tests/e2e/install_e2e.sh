@@ -5,7 +5,7 @@
 # disk menu; the export finds that log from another directory.
 source "$(dirname "$0")/lib.sh"
 prefix="$work/prefix"
-cmake --install "$bindir" --prefix "$prefix" > /dev/null
+cmake --install "$bindir" --prefix "$prefix" >"$work/discarded"
 home="$work/home"
 data="$work/xdg/qelvor"
 mkdir -p "$home" "$work/new" "$work/elsewhere"
@@ -57,7 +57,7 @@ grep -q '<desc>TAMPA INTL</desc>' ORL-TPA.gpx
 # also where the build tree's copy cannot be seen (hidden in a mount
 # namespace of its own where this test may make one).
 navlog=("${pilot_env[@]}" qelvor-export --navlog -o ORL-TPA.pdf ORL-TPA)
-if unshare -m true 2> /dev/null; then
+if unshare -m true 2>"$work/discarded"; then
   unshare -m bash -c 'mount -t tmpfs none "$1" && shift && "$@"' _ "$repo/data/map" "${navlog[@]}"
 else
   "${navlog[@]}"
@@ -66,8 +66,8 @@ pdftotext -layout ORL-TPA.pdf - | grep -q "ORL - TPA"
 
 # Without XDG_DATA_HOME the folder is under HOME; asking for help makes none.
 home_env=(env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin")
-"${home_env[@]}" qelvor-export --help > /dev/null
-"${home_env[@]}" qelvor --version > /dev/null
+"${home_env[@]}" qelvor-export --help >"$work/discarded"
+"${home_env[@]}" qelvor --version >"$work/discarded"
 [ ! -e "$home/.local" ] || { echo "asking for help made the data folder" >&2; exit 1; }
 if "${home_env[@]}" qelvor-export NO-SUCH 2> err.txt; then exit 1; fi
 grep -q "NO-SUCH: not found" err.txt

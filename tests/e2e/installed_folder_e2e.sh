@@ -4,7 +4,7 @@
 # installed files stay as the package made them.
 source "$(dirname "$0")/lib.sh"
 prefix="$work/prefix"
-cmake --install "$bindir" --prefix "$prefix" > /dev/null
+cmake --install "$bindir" --prefix "$prefix" >"$work/discarded"
 shipped="$prefix/share/qelvor"
 data="$work/xdg/qelvor"
 mkdir -p "$work/home"

@@ -7,7 +7,7 @@ work=$(mktemp -d)
 session="qelvor-e2e-$$"
 export TMUX_TMPDIR="$work"
 cleanup() {
-  tmux kill-server 2>/dev/null || true
+  tmux kill-server 2>"$work/discarded" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -60,7 +60,7 @@ start_program() {
 }
 
 # running PID: the process is there and not a zombie waiting to be reaped.
-running() { [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+running() { [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>"$work/discarded")" != Z ]; }
 ended() { ! running "$1"; }
 
 # stop_tmux: ends this test's tmux server and waits until its process is
@@ -68,8 +68,8 @@ ended() { ! running "$1"; }
 # out ("server exited unexpectedly"). A loaded machine may take a while.
 stop_tmux() {
   local socket="$TMUX_TMPDIR/tmux-$(id -u)/default" pid
-  pid=$(tmux display-message -p '#{pid}' 2>/dev/null || true)
-  tmux kill-server 2>/dev/null || true
+  pid=$(tmux display-message -p '#{pid}' 2>"$work/discarded" || true)
+  tmux kill-server 2>"$work/discarded" || true
   if [ -n "$pid" ] && ! until_true "$limit" ended "$pid"; then
     echo "the tmux server $pid did not end" >&2
     return 1
@@ -119,7 +119,7 @@ expect_terminal_restored() {
 program_pid() {
   local pane pid
   found_program() {
-    pane=$(tmux display-message -p -t "$session" '#{pane_pid}' 2>/dev/null || true)
+    pane=$(tmux display-message -p -t "$session" '#{pane_pid}' 2>"$work/discarded" || true)
     [ -n "$pane" ] && pid=$(pgrep -P "$pane" -x "${1:0:15}" | head -1) && [ -n "$pid" ]
   }
   if until_true "$limit" found_program "$1"; then echo "$pid"; return 0; fi
@@ -275,7 +275,7 @@ wait_for_output() { wait_for_file "$work/pane.log" "$1" "${2:-$limit}"; }
 # holds TEXT somewhere after FIRST.
 output_after() {
   local log
-  log=$(cat "$work/pane.log" 2>/dev/null || true)
+  log=$(cat "$work/pane.log" 2>"$work/discarded" || true)
   [[ "$log" == *"$1"* && "${log#*"$1"}" == *"$2"* ]]
 }
 wait_for_output_after() {
@@ -442,8 +442,8 @@ print_to_hanging_printer() {
 stop_hanging_printer() {
   local pid child
   for pid in $(pgrep -f "$marker" || true); do
-    for child in $(pgrep -P "$pid" || true); do kill "$child" 2>/dev/null || true; done
-    kill "$pid" 2>/dev/null || true
+    for child in $(pgrep -P "$pid" || true); do kill "$child" 2>"$work/discarded" || true; done
+    kill "$pid" 2>"$work/discarded" || true
   done
 }
 

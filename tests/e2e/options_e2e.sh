@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 version=$(sed -n 's/^project(qelvor VERSION \([0-9.]*\) .*/\1/p' "$repo/CMakeLists.txt")
 [ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
 prefix="$work/prefix"
-cmake --install "$bindir" --prefix "$prefix" > /dev/null
+cmake --install "$bindir" --prefix "$prefix" >"$work/discarded"
 export HOME="$work/home"  # the installed tools may make their data folder here
 unset XDG_DATA_HOME
 for name in $(compgen -v QELVOR_); do unset "$name"; done

@@ -20,7 +20,7 @@ done
 [ "$(dpkg-deb -f "$deb" Description | head -1)" = "pre-flight planning suite for private pilots" ]
 
 # The files of the package are those the install rules put under a prefix.
-cmake --install "$bindir" --prefix "$work/stage/usr" > /dev/null
+cmake --install "$bindir" --prefix "$work/stage/usr" >"$work/discarded"
 diff <(cd "$work/stage" && find . -type f | sort) \
      <(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ {print $6}' | sort)
 dpkg-deb -x "$deb" "$work/root"
@@ -33,7 +33,7 @@ for command in "$work"/root/usr/bin/*; do
   [ -z "$warnings" ] || { echo "man $name: $warnings" >&2; exit 1; }
   grep -q "^NAME" "$work/page.txt" && grep -q "^EXAMPLES" "$work/page.txt"
 done
-ls "$work"/root/usr/bin/{qelvor,mostra10,qelsetup,qelvor-export,qelvor-data} > /dev/null
+ls "$work"/root/usr/bin/{qelvor,mostra10,qelsetup,qelvor-export,qelvor-data} >"$work/discarded"
 # The navigation log's companion beside the export, which starts it from there.
 [ -x "$work/root/usr/lib/qelvor/qelvor-navlog" ] || { echo "no qelvor-navlog beside qelvor-export" >&2; exit 1; }
 [ "$(ls "$work"/root/usr/share/qelvor/waypoints/*.FIL | wc -l)" -eq "$(ls "$repo"/data/waypoints/*.FIL | wc -l)" ]
@@ -43,7 +43,7 @@ for source in "General Public License" "Federal Aviation Administration" "Census
   grep -q "$source" "$copyright" || { echo "copyright does not name: $source" >&2; exit 1; }
 done
 
-if command -v lintian > /dev/null; then
+if [ -n "$(command -v lintian)" ]; then
   if ! lintian --fail-on error "$deb" > "$work/lintian.txt" 2>&1; then
     cat "$work/lintian.txt" >&2
     exit 1

@@ -19,7 +19,7 @@ SCRIPT
 printer="|sh $work/print-job.sh"
 
 # wait_for_pdf N: until job N's PDF is complete (it appears only whole).
-pdf_made() { compgen -G "$work/pdf-$1/QELVOR-*.pdf" >/dev/null; }
+pdf_made() { [ -n "$(compgen -G "$work/pdf-$1/QELVOR-*.pdf")" ]; }
 wait_for_pdf() {
   until_true "$limit" pdf_made "$1" && return 0
   echo "no PDF for print job $1" >&2

@@ -11,10 +11,10 @@ orlando_tampa_report
 keys p
 # The PDF appears only whole, under its final name.
 for ((i = 0; i < 200; i++)); do
-  compgen -G "$work/pdf/QELVOR-*.pdf" >/dev/null && break
+  [ -n "$(compgen -G "$work/pdf/QELVOR-*.pdf")" ] && break
   sleep 0.05
 done
-compgen -G "$work/pdf/QELVOR-*.pdf" >/dev/null || { echo "no PDF of the flight log" >&2; exit 1; }
+[ -n "$(compgen -G "$work/pdf/QELVOR-*.pdf")" ] || { echo "no PDF of the flight log" >&2; exit 1; }
 keys Enter
 wait_for "M E N U"
 exit_qelvor
