@@ -27,6 +27,15 @@ CsvTable::CsvTable(std::string name, std::string bytes)
   std::size_t quoteLine = 0;  // where the open quote is
   const std::size_t end = bytes_.size();
   char* const text = bytes_.data();
+  // Every field ends at a comma or a line end: counted first, the places
+  // are held once, never in a vector grown by doubling and copied.
+  std::size_t separators = 1, lines = 1;
+  for (std::size_t i = read; i < end; ++i) {
+    separators += text[i] == ',' || text[i] == '\n';
+    lines += text[i] == '\n';
+  }
+  fields_.reserve(separators);
+  rows_.reserve(lines + 1);
   // Blanks around a field go; blanks inside quotes stay but for those at
   // its ends, as the field's value is what is looked at.
   auto endField = [&] {
@@ -95,8 +104,6 @@ CsvTable::CsvTable(std::string name, std::string bytes)
   if (!headerDone) throw std::runtime_error(name_ + " is empty");
   rows_.push_back(rowsEnd_);  // the end of the last row
   bytes_.resize(write);
-  fields_.shrink_to_fit();
-  rows_.shrink_to_fit();
 }
 
 std::size_t CsvTable::Rows() const { return rows_.size() - 1; }
