@@ -16,6 +16,9 @@ bool IsIdentChar(char c) { return (c >= 'A' && c <= 'Z') || IsDigit(c); }
 
 std::string_view Trim(std::string_view s) { return TrimBlanks(s, " \t\r"); }
 
+// The most digits a figure of the forecast has: a level of feet.
+constexpr std::size_t kMostDigits = 5;
+
 int Digits(std::string_view s) {
   int value = 0;
   for (char c : s) value = value * 10 + (c - '0');
@@ -54,12 +57,16 @@ std::vector<LevelColumn> LevelColumns(std::string_view line, int lineNumber) {
     }
     const std::size_t start = i;
     while (i < line.size() && IsDigit(line[i])) ++i;
-    if (i == start || (i < line.size() && line[i] != ' ' && line[i] != '\r'))
+    if (i == start || i - start > kMostDigits || (i < line.size() && line[i] != ' ' && line[i] != '\r'))
       throw BriefingError("winds line " + std::to_string(lineNumber) + ": the FT line holds a level that is no number");
     columns.push_back({Digits(line.substr(start, i - start)), i});
   }
   if (columns.empty())
     throw BriefingError("winds line " + std::to_string(lineNumber) + ": the FT line names no level");
+  // A wind between two levels is worked from their heights: they rise.
+  for (std::size_t k = 1; k < columns.size(); ++k)
+    if (columns[k].feet <= columns[k - 1].feet)
+      throw BriefingError("winds line " + std::to_string(lineNumber) + ": the FT line's levels do not rise");
   return columns;
 }
 
@@ -114,6 +121,10 @@ WindsAloft ParseWindsAloft(std::string_view text) {
     ++lineNumber;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     if (line.starts_with("FT ")) {
+      // The stations' groups stand under one line of levels.
+      if (!columns.empty())
+        throw BriefingError("winds line " + std::to_string(lineNumber) +
+                            ": a second FT line; give one forecast's text at a time");
       columns = LevelColumns(line, lineNumber);
       forecast.levelsFt.clear();
       for (const LevelColumn& c : columns) forecast.levelsFt.push_back(c.feet);
@@ -125,7 +136,7 @@ WindsAloft ParseWindsAloft(std::string_view text) {
       forecast.valid = WordAfter(line, "VALID");
       forecast.forUse = WordAfter(line, "FOR USE");
       const std::string above = WordAfter(line, "TEMPS NEG ABV");
-      if (AllDigits(above)) negativeAbove = Digits(above);
+      if (AllDigits(above) && above.size() <= kMostDigits) negativeAbove = Digits(above);
       continue;
     }
     // A station line: three letters or digits, then the groups.

@@ -203,3 +203,31 @@ TEST(WindsAloft, TheTopLevelIsForecastAndNothingAboveIt) {
 
 }  // namespace
 }  // namespace qelvor::briefing
+
+namespace qelvor::briefing {
+namespace {
+
+// Figures longer than any level of feet are no levels, never a number that
+// overflows.
+TEST(WindsAloft, LongFiguresAreNoLevels) {
+  const std::string head = "VALID 021800Z   FOR USE 1400-2100Z. TEMPS NEG ABV ";
+  EXPECT_THROW(ParseWindsAloft("FT 3000 99999999999999\r\nORL 0711 0809\r\n"), BriefingError);
+  // Levels that do not rise would put a wind between two of one height.
+  EXPECT_THROW(ParseWindsAloft("FT 3000 6000 6000\r\nORL 0711 0809 0809\r\n"), BriefingError);
+  // A second line of levels under stations of the first.
+  EXPECT_NO_THROW(ParseWindsAloft("FT  3000 6000\r\nORL 0711 0809\r\n"));
+  try {
+    ParseWindsAloft("FT  3000 6000\r\nORL 0711 0809\r\nFT  3000\r\n");
+    ADD_FAILURE() << "two FT lines were read as one forecast";
+  } catch (const BriefingError& e) {
+    EXPECT_NE(std::string(e.what()).find("a second FT line"), std::string::npos) << e.what();
+  }
+  // An unreadable TEMPS NEG ABV level leaves the standard one, 24000.
+  const WindsAloft f =
+      ParseWindsAloft(head + std::string(40, '9') + "\r\nFT   30000\r\nORL 265543\r\n");
+  ASSERT_EQ(f.stations.size(), 1u);
+  EXPECT_EQ(f.stations[0].levels[0].temperature, -43);
+}
+
+}  // namespace
+}  // namespace qelvor::briefing
