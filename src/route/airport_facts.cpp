@@ -155,15 +155,37 @@ std::size_t FirstLineNotBefore(std::string_view lines, const Before& before) {
 
 }  // namespace
 
+namespace {
+
+// What a document says of the VORs' cycle where it is not the airports':
+// empty while it is in force.
+std::string NavaidWarning(const AirportFactsTable& table, const CalendarDate& today) {
+  if (table.navaidCycle.empty() || table.navaidCycle == table.cycle) return "";
+  const std::string warning = CycleWarning(table.navaidCycle, today);
+  return warning.empty() ? "" : "the VORs' cycle " + warning;
+}
+
+}  // namespace
+
 std::string CyclesSentence(const AirportFactsTable& table, const CalendarDate& today) {
   const std::string warning = CycleWarning(table.cycle, today);
+  const std::string vors = NavaidWarning(table, today);
   return "Waypoint database: airports of the " + table.cycle + " NASR cycle, VORs of the " +
-         table.navaidCycle + " cycle" + (warning.empty() ? "" : "; " + warning) + ".";
+         table.navaidCycle + " cycle" + (warning.empty() ? "" : "; " + warning) +
+         (vors.empty() ? "" : "; " + vors) + ".";
 }
 
 std::string CycleNotice(const AirportFactsTable& table, const CalendarDate& today) {
   const std::string warning = CycleWarning(table.cycle, today);
-  if (warning.empty()) return "";
+  if (warning.empty()) {
+    // Airports in force beside VORs of an expired cycle: a VOR's frequency
+    // may have changed since.
+    const std::string vors = NavaidWarning(table, today);
+    if (vors.empty()) return "";
+    return "the waypoint database's VORs are of NASR cycle " + table.navaidCycle + ", " +
+           vors.substr(std::string("the VORs' cycle ").size()) +
+           ": qelvor-data --nasr renews them from the FAA's current 28 Day NASR Subscription";
+  }
   const std::optional<CalendarDate> effective =
       ParseCycleDate(table.cycle.substr(0, table.cycle.find(' ')));
   const CycleStanding standing = StandingOf(*effective, today);  // a date, or no warning

@@ -170,14 +170,21 @@ TEST(AirportFacts, TheCyclesSayWhenTheyAreNoLongerInForce) {
     std::string sentence;
     std::string notice;
   };
+  // The VORs of this table are of a cycle of their own, expired on
+  // 2026-05-14: every page says so, and standard error while the airports'
+  // cycle is in force.
+  const std::string vors = "; the VORs' cycle expired on 2026-05-14";
+  const std::string vorNotice =
+      "the waypoint database's VORs are of NASR cycle 2026-04-16, expired on 2026-05-14: qelvor-data "
+      "--nasr renews them from the FAA's current 28 Day NASR Subscription";
   const Case cases[] = {
-      {{2026, 9, 3}, named + ".", ""},
-      {{2026, 9, 30}, named + ".", ""},
-      {{2026, 10, 1}, named + "; expired on 2026-10-01.",
+      {{2026, 9, 3}, named + vors + ".", vorNotice},
+      {{2026, 9, 30}, named + vors + ".", vorNotice},
+      {{2026, 10, 1}, named + "; expired on 2026-10-01" + vors + ".",
        "the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (1 cycle behind)" + renew},
-      {{2027, 1, 5}, named + "; expired on 2026-10-01.",
+      {{2027, 1, 5}, named + "; expired on 2026-10-01" + vors + ".",
        "the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4 cycles behind)" + renew},
-      {{2026, 9, 2}, named + "; not in force until 2026-09-03.",
+      {{2026, 9, 2}, named + "; not in force until 2026-09-03" + vors + ".",
        "the waypoint database's NASR cycle 2026-09-03 is not in force until 2026-09-03"},
   };
   const AirportFactsTable table = Sample();
@@ -186,8 +193,18 @@ TEST(AirportFacts, TheCyclesSayWhenTheyAreNoLongerInForce) {
     EXPECT_EQ(CyclesSentence(table, c.today), c.sentence);
     EXPECT_EQ(CycleNotice(table, c.today), c.notice);
   }
+  // VORs of the airports' own cycle, or of one still in force, say nothing of their own.
+  AirportFactsTable one = table;
+  one.navaidCycle = one.cycle;
+  EXPECT_EQ(CyclesSentence(one, {2026, 9, 30}),
+            "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-09-03 cycle.");
+  EXPECT_EQ(CycleNotice(one, {2026, 9, 30}), "");
+  one.navaidCycle = "2026-08-06";
+  EXPECT_EQ(CycleNotice(one, {2026, 9, 2}),
+            "the waypoint database's NASR cycle 2026-09-03 is not in force until 2026-09-03");
   AirportFactsTable undated = table;
   undated.cycle = "unknown";
+  undated.navaidCycle = "unknown";
   EXPECT_EQ(CycleNotice(undated, {2027, 1, 5}), "");
 }
 

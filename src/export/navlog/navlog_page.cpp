@@ -204,8 +204,13 @@ class Page {
     y += kHeaderLine + 2;
     doc_.Text({kMargin, y}, "WARNING - Verify all data and courses with current aviation publications",
               TextStyle{8, true});
-    y += kSmallLine;
-    doc_.Text({kMargin, y}, navlog_.cycles, TextStyle{8});
+    // The data's cycles, and what of them has expired, wrap to the width.
+    const TextStyle small{8};
+    const auto smallChars = static_cast<std::size_t>(Width() / paper::CharacterAdvance(small.size));
+    for (const std::string& part : WrappedWords(navlog_.cycles, smallChars)) {
+      y += kSmallLine;
+      doc_.Text({kMargin, y}, part, small);
+    }
     return y + kHeaderBottom;
   }
 

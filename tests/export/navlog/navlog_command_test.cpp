@@ -141,7 +141,8 @@ TEST(NavlogModel, AirportFactsGiveFrequenciesElevationsAndTheCycles) {
   EXPECT_EQ(navlog.airports[1].lines,
             (std::vector<std::string>{"ELEV 19 FT, TPA not published", "CTAF 123.05", "UNICOM 122.95"}));
   EXPECT_EQ(navlog.cycles,
-            "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle.");
+            "Waypoint database: airports of the 2026-09-03 NASR cycle, VORs of the 2026-04-16 cycle; "
+            "the VORs' cycle expired on 2026-05-14.");
 }
 
 TEST(NavlogModel, TheAirportBoxCallsInTheOrderOfTheFlight) {
@@ -671,8 +672,9 @@ TEST_F(NavlogCommand, AnExpiredDatabaseIsNamedInTheHeaderAndOnStandardError) {
   platform_testing::EnvironmentGuard expired("QELVOR_TODAY", "2027-01-05");
   ASSERT_EQ(Run({"--navlog", "-o", "nav.pdf", "ORL-PBI"}), 0) << err.str();
   const std::string text = PdfText(dir, dir.Get("nav.pdf"));
-  EXPECT_NE(text.find("VORs of the 2026-04-16 cycle; expired on 2026-10-01."), std::string::npos)
-      << text;
+  // The header wraps the sentence to the page: each part on the page.
+  for (const char* part : {"VORs of the 2026-04-16 cycle; expired on 2026-10-01;", "VORs' cycle expired on 2026-05-14."})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(err.str(),
             "qelvor-export: the waypoint database's NASR cycle 2026-09-03 expired on 2026-10-01 (4 "
             "cycles behind): qelvor-data --nasr renews it from the FAA's current 28 Day NASR "
