@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/calendar.h"
+
 namespace qelvor::briefing {
 namespace {
 
@@ -9,35 +11,15 @@ Minutes FloorDiv(Minutes a, Minutes b) { return a / b - ((a % b != 0) && ((a < 0
 
 }  // namespace
 
-int DaysInMonth(int year, int month) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
+int DaysInMonth(int year, int month) { return qelvor::DaysInMonth(year, month); }
 
-// The era-based day count: exact for every Gregorian date, no table.
 std::int64_t DaysFromCivil(const CivilDate& date) {
-  const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
-  const std::int64_t era = FloorDiv(y, 400);
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t mp = (date.month + 9) % 12;
-  const std::int64_t doy = (153 * mp + 2) / 5 + date.day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  return qelvor::DaysFromCivil({date.year, date.month, date.day});
 }
 
 CivilDate CivilFromDays(std::int64_t days) {
-  days += 719468;
-  const std::int64_t era = FloorDiv(days, 146097);
-  const std::int64_t doe = days - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  CivilDate date;
-  date.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  date.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  date.year = static_cast<int>(yoe + era * 400 + (date.month <= 2 ? 1 : 0));
-  return date;
+  const CalendarDate date = qelvor::CivilFromDays(days);
+  return {date.year, date.month, date.day};
 }
 
 Minutes At(const CivilDate& date, int hour, int minute) {

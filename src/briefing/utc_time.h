@@ -14,7 +14,8 @@ struct CivilDate {
   int year = 1970, month = 1, day = 1;
 };
 
-/// Days since 1970-01-01 of a proleptic Gregorian date.
+/// Days since 1970-01-01 of a proleptic Gregorian date, and back (the
+/// platform's calendar).
 std::int64_t DaysFromCivil(const CivilDate& date);
 CivilDate CivilFromDays(std::int64_t days);
 

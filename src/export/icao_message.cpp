@@ -18,6 +18,7 @@
 #include "export/route_loader.h"
 #include "flightplan/plan_file.h"
 #include "platform/failure.h"
+#include "platform/calendar.h"
 
 namespace qelvor::exporting {
 namespace {
@@ -130,28 +131,14 @@ std::string DepartureTime(const std::string& option) {
   return option;
 }
 
-// Days since 1970-01-01 of a civil date, and back.
 long DaysOf(int year, int month, int day) {
-  const int y = year - (month <= 2 ? 1 : 0);
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return static_cast<long>(era) * 146097 + doe - 719468;
+  return static_cast<long>(DaysFromCivil({year, month, day}));
 }
 
 std::string YymmddOf(long days) {
-  days += 719468;
-  const long era = (days >= 0 ? days : days - 146096) / 146097;
-  const long doe = days - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  const long day = doy - (153 * mp + 2) / 5 + 1;
-  const long month = mp < 10 ? mp + 3 : mp - 9;
-  const long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+  const CalendarDate date = CivilFromDays(days);
   char text[64];
-  std::snprintf(text, sizeof text, "%02ld%02ld%02ld", year % 100, month, day);
+  std::snprintf(text, sizeof text, "%02d%02d%02d", date.year % 100, date.month, date.day);
   return text;
 }
 
@@ -170,9 +157,7 @@ std::string DateOfFlight(const std::string& option, const std::string& time,
     const int year = 2000 + Number(option.substr(0, 2));
     const int month = Number(option.substr(2, 2));
     const int dayOfMonth = Number(option.substr(4, 2));
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    valid = month >= 1 && month <= 12 && dayOfMonth >= 1 && dayOfMonth <= days[month - 1];
+    valid = IsCalendarDate(year, month, dayOfMonth);
     if (valid) day = DaysOf(year, month, dayOfMonth);
   }
   if (!valid) throw ExportError("--date " + Quoted(option) + ": the date of flight is YYMMDD");

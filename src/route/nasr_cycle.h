@@ -7,17 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/calendar.h"
+
 namespace qelvor {
 
-struct CalendarDate {
-  int year = 0, month = 0, day = 0;
-  friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
-};
 
 inline constexpr int kCycleDays = 28;
-
-/// True for a day the Gregorian calendar has (2024-02-29 yes, 2026-13-45 no).
-bool IsCalendarDate(int year, int month, int day);
 
 /// "2026-09-03" or "2026/09/03" as a date; nullopt for anything else, a day
 /// the calendar lacks included.

@@ -185,8 +185,7 @@ TEST(ManualEntry, AfterAnAbandonTheNextFormStartsEmpty) {
 
 // An abandoned form gives back the values it opened with: they stay the
 // defaults of the next form, an Enter keeps them, and nothing typed into
-// the abandoned one is left. Every field came back empty, the last manual
-// waypoint's position too.
+// the abandoned one is left.
 TEST(ManualEntry, AbandonKeepsTheValuesTheFormOpenedWith) {
   for (const char* leave : {"A", "Q"}) {
     for (bool confirm : {false, true}) {
